@@ -10,6 +10,9 @@ set(CMAKE_CXX_FLAGS_DEBUG "-O0 -g1 -D_GLIBCXX_ASSERTIONS")
 # Contraction would make float results depend on the processor. GCC 12's -Wrestrict misfires inside std::string.
 add_compile_options(-Wall -Wextra -Werror -Wno-restrict -Wno-missing-field-initializers -ffp-contract=off)
 
+# Some libraries ask for these. Every room must have them, or it cannot share the precompiled header.
+add_compile_options(-pthread -D_REENTRANT)
+
 if(CLOVERFOLD_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)

@@ -1,0 +1,37 @@
+#include "engine/base/Random.h"
+
+#include <random>
+
+namespace {
+
+// The standard distributions are not used: their results differ between libraries.
+std::mt19937& Generator()
+{
+    static std::mt19937 generator{std::random_device{}()};
+    return generator;
+}
+
+} // namespace
+
+void Random::Seed(uint32_t seed)
+{
+    Generator().seed(seed);
+}
+
+int Random::Range(int min, int max)
+{
+    if (max <= min)
+        return min;
+    const auto count = static_cast<uint64_t>(int64_t{max} - min);
+    return static_cast<int>(min + static_cast<int64_t>(Generator()() * count >> 32));
+}
+
+float Random::Range(float min, float max)
+{
+    return static_cast<float>(min + (double{max} - min) * Value());
+}
+
+float Random::Value()
+{
+    return static_cast<float>(static_cast<double>(Generator()()) / std::mt19937::max());
+}
