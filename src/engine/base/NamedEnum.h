@@ -92,9 +92,10 @@ std::string_view EnumTypeName()
 
 /// Lets the log print a named enumeration by name.
 template <NamedEnum E>
-struct fmt::formatter<E> : fmt::formatter<fmt::string_view> {
+struct fmt::formatter<E> {
+    constexpr auto parse(fmt::format_parse_context& context) { return context.begin(); }
     auto format(E value, fmt::format_context& context) const
     {
-        return fmt::formatter<fmt::string_view>::format(EnumName(value), context);
+        return fmt::format_to(context.out(), "{}", EnumName(value));
     }
 };
