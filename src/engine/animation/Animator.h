@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct Clip;
+
+/// Plays clips on its node and the nodes below. A state is a clip's name; each layer plays one at a time.
+/// It rests while disabled or inactive, and starts over from its first state when its node is activated again.
+class Animator : public Component {
+public:
+    static constexpr int LayerCount = 4;
+    using StateHash = std::int32_t;
+    static StateHash Hash(std::string_view state);
+
+    Animator();
+    ~Animator() override;
+
+    /// Plays the state from its start, or from a share of its length, on every layer that has a clip of that name.
+    /// A state that no layer has is an error.
+    void Play(std::string_view state, float normalizedTime = 0);
+    void Play(StateHash state, float normalizedTime = 0);
+    /// Does nothing when this layer lacks the state.
+    void PlayOnLayer(StateHash state, int layer, float normalizedTime = 0);
+    bool HasState(std::string_view state) const;
+    bool IsPlaying(std::string_view state, int layer = 0) const;
+
+    /// In seconds at speed 1. 0 when there is no such state.
+    float StateLength(std::string_view state) const;
+    float CurrentLength(int layer = 0) const;
+    /// The share of the current state that has been played.
+    float NormalizedTime(int layer = 0) const;
+
+    float GetSpeed() const { return m_speed; }
+    void SetSpeed(float speed) { m_speed = speed; }
+    void SetUnscaledTime(bool unscaled) { m_isUnscaled = unscaled; }
+    /// Parameters steer the clips' transitions.
+    void SetBool(std::string_view parameter, bool value);
+    bool GetBool(std::string_view parameter) const;
+
+    /// A clip replaces an earlier one of the same name and layer.
+    void AddClip(std::shared_ptr<const Clip> clip);
+    /// Logs every track whose target is missing.
+    void CheckTargets();
+    void Configure(const Attributes& attributes) override;
+
+private:
+    friend class World;
+    struct State;
+    struct Playback {
+        State* state = nullptr;
+        float time = 0;
+        std::size_t nextEvent = 0;
+        /// Counts the starts, so that a step can tell when one of its events restarted the layer.
+        unsigned starts = 0;
+    };
+
+    void OnEnable() override;
+    void OnDisable() override;
+    State* FindState(StateHash state, int layer) const;
+    void Start(State& state, float normalizedTime);
+    void Step();
+    void Advance(Playback& playback, float seconds);
+    bool SendEvents(Playback& playback);
+    bool FollowTransitions(Playback& playback);
+
+    std::vector<std::unique_ptr<State>> m_states;
+    std::array<Playback, LayerCount> m_layers;
+    std::vector<std::string> m_trueParameters;
+    std::string m_firstState;
+    float m_speed = 1;
+    bool m_isUnscaled = false;
+    bool m_isStepped = false;
+};

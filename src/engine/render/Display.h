@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/base/Math.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct EngineOptions;
+class Node;
+
+/// Something the player did to the window.
+struct DisplayEvent {
+    enum class Kind { PointerDown, PointerMove, PointerUp, Wheel, Back, Text, Backspace, Minimised, Restored, Close };
+    Kind kind;
+    /// In screen space.
+    Vec2 position{0};
+    /// Notches, positive away from the player.
+    float wheel = 0;
+    std::string text;
+};
+
+/// The window, or its off-screen twin. Screen space is in canvas units, with the origin at the canvas's lower left.
+class Display {
+public:
+    /// Throws std::runtime_error, with a message for the player, when a window is wanted and there is no display.
+    explicit Display(const EngineOptions& options);
+    ~Display();
+
+    /// 720 x 1280, grown along one axis to fill the window, up to 3:4.
+    Vec2 CanvasSize() const;
+
+    /// Sleeps for at most `waitSeconds` when there is none. SIGINT and SIGTERM arrive as Close.
+    std::vector<DisplayEvent> PollEvents(double waitSeconds);
+    /// Draws the tree through both cameras and shows it.
+    void Draw(Node& root);
+    /// Draws the tree and writes it as a PNG file.
+    bool SaveScreenshot(Node& root, const std::filesystem::path& file);
+
+    static void SetClipboardText(const std::string& text);
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/base/Math.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+class Picture;
+
+/// A picture, or none. Cheap to copy.
+class Sprite {
+public:
+    Sprite() = default;
+    /// By resource path. A miss gives none, silently.
+    static Sprite Load(std::string_view path);
+
+    explicit operator bool() const { return m_picture != nullptr; }
+    bool operator==(const Sprite&) const = default;
+
+    /// Empty for none.
+    const std::string& Path() const;
+    /// In canvas units.
+    Vec2 NativeSize() const;
+
+private:
+    std::shared_ptr<Picture> m_picture;
+};
+
+/// For templates and clips: "none", or a resource path that exists.
+bool ParseValue(std::string_view text, Sprite& value);
