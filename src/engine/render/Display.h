@@ -7,8 +7,18 @@
 #include <string>
 #include <vector>
 
+class Bitmap;
 struct EngineOptions;
 class Node;
+class Sprite;
+
+struct DrawStatistics {
+    /// Of the last frame.
+    int drawCalls = 0;
+    std::size_t textureBytes = 0;
+    /// Since the start.
+    std::size_t rastersMade = 0;
+};
 
 /// Something the player did to the window.
 struct DisplayEvent {
@@ -37,6 +47,16 @@ public:
     void Draw(Node& root);
     /// Draws the tree and writes it as a PNG file.
     bool SaveScreenshot(Node& root, const std::filesystem::path& file);
+
+    void SetIcon(const Sprite& icon);
+
+    /// These measure drawing. Render draws the tree without showing it, and Replay sends that frame's batches again.
+    /// Both return when the pixels are there.
+    void Render(Node& root);
+    void Replay();
+    DrawStatistics Statistics() const;
+    /// What Render drew.
+    Bitmap ReadPixels();
 
     static void SetClipboardText(const std::string& text);
 

@@ -18,6 +18,8 @@ public:
     /// Whether a crowded layout may give it less than its preferred width.
     virtual bool CanShrink() const { return false; }
 
+    /// What Paint may cover, in the node's units. Where that is off screen, Paint is not called.
+    virtual Rect PaintBounds() const { return GetNode()->GetRect(); }
     virtual void Paint(Painter& painter) = 0;
 
 protected:

@@ -3,17 +3,24 @@
 #include "engine/render/Graphic.h"
 #include "engine/render/Sprite.h"
 
+enum class Shade;
+
 /// A picture or a plain colour, on the farm or in the interface. Without a size of its own it takes its picture's.
 /// One that was given a colour and never a picture is a plain rectangle; one whose picture is none draws nothing.
 class Image : public Graphic {
 public:
+    enum class Mode { Automatic, Stretch, Fit, Slice, Tile };
+    enum class FillOrigin { Left, Right, Bottom, Top, Clockwise, Anticlockwise };
+
     const Sprite& GetSprite() const { return m_sprite; }
     void SetSprite(Sprite sprite);
     void SetNativeSize();
+    void SetMode(Mode mode) { m_mode = mode; }
 
     /// The share that is drawn, from 0 to 1.
     float GetFillAmount() const { return m_fillAmount; }
     void SetFillAmount(float amount) { m_fillAmount = Clamp01(amount); }
+    void SetFillOrigin(FillOrigin origin) { m_fillOrigin = origin; }
     /// Shifts a tiled picture, in tiles.
     Vec2 GetScrollOffset() const { return m_scrollOffset; }
     void SetScrollOffset(Vec2 offset) { m_scrollOffset = offset; }
@@ -31,10 +38,23 @@ public:
     void Paint(Painter& painter) override;
 
 private:
+    Rect GetPaintedRect() const;
+    void PaintFilled(Painter& painter, const Rect& rect, Color color) const;
+    void PaintShape(Painter& painter, const Rect& rect, Color color) const;
+    void PaintPicture(Painter& painter, const Sprite& sprite, const Rect& rect, Shade shade, Color color) const;
+    void PaintAroundHole(Painter& painter, const Rect& rect, Color color) const;
+    void PaintShine(Painter& painter, const Rect& rect, float opacity) const;
+
     Sprite m_sprite;
+    Sprite m_holeSprite;
+    Mode m_mode = Mode::Automatic;
+    FillOrigin m_fillOrigin = FillOrigin::Left;
+    float m_pictureScale = 1;
     float m_fillAmount = 1;
     Vec2 m_scrollOffset{0};
     float m_shine = 0;
     bool m_isGrey = false;
+    bool m_isAdditive = false;
+    bool m_isPlain = true;
     Ref<Node> m_hole;
 };

@@ -22,8 +22,15 @@ public:
     const std::string& Path() const;
     /// In canvas units.
     Vec2 NativeSize() const;
+    /// The edges that nine-slicing does not stretch; all 0 for a picture that has none.
+    Insets Border() const;
+    /// Reads the whole picture, and logs what is wrong with it.
+    bool Check() const;
 
 private:
+    friend class Painter;
+    friend class Display;
+
     std::shared_ptr<Picture> m_picture;
 };
 

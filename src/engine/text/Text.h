@@ -2,27 +2,64 @@
 
 #include "engine/render/Graphic.h"
 
+#include <memory>
+#include <optional>
 #include <string>
 
 /// A label, in any script. `<color=#rrggbb>`, `<color=red>` and `<size=N>` are markup; all else prints as it stands.
+/// It is laid out only when it is drawn or measured.
 class Text : public Graphic {
 public:
-    /// The language of all labels, such as "ja", which picks among the forms of shared characters.
+    /// The language of all labels, such as "ja" or "zh-TW", which picks among the forms of shared characters.
     static void SetLanguage(std::string tag);
+
+    Text();
+    ~Text() override;
 
     const std::string& GetText() const { return m_text; }
     void SetText(std::string text);
     /// Without the markup.
     std::string GetPlainText() const;
-    float GetFontSize() const;
+    float GetFontSize() const { return m_fontSize; }
     void SetFontSize(float size);
+    /// From (0, 0) at the top left to (1, 1).
+    void SetAlignment(Vec2 alignment) { m_alignment = alignment; }
+    void SetOutlineWidth(float width) { m_outlineWidth = width; }
+    const Color& GetOutlineColor() const { return m_outlineColor; }
+    void SetOutlineColor(Color color) { m_outlineColor = color; }
+
+    /// The size after shrinking to fit the box.
+    float GetFittedFontSize() const;
+    int GetLineCount() const;
+    /// Whether even at its smallest it leaves its box, or has to break a word.
+    bool IsCutOff() const;
+    bool LacksGlyph() const;
 
     void Configure(const Attributes& attributes) override;
     float PreferredWidth() const override;
     float PreferredHeight(float width) const override;
-    bool CanShrink() const override { return true; }
+    bool CanShrink() const override { return !m_overflows; }
+    Rect PaintBounds() const override;
     void Paint(Painter& painter) override;
 
 private:
+    struct Shaped;
+    struct Fitted;
+
+    Shaped& GetShaped() const;
+    const Fitted& GetFitted() const;
+    Fitted FitAtSize(Vec2 box, float fontSize, bool breakWords) const;
+    Fitted Fit(Vec2 box) const;
+    void Invalidate();
+
     std::string m_text;
+    float m_fontSize = 28;
+    std::optional<float> m_minFontSize;
+    float m_lineSpacing = 1;
+    float m_outlineWidth = 0;
+    Color m_outlineColor;
+    Vec2 m_alignment{0.5f};
+    bool m_wraps = true;
+    bool m_overflows = false;
+    mutable std::unique_ptr<Shaped> m_shaped;
 };

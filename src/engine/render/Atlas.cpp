@@ -1,0 +1,172 @@
+#include "engine/render/Atlas.h"
+
+#include "engine/render/Batcher.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int PageSize = 2048;
+constexpr int BlockWidth = 1024;
+constexpr int BlockHeight = 512;
+constexpr size_t BlocksPerPage = (PageSize / BlockWidth) * (PageSize / BlockHeight);
+constexpr size_t MostPages = 4;
+constexpr int LargestSharedArea = BlockWidth * BlockHeight / 4;
+/// A new page is better than emptying a block of which more than this is on screen.
+constexpr int BusyBlockArea = BlockWidth * BlockHeight / 3;
+/// Large rasters that are off screen are kept up to this many pixels in all.
+constexpr size_t LargePixelBudget = 3'000'000;
+
+size_t GetTexturePixels(const Raster& raster)
+{
+    return static_cast<size_t>(raster.textureSize.width * raster.textureSize.height);
+}
+
+} // namespace
+
+uint64_t RasterKey::NewSource()
+{
+    static uint64_t sources = 0;
+    return ++sources << 32;
+}
+
+void Atlas::BeginFrame()
+{
+    DropOldLargeRasters();
+    ++m_frame;
+}
+
+const Raster* Atlas::Find(const RasterKey& key)
+{
+    const auto found = m_entries.find(key);
+    if (found == m_entries.end())
+        return nullptr;
+    found->second.lastFrame = m_frame;
+    return &found->second.raster;
+}
+
+const Raster& Atlas::Add(const RasterKey& key, const Bitmap& bitmap, int originX, int originY)
+{
+    ++m_added;
+    Entry entry;
+    entry.lastFrame = m_frame;
+    entry.raster.size = {bitmap.GetWidth(), bitmap.GetHeight()};
+    entry.raster.ink = bitmap.FindInk();
+    entry.raster.originX = originX;
+    entry.raster.originY = originY;
+    if (entry.raster.ink.GetArea() > 0) {
+        const Bitmap padded = bitmap.CopyPadded(entry.raster.ink);
+        entry.raster.opaque = padded.IsOpaque();
+        if (padded.GetWidth() <= BlockWidth && padded.GetHeight() <= BlockHeight &&
+            entry.raster.ink.GetArea() <= LargestSharedArea)
+            StoreShared(entry, padded);
+        else
+            StoreAlone(entry, padded);
+    }
+    return m_entries.insert_or_assign(key, std::move(entry)).first->second.raster;
+}
+
+void Atlas::Clear()
+{
+    m_entries.clear();
+    m_blocks.clear();
+    m_largePixels = 0;
+}
+
+size_t Atlas::GetTextureBytes() const
+{
+    return (m_blocks.size() * BlockWidth * BlockHeight + m_largePixels) * sizeof(uint32_t);
+}
+
+void Atlas::StoreShared(Entry& entry, const Bitmap& padded)
+{
+    for (int block = 0; block < static_cast<int>(m_blocks.size()); ++block) {
+        if (TryBlock(block, entry, padded))
+            return;
+    }
+    TryBlock(MakeRoom(), entry, padded);
+}
+
+void Atlas::StoreAlone(Entry& entry, const Bitmap& padded)
+{
+    Raster& raster = entry.raster;
+    raster.textureSize = {padded.GetWidth(), padded.GetHeight()};
+    raster.texture = m_window.CreateTexture(raster.textureSize);
+    raster.textureX = 1;
+    raster.textureY = 1;
+    m_window.Upload(raster.texture, 0, 0, padded);
+    m_largePixels += GetTexturePixels(raster);
+}
+
+bool Atlas::TryBlock(int block, Entry& entry, const Bitmap& padded)
+{
+    const auto place = m_blocks.at(block).skyline.Place(padded.GetWidth(), padded.GetHeight());
+    if (!place)
+        return false;
+    entry.block = block;
+    entry.raster.texture = m_blocks.at(block).page;
+    entry.raster.textureSize = {PageSize, PageSize};
+    entry.raster.textureX = place->x + 1;
+    entry.raster.textureY = place->y + 1;
+    m_window.Upload(entry.raster.texture, place->x, place->y, padded);
+    return true;
+}
+
+int Atlas::MakeRoom()
+{
+    if (m_blocks.empty())
+        return AddPage();
+
+    struct Use {
+        int areaOnScreen = 0;
+        uint64_t lastFrame = 0;
+        auto operator<=>(const Use&) const = default;
+    };
+    std::vector<Use> uses(m_blocks.size());
+    for (const auto& [key, entry] : m_entries) {
+        if (entry.block == NoBlock)
+            continue;
+        Use& use = uses.at(entry.block);
+        use.areaOnScreen += IsInUse(entry) ? entry.raster.ink.GetArea() : 0;
+        use.lastFrame = std::max(use.lastFrame, entry.lastFrame);
+    }
+    const auto least = std::ranges::min_element(uses);
+    if (least->areaOnScreen > BusyBlockArea && m_blocks.size() < MostPages * BlocksPerPage)
+        return AddPage();
+
+    // What this frame has drawn so far may still need the block.
+    if (least->lastFrame == m_frame)
+        m_batcher.Submit();
+    const int block = static_cast<int>(least - uses.begin());
+    std::erase_if(m_entries, [block](const auto& item) { return item.second.block == block; });
+    m_blocks.at(block).skyline.Clear();
+    return block;
+}
+
+int Atlas::AddPage()
+{
+    const int firstBlock = static_cast<int>(m_blocks.size());
+    const Texture page = m_window.CreateTexture({PageSize, PageSize});
+    for (int y = 0; y < PageSize; y += BlockHeight) {
+        for (int x = 0; x < PageSize; x += BlockWidth)
+            m_blocks.push_back({page, Skyline({x, y, BlockWidth, BlockHeight})});
+    }
+    return firstBlock;
+}
+
+void Atlas::DropOldLargeRasters()
+{
+    while (m_largePixels > LargePixelBudget) {
+        auto oldest = m_entries.end();
+        for (auto item = m_entries.begin(); item != m_entries.end(); ++item) {
+            const Entry& entry = item->second;
+            const bool droppable = entry.block == NoBlock && entry.raster.texture && !IsInUse(entry);
+            if (droppable && (oldest == m_entries.end() || entry.lastFrame < oldest->second.lastFrame))
+                oldest = item;
+        }
+        if (oldest == m_entries.end())
+            return;
+        m_largePixels -= GetTexturePixels(oldest->second.raster);
+        m_entries.erase(oldest);
+    }
+}

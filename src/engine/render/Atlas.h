@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/render/Skyline.h"
+#include "engine/render/Window.h"
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+class Batcher;
+
+/// Names one raster: what it shows, and at which size and in which manner.
+struct RasterKey {
+    uint64_t source = 0;
+    uint64_t variant = 0;
+
+    /// A number that no other picture or typeface has. It fills the upper half, and leaves the lower to its owner.
+    static uint64_t NewSource();
+    bool operator==(const RasterKey&) const = default;
+};
+
+/// A bitmap on the graphics card. Only its ink is stored.
+struct Raster {
+    Texture texture; ///< Null for a blank bitmap.
+    PixelSize size;  ///< Of the whole bitmap.
+    PixelRect ink;   ///< In the bitmap.
+    int textureX = 0;
+    int textureY = 0;
+    PixelSize textureSize;
+    int originX = 0; ///< Where the bitmap's top left lies from a glyph's origin.
+    int originY = 0;
+    bool opaque = false;
+};
+
+/// The bounded store of rasters. Small ones share pages, so that they are drawn together; large ones have a texture
+/// each. A page is cut into blocks, and room is made by emptying the block that is least in use.
+class Atlas {
+public:
+    Atlas(Window& window, Batcher& batcher) : m_window(window), m_batcher(batcher) {}
+
+    void BeginFrame();
+    /// The result of either holds until the next Add.
+    const Raster* Find(const RasterKey& key);
+    const Raster& Add(const RasterKey& key, const Bitmap& bitmap, int originX = 0, int originY = 0);
+    void Clear();
+
+    size_t GetTextureBytes() const;
+    /// How many rasters have ever been added.
+    size_t GetAddedCount() const { return m_added; }
+
+private:
+    static constexpr int NoBlock = -1;
+
+    struct Entry {
+        Raster raster;
+        int block = NoBlock;
+        uint64_t lastFrame = 0;
+    };
+    struct Block {
+        Texture page;
+        Skyline skyline;
+    };
+    struct KeyHash {
+        size_t operator()(const RasterKey& key) const { return key.source * 0x9E3779B97F4A7C15 + key.variant; }
+    };
+
+    void StoreShared(Entry& entry, const Bitmap& padded);
+    void StoreAlone(Entry& entry, const Bitmap& padded);
+    bool TryBlock(int block, Entry& entry, const Bitmap& padded);
+    int MakeRoom();
+    int AddPage();
+    void DropOldLargeRasters();
+    bool IsInUse(const Entry& entry) const { return entry.lastFrame + 1 >= m_frame; }
+
+    Window& m_window;
+    Batcher& m_batcher;
+    std::unordered_map<RasterKey, Entry, KeyHash> m_entries;
+    std::vector<Block> m_blocks;
+    size_t m_largePixels = 0;
+    size_t m_added = 0;
+    uint64_t m_frame = 0;
+};

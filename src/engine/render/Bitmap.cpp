@@ -1,0 +1,104 @@
+#include "engine/render/Bitmap.h"
+
+#include <algorithm>
+#include <cairo.h>
+
+namespace {
+
+constexpr uint32_t OpaqueAlpha = 0xFF000000;
+constexpr uint32_t AllChannels = 0x01010101;
+constexpr uint32_t ColourChannels = 0x00010101;
+
+uint32_t ToGrey(uint32_t pixel)
+{
+    const uint32_t red = (pixel >> 16) & 0xFF;
+    const uint32_t green = (pixel >> 8) & 0xFF;
+    const uint32_t blue = pixel & 0xFF;
+    const uint32_t luma = (red * 77 + green * 150 + blue * 29) >> 8;
+    return (pixel & OpaqueAlpha) | luma * ColourChannels;
+}
+
+} // namespace
+
+Bitmap::Bitmap(int width, int height, uint32_t fill)
+    : m_width(width), m_height(height), m_pixels(static_cast<size_t>(width * height), fill)
+{
+}
+
+Bitmap::Pen Bitmap::OpenPen()
+{
+    cairo_surface_t* surface =
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(m_pixels.data()), CAIRO_FORMAT_ARGB32,
+                                            m_width, m_height, m_width * static_cast<int>(sizeof(uint32_t)));
+    Pen pen(cairo_create(surface), cairo_destroy);
+    cairo_surface_destroy(surface);
+    return pen;
+}
+
+void Bitmap::Apply(Shade shade)
+{
+    if (shade == Shade::Plain)
+        return;
+    for (uint32_t& pixel : m_pixels) {
+        if (shade == Shade::Grey)
+            pixel = ToGrey(pixel);
+        else
+            pixel = ((shade == Shade::Stencil ? ~pixel : pixel) >> 24) * AllChannels;
+    }
+}
+
+bool Bitmap::IsOpaque() const
+{
+    return std::ranges::all_of(m_pixels, [](uint32_t pixel) { return pixel >= OpaqueAlpha; });
+}
+
+PixelRect Bitmap::FindInk() const
+{
+    int left = m_width;
+    int right = -1;
+    int top = m_height;
+    int bottom = -1;
+    for (int y = 0; y < m_height; ++y) {
+        const uint32_t* row = GetRow(y).data();
+        int first = 0;
+        while (first < m_width && row[first] == 0)
+            ++first;
+        if (first == m_width)
+            continue;
+        int last = m_width - 1;
+        while (row[last] == 0)
+            --last;
+        left = std::min(left, first);
+        right = std::max(right, last);
+        top = std::min(top, y);
+        bottom = y;
+    }
+    if (right < 0)
+        return {};
+    left = std::max(left - 1, 0);
+    top = std::max(top - 1, 0);
+    return {left, top, std::min(right + 2, m_width) - left, std::min(bottom + 2, m_height) - top};
+}
+
+Bitmap Bitmap::CopyPadded(const PixelRect& area) const
+{
+    Bitmap padded(area.width + 2, area.height + 2);
+    uint32_t* out = padded.m_pixels.data();
+    for (int y = -1; y <= area.height; ++y) {
+        const auto row = GetRow(area.y + std::clamp(y, 0, area.height - 1)).subspan(area.x, area.width);
+        *out++ = row.front();
+        out = std::copy_n(row.data(), row.size(), out);
+        *out++ = row.back();
+    }
+    return padded;
+}
+
+bool Bitmap::SavePng(const std::filesystem::path& file)
+{
+    return cairo_surface_write_to_png(cairo_get_target(OpenPen().get()), file.c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
+std::span<const uint32_t> Bitmap::GetRow(int y) const
+{
+    return GetPixels().subspan(static_cast<size_t>(y * m_width), m_width);
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <vector>
+
+struct _cairo;
+
+/// A rectangle of pixels, y down.
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    int GetArea() const { return width * height; }
+};
+
+/// How a picture's colours are changed before it goes into the atlas.
+enum class Shade {
+    Plain,
+    Grey,
+    Silhouette, ///< White where the picture is.
+    Stencil,    ///< White where the picture is not.
+};
+
+/// Pixels in memory: 0xAARRGGBB with premultiplied alpha, rows from the top.
+class Bitmap {
+public:
+    using Pen = std::unique_ptr<_cairo, void (*)(_cairo*)>;
+
+    Bitmap() = default;
+    Bitmap(int width, int height, uint32_t fill = 0);
+
+    int GetWidth() const { return m_width; }
+    int GetHeight() const { return m_height; }
+    std::span<uint32_t> GetPixels() { return m_pixels; }
+    std::span<const uint32_t> GetPixels() const { return m_pixels; }
+    uint32_t GetPixel(int x, int y) const { return m_pixels.at(static_cast<size_t>(y * m_width + x)); }
+
+    /// A Cairo context that draws into these pixels. It must not outlive them.
+    Pen OpenPen();
+    void Apply(Shade shade);
+    bool IsOpaque() const;
+    /// What is not transparent, with a clear pixel around it where there is room. Empty for a blank bitmap.
+    PixelRect FindInk() const;
+    /// A copy of the area with its edge pixels repeated once all round, so that filtering never reads a neighbour.
+    Bitmap CopyPadded(const PixelRect& area) const;
+    bool SavePng(const std::filesystem::path& file);
+
+private:
+    std::span<const uint32_t> GetRow(int y) const;
+
+    int m_width = 0;
+    int m_height = 0;
+    std::vector<uint32_t> m_pixels;
+};

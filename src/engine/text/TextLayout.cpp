@@ -1,0 +1,195 @@
+#include "engine/text/TextLayout.h"
+
+#include "engine/text/Markup.h"
+#include "engine/text/Typeface.h"
+
+#include <algorithm>
+#include <memory>
+#include <pango/pangocairo.h>
+#include <string>
+
+namespace {
+
+/// Everything is shaped at one size, so that Pango looks for its fonts only once.
+constexpr float UnitsPerEm = 64 * PANGO_SCALE;
+constexpr float WidestLine = 10000;
+/// From the middle of a line down to its baseline: half the height of a capital.
+constexpr float BaselineDrop = 0.35f;
+
+template <class Object>
+using Owned = std::unique_ptr<Object, void (*)(void*)>;
+
+struct Language {
+    std::string tag = "en";
+    int version = 0;
+} language;
+
+std::string GetFamilies(const std::string& tag)
+{
+    std::string region = "SC";
+    if (tag.starts_with("ja"))
+        region = "JP";
+    else if (tag.starts_with("ko"))
+        region = "KR";
+    else if (tag == "zh-TW" || tag == "zh-HK" || tag == "zh-Hant")
+        region = "TC";
+    return "Quicksand,Noto Sans,Noto Sans Thai,Noto Sans Arabic,Noto Sans CJK " + region + ",Noto Sans Symbols2";
+}
+
+Owned<PangoLayout> CreateLayout()
+{
+    const Owned<PangoContext> context(pango_font_map_create_context(pango_cairo_font_map_get_default()),
+                                      g_object_unref);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    pango_cairo_context_set_font_options(context.get(), options);
+    cairo_font_options_destroy(options);
+    pango_context_set_round_glyph_positions(context.get(), false);
+    pango_context_set_language(context.get(), pango_language_from_string(language.tag.c_str()));
+
+    PangoFontDescription* font = pango_font_description_new();
+    pango_font_description_set_family(font, GetFamilies(language.tag).c_str());
+    pango_font_description_set_weight(font, PANGO_WEIGHT_BOLD);
+    pango_font_description_set_absolute_size(font, UnitsPerEm);
+    pango_context_set_font_description(context.get(), font);
+    pango_font_description_free(font);
+    return {pango_layout_new(context.get()), g_object_unref};
+}
+
+PangoLayout* GetSharedLayout()
+{
+    static Owned<PangoLayout> layout = CreateLayout();
+    static int version = language.version;
+    if (version != language.version) {
+        layout = CreateLayout();
+        version = language.version;
+    }
+    return layout.get();
+}
+
+void AddAttribute(PangoAttrList* list, PangoAttribute* attribute, size_t begin, size_t end)
+{
+    attribute->start_index = static_cast<guint>(begin);
+    attribute->end_index = static_cast<guint>(end);
+    pango_attr_list_insert(list, attribute);
+}
+
+/// Unicode lets Korean break between any two syllables, but it reads better broken at its spaces.
+void KeepKoreanWordsWhole(PangoAttrList* list, const std::string& text)
+{
+    for (size_t begin = 0; begin < text.size();) {
+        const size_t end = std::min(text.find_first_of(" \n", begin), text.size());
+        for (const char* at = text.c_str() + begin; at < text.c_str() + end; at = g_utf8_next_char(at)) {
+            if (g_unichar_get_script(g_utf8_get_char(at)) == G_UNICODE_SCRIPT_HANGUL) {
+                AddAttribute(list, pango_attr_allow_breaks_new(false), begin, end);
+                break;
+            }
+        }
+        begin = end + 1;
+    }
+}
+
+void SetAttributes(PangoLayout* layout, const Markup& markup, const TextLayout::Options& options)
+{
+    PangoAttrList* list = pango_attr_list_new();
+    for (const Markup::Span& span : markup.spans) {
+        if (span.size) {
+            const int size = static_cast<int>(*span.size / options.fontSize * UnitsPerEm);
+            AddAttribute(list, pango_attr_size_new_absolute(size), span.begin, span.end);
+        }
+    }
+    if (options.breakWords)
+        AddAttribute(list, pango_attr_insert_hyphens_new(false), 0, markup.text.size());
+    else if (options.wrapWidth)
+        KeepKoreanWordsWhole(list, markup.text);
+    pango_layout_set_attributes(layout, list);
+    pango_attr_list_unref(list);
+}
+
+const Markup::Span* FindSpan(const Markup& markup, size_t byte)
+{
+    const auto found = std::ranges::upper_bound(markup.spans, byte, {}, &Markup::Span::end);
+    return found != markup.spans.end() && found->begin <= byte ? &*found : nullptr;
+}
+
+/// Turns Pango's lines into ours.
+class LineReader {
+public:
+    LineReader(const Markup& markup, const TextLayout::Options& options) : m_markup(markup), m_options(options) {}
+
+    TextLayout Read(PangoLayout* layout)
+    {
+        for (GSList* line = pango_layout_get_lines_readonly(layout); line; line = line->next)
+            ReadLine(*static_cast<PangoLayoutLine*>(line->data));
+        return std::move(m_result);
+    }
+
+private:
+    void ReadLine(const PangoLayoutLine& source)
+    {
+        TextLayout::Line line;
+        line.rightToLeft = source.resolved_dir == PANGO_DIRECTION_RTL;
+        for (GSList* run = source.runs; run; run = run->next)
+            ReadRun(*static_cast<PangoGlyphItem*>(run->data), line);
+
+        const float size = line.glyphs.empty() ? 1 : std::ranges::max(line.glyphs, {}, &TextLayout::Glyph::size).size;
+        const float height = size * TextLayout::LineHeight;
+        m_result.height += height * (m_result.lines.empty() ? 1 : m_options.lineSpacing);
+        m_result.width = std::max(m_result.width, line.width);
+        line.baseline = m_result.height - height / 2 + size * BaselineDrop;
+        m_result.lines.push_back(std::move(line));
+    }
+
+    void ReadRun(const PangoGlyphItem& run, TextLayout::Line& line)
+    {
+        PangoFont* font = run.item->analysis.font;
+        cairo_scaled_font_t* scaled = font ? pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font)) : nullptr;
+        const Typeface* typeface = scaled ? &Typeface::Of(cairo_scaled_font_get_font_face(scaled)) : nullptr;
+        for (int index = 0; index < run.glyphs->num_glyphs; ++index) {
+            const PangoGlyphInfo& info = run.glyphs->glyphs[index];
+            if (!typeface || (info.glyph & PANGO_GLYPH_UNKNOWN_FLAG)) {
+                m_result.lacksGlyph = true;
+            } else if (info.glyph != PANGO_GLYPH_EMPTY) {
+                const Markup::Span* span = FindSpan(m_markup, run.item->offset + run.glyphs->log_clusters[index]);
+                line.glyphs.push_back({typeface, info.glyph, line.width + info.geometry.x_offset / UnitsPerEm,
+                                       info.geometry.y_offset / UnitsPerEm,
+                                       span && span->size ? *span->size / m_options.fontSize : 1,
+                                       span ? span->color : std::nullopt});
+            }
+            line.width += info.geometry.width / UnitsPerEm;
+        }
+    }
+
+    const Markup& m_markup;
+    const TextLayout::Options& m_options;
+    TextLayout m_result;
+};
+
+} // namespace
+
+TextLayout TextLayout::Shape(const Markup& markup, const Options& options)
+{
+    if (markup.text.empty())
+        return {.height = LineHeight};
+    PangoLayout* layout = GetSharedLayout();
+    pango_layout_set_text(layout, markup.text.data(), static_cast<int>(markup.text.size()));
+    SetAttributes(layout, markup, options);
+    pango_layout_set_wrap(layout, options.breakWords ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
+    const float width = options.wrapWidth ? std::clamp(*options.wrapWidth, 0.0f, WidestLine) * UnitsPerEm : -1;
+    pango_layout_set_width(layout, static_cast<int>(width));
+    return LineReader(markup, options).Read(layout);
+}
+
+void TextLayout::SetLanguage(std::string_view tag)
+{
+    if (language.tag == tag)
+        return;
+    language.tag = tag;
+    ++language.version;
+}
+
+int TextLayout::GetLanguageVersion()
+{
+    return language.version;
+}
