@@ -1,5 +1,7 @@
 #include "engine/base/Random.h"
 
+#include <algorithm>
+#include <cmath>
 #include <random>
 
 namespace {
@@ -34,4 +36,18 @@ float Random::Range(float min, float max)
 float Random::Value()
 {
     return static_cast<float>(static_cast<double>(Generator()()) / std::mt19937::max());
+}
+
+std::optional<std::size_t> Random::WeightedIndex(std::span<const int> weights)
+{
+    int64_t total = 0;
+    for (const int weight : weights)
+        total += std::max(weight, 0);
+    auto ticket = static_cast<int64_t>(std::ldexp(static_cast<double>(Generator()()), -32) * total);
+    for (std::size_t position = 0; position < weights.size(); ++position) {
+        ticket -= std::max(weights[position], 0);
+        if (ticket < 0)
+            return position;
+    }
+    return std::nullopt;
 }

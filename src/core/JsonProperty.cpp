@@ -1,0 +1,55 @@
+#include "core/JsonProperty.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+std::string_view Trimmed(std::string_view text)
+{
+    constexpr std::string_view Blanks = " \t\r\n";
+    const std::size_t first = text.find_first_not_of(Blanks);
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(Blanks) - first + 1);
+}
+
+template <class Number>
+bool ParseNumber(std::string_view text, Number& value)
+{
+    const std::string_view digits = Trimmed(text);
+    const char* const end = digits.data() + digits.size();
+    const auto [stop, error] = std::from_chars(digits.data(), end, value);
+    return error == std::errc() && stop == end;
+}
+
+} // namespace
+
+bool JsonProperty::Read(int& value) const
+{
+    return ParseNumber(text, value);
+}
+
+bool JsonProperty::Read(float& value) const
+{
+    return ParseNumber(text, value) && std::isfinite(value);
+}
+
+bool JsonProperty::Read(bool& value) const
+{
+    value = text == "true" || text == "True" || text == "TRUE" || text == "1";
+    return value || text == "false" || text == "False" || text == "FALSE" || text == "0";
+}
+
+bool JsonProperty::Read(std::string& value) const
+{
+    value = text;
+    return kind == Kind::Scalar;
+}
+
+bool JsonProperty::Read(BigInteger& value) const
+{
+    const std::optional<BigInteger> parsed = BigInteger::Parse(Trimmed(text));
+    value = parsed.value_or(value);
+    return parsed.has_value();
+}

@@ -1,0 +1,190 @@
+#include "core/UtilJson.h"
+
+#include "engine/base/Log.h"
+#include "engine/resources/Resources.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+/// The parser hands a too long integer over as a float with its text, but refuses one that overflows the float type.
+/// With long double that leaves room for 4,000 digits.
+using Json = nlohmann::basic_json<std::map, std::vector, std::string, bool, std::int64_t, std::uint64_t, long double>;
+
+std::optional<std::filesystem::path> downloadFolder;
+
+/// Gathers the objects of a table from the parser's events.
+class ObjectCollector final : public Json::json_sax_t {
+public:
+    std::vector<JsonObject> objects;
+    std::string fault = "expected an array of objects";
+
+    std::size_t GetRowNumber() const { return objects.size() + (m_depth < InRow ? 1 : 0); }
+
+    bool null() override
+    {
+        if (m_depth != InRow)
+            return AddValue("");
+        objects.back().pop_back();
+        return true;
+    }
+
+    bool boolean(bool value) override { return AddValue(value ? "true" : "false"); }
+    bool number_integer(std::int64_t value) override { return AddValue(std::to_string(value)); }
+    bool number_unsigned(std::uint64_t value) override { return AddValue(std::to_string(value)); }
+    bool string(std::string& value) override { return AddValue(std::move(value)); }
+    bool binary(Json::binary_t&) override { return false; }
+
+    bool number_float(long double, const std::string& written) override
+    {
+        // The parser has put in the decimal point of the process's locale.
+        std::string text = written;
+        std::ranges::replace(text, ',', '.');
+        return AddValue(std::move(text));
+    }
+
+    bool start_object(std::size_t) override
+    {
+        if (m_depth == Outside)
+            return false;
+        if (m_depth == InTable)
+            objects.emplace_back();
+        else
+            GetProperty().kind = JsonProperty::Kind::Nested;
+        ++m_depth;
+        return true;
+    }
+
+    bool start_array(std::size_t) override
+    {
+        if (m_depth == InTable)
+            return false;
+        if (m_depth >= InRow)
+            GetProperty().kind = m_depth == InRow ? JsonProperty::Kind::List : JsonProperty::Kind::Nested;
+        ++m_depth;
+        return true;
+    }
+
+    bool key(std::string& name) override
+    {
+        if (m_depth == InRow)
+            objects.back().push_back({std::move(name)});
+        return true;
+    }
+
+    bool end_object() override { return Leave(); }
+    bool end_array() override { return Leave(); }
+
+    bool parse_error(std::size_t, const std::string&, const Json::exception& error) override
+    {
+        fault = error.what();
+        return false;
+    }
+
+private:
+    static constexpr int Outside = 0;
+    static constexpr int InTable = 1;
+    static constexpr int InRow = 2;
+
+    JsonProperty& GetProperty() { return objects.back().back(); }
+
+    bool AddValue(std::string text)
+    {
+        if (m_depth < InRow)
+            return false;
+        if (m_depth == InRow)
+            GetProperty().text = std::move(text);
+        else
+            GetProperty().items.push_back(std::move(text));
+        return true;
+    }
+
+    bool Leave()
+    {
+        --m_depth;
+        return true;
+    }
+
+    int m_depth = Outside;
+};
+
+std::optional<std::string> ReadBuildText(std::string_view path)
+{
+    std::optional<std::string> text = Resources::ReadText(std::string(path), ".json");
+    if (!text)
+        Log::Error("No Table Path = {0}", path);
+    return text;
+}
+
+std::optional<std::string> ReadDownloadedText(std::string_view path)
+{
+    const std::string fileName = fmt::format("{}/{}.json", downloadFolder->string(), path);
+    std::error_code error;
+    std::ifstream file(fileName, std::ios::binary);
+    if (!file || !std::filesystem::is_regular_file(fileName, error)) {
+        Log::Error("No File = {}", fileName);
+        return std::nullopt;
+    }
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+} // namespace
+
+void UtilJson::UseBuildData()
+{
+    downloadFolder.reset();
+}
+
+void UtilJson::UseDownloadedData(std::filesystem::path persistentFolder)
+{
+    downloadFolder = std::move(persistentFolder);
+}
+
+bool UtilJson::IsUseBuildData()
+{
+    return !downloadFolder;
+}
+
+std::string UtilJson::GetJsonString(std::string_view path)
+{
+    return FindText(path).value_or("");
+}
+
+std::string UtilJson::LoadJsonFileToString(std::string_view loadPath, std::string_view fileName)
+{
+    return GetJsonString(JoinPath(loadPath, fileName));
+}
+
+std::optional<std::vector<JsonObject>> UtilJson::ParseObjects(std::string_view text, std::string_view source)
+{
+    ObjectCollector collector;
+    if (Json::sax_parse(text, &collector))
+        return std::move(collector.objects);
+    Log::Error("Table {}, row {}: {}", source, collector.GetRowNumber(), collector.fault);
+    return std::nullopt;
+}
+
+std::string UtilJson::JoinPath(std::string_view loadPath, std::string_view fileName)
+{
+    return fmt::format("{0}/{1}", loadPath, fileName);
+}
+
+std::optional<std::string> UtilJson::FindText(std::string_view path)
+{
+    return IsUseBuildData() ? ReadBuildText(path) : ReadDownloadedText(path);
+}
+
+void UtilJson::ReportBadValue(std::string_view source, std::size_t rowNumber, const JsonProperty& property)
+{
+    Log::Error("Table {}, row {}: \"{}\" is not a value for {}", source, rowNumber, property.text, property.key);
+}
+
+bool UtilJson::IsSameKeyInAnyCase(std::string_view left, std::string_view right)
+{
+    const auto lower = [](unsigned char letter) { return std::tolower(letter); };
+    return std::ranges::equal(left, right, {}, lower, lower);
+}
