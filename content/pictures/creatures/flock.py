@@ -1,10 +1,11 @@
 """Every kind of sheep: ten for each farm, then the wild ones and the lost family."""
 
 from artkit import BLUE, GOLD, RED, VIOLET, WHITE, circle, ellipse, group, path, puff, shade, star
+from artkit.paths import box
 
 from pictures.creatures import wardrobe as wear
 from pictures.creatures.sheep import Breed
-from pictures.creatures.strokes import FINE, LEAF, bow, box, flat, flower, form, heart, leaf, stroke
+from pictures.creatures.strokes import FINE, LEAF, bow, flat, flower, form, heart, leaf, stroke
 
 SOOT = "#5E4F55"
 TAN = "#E3B184"

@@ -7,7 +7,8 @@ from artkit import element, group, svg
 
 @dataclass
 class Part:
-    """One node of a rig. `bounds` (left, top, right, bottom) holds its art; it turns and scales about `pivot`."""
+    """One node of a rig. `bounds` (left, top, right, bottom) holds its art; it turns and scales about `pivot`,
+    and `offset` shifts it with its children."""
 
     name: str
     art: str = ""
@@ -15,6 +16,7 @@ class Part:
     pivot: tuple = (0, 0)
     children: list = field(default_factory=list)
     hidden: bool = False
+    offset: tuple = (0, 0)
 
     def walk(self):
         yield self
@@ -33,4 +35,4 @@ def assemble(part, turn=None, move=None, show=(), hide=()):
     children = (assemble(child, turn, move, show, hide) for child in part.children)
     angle = (turn or {}).get(part.name, 0)
     turned = element("g", part.art, *children, transform=f"rotate({angle} {part.pivot[0]} {part.pivot[1]})")
-    return group(turned, at=(move or {}).get(part.name, (0, 0)))
+    return group(turned, at=(move or {}).get(part.name, part.offset))

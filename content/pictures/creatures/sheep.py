@@ -3,9 +3,10 @@
 from dataclasses import dataclass
 
 from artkit import INK, ellipse, group, mix, path, polygon, puff, ring, shade, shadow
+from artkit.paths import oval
 
 from pictures.creatures.rig import Part, assemble
-from pictures.creatures.strokes import FINE, OUTLINE, TONGUE, cheek, eye, flat, form, marked, oval, stroke
+from pictures.creatures.strokes import FINE, OUTLINE, TONGUE, cheek, eye, flat, form, marked, stroke
 
 PEACH = "#FFDDBD"
 SHORN_SKIN = "#FFC7BC"

@@ -2,25 +2,13 @@
 
 import zlib
 
-from artkit import INK, WHITE, circle, element, ellipse, group, path, ring, solid
+from artkit import INK, WHITE, circle, element, ellipse, group, path, paths, ring, solid
 
 OUTLINE = 3.2
 FINE = 2.2
 BLUSH = "#FF8FA0"
 TONGUE = "#F2707F"
 LEAF = "#62B84A"
-
-
-def oval(x, y, rx, ry):
-    """Path data for an ellipse."""
-    return f"M{x - rx} {y}a{rx} {ry} 0 1 1 {2 * rx} 0a{rx} {ry} 0 1 1 {-2 * rx} 0Z"
-
-
-def box(x, y, width, height, radius):
-    """Path data for a rounded rectangle."""
-    across, down, arc = width - 2 * radius, height - 2 * radius, f"a{radius} {radius} 0 0 1"
-    return (f"M{x + radius} {y}h{across}{arc} {radius} {radius}v{down}{arc} {-radius} {radius}"
-            f"h{-across}{arc} {-radius} {-radius}v{-down}{arc} {radius} {-radius}Z")
 
 
 def form(data, colour, depth=4):
@@ -33,12 +21,12 @@ def flat(data, colour, line=FINE):
 
 
 def stroke(data, colour=INK, width=FINE, **attributes):
-    return path(data, None, width, stroke=colour, **attributes)
+    return paths.stroke(data, colour, width, **attributes)
 
 
 def tube(data, colour, width):
     """An outlined line: an antler, a handle, a rope."""
-    return stroke(data, INK, width + 2 * FINE) + stroke(data, colour, width)
+    return paths.cord(data, colour, width, FINE)
 
 
 def clipped(data, *children):

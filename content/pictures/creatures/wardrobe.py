@@ -1,9 +1,9 @@
 """Hats, horns and other things to wear, drawn for a head of radius 20 centred on the origin."""
 
 from artkit import GOLD, INK, RED, WHITE, circle, ellipse, group, light, path, puff, rect, shade, star
+from artkit.paths import box, oval
 
-from pictures.creatures.strokes import (FINE, LEAF, bow, box, flat, flower, form, leaf, marked, mirrored, oval, stroke,
-                                        tube)
+from pictures.creatures.strokes import FINE, LEAF, bow, flat, flower, form, leaf, marked, mirrored, stroke, tube
 
 STRAW = "#F2CD6B"
 HORN = "#F1D9A6"
