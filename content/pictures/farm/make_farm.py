@@ -1,0 +1,25 @@
+"""The farm's scenery: land and water, pens, factories and wastelands, for each of the five themes."""
+
+import factories
+import food
+import pens
+import terrain
+import wasteland
+from themes import THEMES
+
+
+def pictures():
+    for subject in (terrain, pens, factories, wasteland):
+        for name, drawing in subject.common_pictures():
+            yield f"Farm/Common/{name}", drawing
+        for theme in THEMES:
+            for name, drawing in subject.pictures(theme):
+                yield f"{theme.folder}/{name}", drawing
+    for theme in THEMES:
+        yield f"Prefabs/Themes/Factory/factory_{theme.number:02}", factories.factory(theme)
+    yield from food.pictures()
+
+
+def generate():
+    for path, drawing in pictures():
+        yield f"{path}.svg", drawing
