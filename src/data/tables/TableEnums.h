@@ -28,3 +28,6 @@ NAMED_ENUM(COLLECT_PRODUCT_REWARD_TYPE, GEM, BOOST, TIMETICKET);
 
 /// What the reward_type of a TableRewardContents row grants. The first four are the TreasureHuntRewardType values.
 NAMED_ENUM(CommonRewardType, ProductionPoint, Gold, Boost, TimeTicket, SkinFood, SkinWagon, SkinShip);
+
+/// The characters that a musician row names.
+NAMED_ENUM(EventMusicianType, Musician_1, Musician_2, Musician_3, Musician_4, Musician_5);
