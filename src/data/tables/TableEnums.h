@@ -30,4 +30,5 @@ NAMED_ENUM(COLLECT_PRODUCT_REWARD_TYPE, GEM, BOOST, TIMETICKET);
 NAMED_ENUM(CommonRewardType, ProductionPoint, Gold, Boost, TimeTicket, SkinFood, SkinWagon, SkinShip);
 
 /// The characters that a musician row names.
-NAMED_ENUM(EventMusicianType, Musician_1, Musician_2, Musician_3, Musician_4, Musician_5);
+NAMED_ENUM(EventMusicianType, Musician_1, Musician_2, Musician_3, Musician_4, Musician_5, Musician_Chorus_1 = 100,
+           Musician_Chorus_2, Musician_Chorus_3);
