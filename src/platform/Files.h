@@ -1,0 +1,15 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// Whole files, for what the game keeps in its data folder.
+namespace Files {
+
+std::optional<std::string> Read(const std::filesystem::path& file);
+/// Makes the folders on the way. Whatever happens, the file holds either its old bytes or all of the new ones.
+bool Replace(const std::filesystem::path& file, std::string_view bytes);
+
+} // namespace Files

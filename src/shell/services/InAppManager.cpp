@@ -1,0 +1,87 @@
+#include "shell/services/InAppManager.h"
+
+#include "engine/base/Log.h"
+#include "platform/Platform.h"
+#include "shell/services/AdManager.h"
+#include "shell/services/AttributionManager.h"
+
+#include <utility>
+
+void InAppManager::AddInappInitData(std::string id, ProductType type)
+{
+    m_listInappInitData.push_back({std::move(id), type});
+}
+
+void InAppManager::Init()
+{
+    m_isPurchasing = false;
+    Platform::GetStore().Initialize(m_listInappInitData, {.initialized = {this, &InAppManager::OnInitialized},
+                                                          .initializeFailed = {this, &InAppManager::OnInitializeFailed},
+                                                          .processPurchase = {this, &InAppManager::ProcessPurchase},
+                                                          .purchaseFailed = {this, &InAppManager::OnPurchaseFailed}});
+}
+
+void InAppManager::Release()
+{
+    m_listInappInitData.clear();
+    m_eventPurchaseCallBack.RemoveAll();
+    m_eventGetProduct.RemoveAll();
+}
+
+void InAppManager::Puchase(const std::string& id, PurchaseListener once)
+{
+    if (!m_isStoreReady) {
+        once(false, nullptr);
+        return;
+    }
+    AdManager::Instance()->SetPauseAds(false);
+    m_actionPurchaseCallbackOnce = std::move(once);
+    // Before asking, since a store may answer inside the call.
+    m_isPurchasing = true;
+    Platform::GetStore().InitiatePurchase(id);
+}
+
+void InAppManager::Restore(Callback<bool> restoreResult)
+{
+    if (!m_isStoreReady) {
+        restoreResult(false);
+        return;
+    }
+    m_isPurchasing = true;
+    Platform::GetStore().RestoreTransactions({this, [this, restoreResult](bool isSuccess) {
+                                                  m_isPurchasing = false;
+                                                  restoreResult(isSuccess);
+                                              }});
+}
+
+void InAppManager::OnInitialized(const ProductCollection& products)
+{
+    m_isStoreReady = true;
+    m_eventGetProduct.Send(products);
+}
+
+void InAppManager::OnInitializeFailed(StoreFailure reason)
+{
+    Log::Error("Inapp error = {}", reason);
+}
+
+void InAppManager::ProcessPurchase(const Product& product)
+{
+    AttributionManager::Instance()->Purchase(product);
+    Report(true, product);
+    m_isPurchasing = false;
+}
+
+void InAppManager::OnPurchaseFailed(const Product& product, StoreFailure reason)
+{
+    Log::Debug("{} was not bought: {}", product.id, reason);
+    m_isPurchasing = false;
+    Report(false, product);
+}
+
+void InAppManager::Report(bool isSuccess, const Product& product)
+{
+    const PurchaseListener once = std::exchange(m_actionPurchaseCallbackOnce, {});
+    m_eventPurchaseCallBack.Send(isSuccess, &product);
+    once(isSuccess, &product);
+}
