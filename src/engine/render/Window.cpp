@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <stdexcept>
 #include <string_view>
 #include <thread>
 
@@ -42,7 +43,7 @@ PixelSize FitToDesktop(PixelSize size)
     return {static_cast<int>(size.width * scale), static_cast<int>(size.height * scale)};
 }
 
-/// At other rates, waiting for both the display and our own pace would drop frames.
+/// Waiting for a slower display would cost frames.
 bool DisplayKeepsOurPace()
 {
     SDL_DisplayMode mode;
@@ -51,67 +52,62 @@ bool DisplayKeepsOurPace()
 
 } // namespace
 
-std::unique_ptr<Window> Window::Open(const std::string& title, PixelSize size, bool headless)
-{
-    auto window = std::make_unique<Window>(Token{});
-    return window->Create(title, size, headless) ? std::move(window) : nullptr;
-}
-
-bool Window::Create(const std::string& title, PixelSize size, bool headless)
+Window::Video::Video(bool headless)
 {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (headless)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    else
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
 
-    m_videoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    if (!m_videoStarted || (!headless && FellBackOnInvisibleDriver())) {
-        Log::Error("There is no display to open a window on. Start the game from a desktop session, "
-                   "or set DISPLAY or WAYLAND_DISPLAY.");
-        return false;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+        if (headless || !FellBackOnInvisibleDriver())
+            return;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
+    throw std::runtime_error("There is no display to open a window on. Start the game from a desktop session, "
+                             "or set DISPLAY or WAYLAND_DISPLAY.");
+}
 
+Window::Video::~Video()
+{
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Window::Window(const std::string& title, PixelSize size, bool headless)
+    : m_video(headless), m_window(nullptr, SDL_DestroyWindow), m_renderer(nullptr, SDL_DestroyRenderer)
+{
     if (!headless)
         size = FitToDesktop(size);
     const Uint32 flags = headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    m_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
-                                flags | SDL_WINDOW_OPENGL);
+    m_window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                    size.height, flags | SDL_WINDOW_OPENGL));
     if (m_window) {
         const Uint32 vsync = !headless && DisplayKeepsOurPace() ? SDL_RENDERER_PRESENTVSYNC : 0;
-        m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | vsync);
+        m_renderer.reset(SDL_CreateRenderer(m_window.get(), -1, SDL_RENDERER_ACCELERATED | vsync));
     }
-    if (!m_renderer) {
-        Log::Error("Cannot draw: {}. Install an OpenGL driver; Mesa's (libgl1-mesa-dri) will do.", SDL_GetError());
-        return false;
-    }
+    if (!m_renderer)
+        throw std::runtime_error(
+            fmt::format("Cannot draw: {}. Install an OpenGL driver; Mesa's (libgl1-mesa-dri) will do.", SDL_GetError()));
     if (!headless)
-        SDL_SetWindowMinimumSize(m_window, SmallestWindow.width, SmallestWindow.height);
-    return true;
-}
-
-Window::~Window()
-{
-    if (m_renderer)
-        SDL_DestroyRenderer(m_renderer);
-    if (m_window)
-        SDL_DestroyWindow(m_window);
-    if (m_videoStarted)
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_SetWindowMinimumSize(m_window.get(), SmallestWindow.width, SmallestWindow.height);
 }
 
 PixelSize Window::GetPixelSize() const
 {
     PixelSize size;
-    SDL_GetRendererOutputSize(m_renderer, &size.width, &size.height);
+    SDL_GetRendererOutputSize(m_renderer.get(), &size.width, &size.height);
     return size;
 }
 
 PixelSize Window::GetPointSize() const
 {
     PixelSize size;
-    SDL_GetWindowSize(m_window, &size.width, &size.height);
+    SDL_GetWindowSize(m_window.get(), &size.width, &size.height);
     return size;
 }
 
@@ -120,14 +116,14 @@ void Window::SetIcon(Bitmap& icon)
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormatFrom(icon.GetPixels().data(), icon.GetWidth(), icon.GetHeight(), 32,
                                            icon.GetWidth() * BytesPerPixel, SDL_PIXELFORMAT_ARGB8888);
-    SDL_SetWindowIcon(m_window, surface);
+    SDL_SetWindowIcon(m_window.get(), surface);
     SDL_FreeSurface(surface);
 }
 
 Texture Window::CreateTexture(PixelSize size)
 {
     SDL_Texture* texture =
-        SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size.width, size.height);
+        SDL_CreateTexture(m_renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size.width, size.height);
     if (!texture) {
         Log::Error("Cannot make a texture of {}x{}: {}", size.width, size.height, SDL_GetError());
         return nullptr;
@@ -144,8 +140,8 @@ void Window::Upload(const Texture& texture, int x, int y, const Bitmap& pixels)
 
 void Window::Clear(uint8_t red, uint8_t green, uint8_t blue)
 {
-    SDL_SetRenderDrawColor(m_renderer, red, green, blue, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(m_renderer);
+    SDL_SetRenderDrawColor(m_renderer.get(), red, green, blue, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(m_renderer.get());
 }
 
 void Window::DrawTriangles(SDL_Texture* texture, std::span<const Vertex> vertices, bool blend)
@@ -154,14 +150,14 @@ void Window::DrawTriangles(SDL_Texture* texture, std::span<const Vertex> vertice
     if (texture)
         SDL_SetTextureBlendMode(texture, mode);
     else
-        SDL_SetRenderDrawBlendMode(m_renderer, mode);
-    SDL_RenderGeometry(m_renderer, texture, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
+        SDL_SetRenderDrawBlendMode(m_renderer.get(), mode);
+    SDL_RenderGeometry(m_renderer.get(), texture, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
                        static_cast<int>(vertices.size()), nullptr, 0);
 }
 
 void Window::Present()
 {
-    SDL_RenderPresent(m_renderer);
+    SDL_RenderPresent(m_renderer.get());
     // A late frame is made up for by the next one only: there is no burst after a stall.
     m_nextFrame = std::max(m_nextFrame + FrameTime, std::chrono::steady_clock::now() - FrameTime);
     std::this_thread::sleep_until(m_nextFrame);
@@ -171,14 +167,14 @@ void Window::Finish()
 {
     const SDL_Rect corner{0, 0, 1, 1};
     uint32_t pixel = 0;
-    SDL_RenderReadPixels(m_renderer, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, BytesPerPixel);
+    SDL_RenderReadPixels(m_renderer.get(), &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, BytesPerPixel);
 }
 
 Bitmap Window::ReadPixels()
 {
     const PixelSize size = GetPixelSize();
     Bitmap frame(size.width, size.height);
-    SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, frame.GetPixels().data(),
+    SDL_RenderReadPixels(m_renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, frame.GetPixels().data(),
                          size.width * BytesPerPixel);
     for (uint32_t& pixel : frame.GetPixels())
         pixel |= 0xFF000000;

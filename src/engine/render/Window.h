@@ -35,9 +35,8 @@ using Texture = std::shared_ptr<SDL_Texture>;
 /// The desktop window and its renderer. Its textures must be dropped before it is.
 class Window {
 public:
-    /// Null, with the reason in the log, when it cannot be opened. A headless window needs no display.
-    static std::unique_ptr<Window> Open(const std::string& title, PixelSize size, bool headless);
-    ~Window();
+    /// Throws std::runtime_error, with a message for the player. A headless window needs no display.
+    Window(const std::string& title, PixelSize size, bool headless);
 
     PixelSize GetPixelSize() const;
     /// The size in the units that the desktop reports the pointer in.
@@ -57,16 +56,13 @@ public:
     Bitmap ReadPixels();
 
 private:
-    struct Token {};
+    struct Video {
+        explicit Video(bool headless);
+        ~Video();
+    };
 
-public:
-    explicit Window(Token) {}
-
-private:
-    bool Create(const std::string& title, PixelSize size, bool headless);
-
-    SDL_Window* m_window = nullptr;
-    SDL_Renderer* m_renderer = nullptr;
-    bool m_videoStarted = false;
+    Video m_video;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> m_window;
+    std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> m_renderer;
     std::chrono::steady_clock::time_point m_nextFrame;
 };

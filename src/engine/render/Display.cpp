@@ -1,0 +1,269 @@
+#include "engine/render/Display.h"
+
+#include "engine/Engine.h"
+#include "engine/base/Log.h"
+#include "engine/render/Batcher.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Picture.h"
+#include "engine/render/Sprite.h"
+
+#include <SDL.h>
+#include <csignal>
+#include <optional>
+
+namespace {
+
+constexpr Vec2 ReferenceCanvas{720, 1280};
+constexpr float WidestAspect = 3.0f / 4;
+constexpr Color LetterboxColor = Color::FromRgb(0x2B1E16);
+constexpr PixelSize IconSize{128, 128};
+/// While the window is being resized, the old rasters are stretched.
+constexpr int FramesUntilSizeSettles = 12;
+
+volatile std::sig_atomic_t isAskedToQuit = 0;
+
+void OnQuitSignal(int)
+{
+    isAskedToQuit = 1;
+}
+
+/// Where the canvas lies in the window.
+struct Framing {
+    explicit Framing(PixelSize windowSize) : window(std::max(windowSize.width, 1), std::max(windowSize.height, 1))
+    {
+        scale = std::min(window.x / ReferenceCanvas.x, window.y / ReferenceCanvas.y);
+        const float margin = std::floor(std::max(window.x - ReferenceCanvas.y * WidestAspect * scale, 0.0f) / 2);
+        viewport = {{margin, 0}, {window.x - margin, window.y}};
+    }
+
+    Vec2 CanvasSize() const { return viewport.Size() / scale; }
+    Affine ScreenToPixels() const { return {{scale, 0}, {0, -scale}, {viewport.min.x, viewport.max.y}}; }
+
+    Vec2 window;
+    float scale = 1;
+    Rect viewport;
+};
+
+/// A window with all that is needed to draw into it.
+struct Surface {
+    explicit Surface(const EngineOptions& options)
+        : window(options.title, {options.width, options.height}, options.isHeadless)
+    {
+    }
+
+    Window window;
+    Batcher batcher{window};
+    Atlas atlas{window, batcher};
+    DrawList drawList;
+};
+
+} // namespace
+
+struct Display::State {
+    explicit State(const EngineOptions& engineOptions)
+        : options(engineOptions), framing({options.width, options.height}), rasterScale(framing.scale)
+    {
+    }
+
+    /// Headless, this is the first use of the graphics driver.
+    Surface& GetSurface() { return surface ? *surface : surface.emplace(options); }
+    void FollowWindowSize();
+    void SettleRasterScale();
+    void Clear();
+    void Compose(Node& root);
+    void PaintLetterbox(Painter& painter) const;
+    Vec2 ToScreen(int x, int y) const;
+    std::optional<DisplayEvent> Translate(const SDL_Event& event);
+
+    EngineOptions options;
+    std::optional<Surface> surface;
+    Framing framing;
+    float rasterScale;
+    int framesAtThisSize = 0;
+    Color background;
+};
+
+void Display::State::FollowWindowSize()
+{
+    const Framing current(surface->window.GetPixelSize());
+    if (current.window != framing.window)
+        framesAtThisSize = 0;
+    framing = current;
+}
+
+void Display::State::SettleRasterScale()
+{
+    if (rasterScale == framing.scale || ++framesAtThisSize < FramesUntilSizeSettles)
+        return;
+    rasterScale = framing.scale;
+    surface->atlas.Clear();
+}
+
+void Display::State::Clear()
+{
+    const auto toByte = [](float channel) { return static_cast<uint8_t>(std::lround(Clamp01(channel) * 255)); };
+    GetSurface().window.Clear(toByte(background.r), toByte(background.g), toByte(background.b));
+}
+
+void Display::State::Compose(Node& root)
+{
+    background = Camera::Main() ? Camera::Main()->GetBackground() : Color::Black();
+    Clear();
+    SettleRasterScale();
+    surface->batcher.Begin();
+    surface->atlas.BeginFrame();
+
+    Painter painter(surface->atlas, surface->batcher, framing.viewport, rasterScale);
+    surface->drawList.Collect(root, framing.ScreenToPixels(), framing.viewport);
+    surface->drawList.Paint(painter);
+    PaintLetterbox(painter);
+    surface->batcher.Submit();
+}
+
+void Display::State::PaintLetterbox(Painter& painter) const
+{
+    const Rect whole{{0, 0}, framing.window};
+    painter.Begin({.clip = whole, .visible = whole});
+    painter.FillRect({whole.min, {framing.viewport.min.x, whole.max.y}}, LetterboxColor);
+    painter.FillRect({{framing.viewport.max.x, 0}, whole.max}, LetterboxColor);
+}
+
+Vec2 Display::State::ToScreen(int x, int y) const
+{
+    const float pixelsPerPoint = framing.window.x / std::max(surface->window.GetPointSize().width, 1);
+    return framing.ScreenToPixels().Inverse().Apply(Vec2{x, y} * pixelsPerPoint);
+}
+
+std::optional<DisplayEvent> Display::State::Translate(const SDL_Event& event)
+{
+    using Kind = DisplayEvent::Kind;
+    switch (event.type) {
+    case SDL_QUIT:
+        return DisplayEvent{Kind::Close};
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button != SDL_BUTTON_LEFT)
+            break;
+        return DisplayEvent{event.button.state == SDL_PRESSED ? Kind::PointerDown : Kind::PointerUp,
+                            ToScreen(event.button.x, event.button.y)};
+    case SDL_MOUSEMOTION:
+        return DisplayEvent{Kind::PointerMove, ToScreen(event.motion.x, event.motion.y)};
+    case SDL_MOUSEWHEEL:
+        return DisplayEvent{Kind::Wheel, ToScreen(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY};
+    case SDL_TEXTINPUT:
+        return DisplayEvent{.kind = Kind::Text, .text = event.text.text};
+    case SDL_KEYDOWN:
+        if (event.key.keysym.sym == SDLK_BACKSPACE)
+            return DisplayEvent{Kind::Backspace};
+        if (!event.key.repeat && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK))
+            return DisplayEvent{Kind::Back};
+        break;
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_MINIMIZED)
+            return DisplayEvent{Kind::Minimised};
+        if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_MAXIMIZED ||
+            event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+            return DisplayEvent{Kind::Restored};
+        break;
+    case SDL_RENDER_DEVICE_RESET:
+        surface->atlas.Clear();
+        break;
+    }
+    return std::nullopt;
+}
+
+Display::Display(const EngineOptions& options) : m_state(std::make_unique<State>(options))
+{
+    if (options.isHeadless)
+        return;
+    m_state->GetSurface();
+    m_state->FollowWindowSize();
+    m_state->rasterScale = m_state->framing.scale;
+    std::signal(SIGINT, OnQuitSignal);
+    std::signal(SIGTERM, OnQuitSignal);
+}
+
+Display::~Display() = default;
+
+Vec2 Display::CanvasSize() const
+{
+    return m_state->framing.CanvasSize();
+}
+
+std::vector<DisplayEvent> Display::PollEvents(double waitSeconds)
+{
+    std::vector<DisplayEvent> events;
+    if (m_state->options.isHeadless)
+        return events;
+    if (waitSeconds > 0 && !isAskedToQuit)
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(waitSeconds * 1000));
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (auto translated = m_state->Translate(event))
+            events.push_back(std::move(*translated));
+    }
+    if (isAskedToQuit) {
+        isAskedToQuit = 0;
+        events.push_back({DisplayEvent::Kind::Close});
+    }
+    m_state->FollowWindowSize();
+    return events;
+}
+
+void Display::Draw(Node& root)
+{
+    m_state->Compose(root);
+    if (m_state->options.isHeadless)
+        m_state->surface->window.Finish();
+    else
+        m_state->surface->window.Present();
+}
+
+bool Display::SaveScreenshot(Node& root, const std::filesystem::path& file)
+{
+    m_state->Compose(root);
+    if (ReadPixels().SavePng(file))
+        return true;
+    Log::Error("Cannot write the screenshot {}. Does its folder exist?", file.string());
+    return false;
+}
+
+void Display::SetIcon(const Sprite& icon)
+{
+    if (!icon || m_state->options.isHeadless)
+        return;
+    Bitmap pixels = icon.m_picture->Rasterise(IconSize);
+    m_state->surface->window.SetIcon(pixels);
+}
+
+void Display::Render(Node& root)
+{
+    m_state->Compose(root);
+    m_state->surface->window.Finish();
+}
+
+void Display::Replay()
+{
+    m_state->Clear();
+    m_state->surface->batcher.Replay();
+    m_state->surface->window.Finish();
+}
+
+DrawStatistics Display::Statistics() const
+{
+    const auto& surface = m_state->surface;
+    if (!surface)
+        return {};
+    return {surface->batcher.GetDrawCalls(), surface->atlas.GetTextureBytes(), surface->atlas.GetAddedCount()};
+}
+
+Bitmap Display::ReadPixels()
+{
+    return m_state->GetSurface().window.ReadPixels();
+}
+
+void Display::SetClipboardText(const std::string& text)
+{
+    if (SDL_WasInit(SDL_INIT_VIDEO))
+        SDL_SetClipboardText(text.c_str());
+}

@@ -1,0 +1,57 @@
+#include "engine/render/DrawList.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Graphic.h"
+
+#include <tuple>
+
+void DrawList::Collect(const Node& root, const Affine& screenToPixels, const Rect& viewport)
+{
+    m_farmToPixels = screenToPixels * View::Of(Layer::Farm).WorldToScreenMatrix();
+    m_interfaceToPixels = screenToPixels * View::Of(Layer::Interface).WorldToScreenMatrix();
+    m_items.clear();
+    Visit(root, {root.GetLayer(), root.GetOrder(), 1, viewport});
+    std::ranges::stable_sort(m_items, {}, [](const Item& item) { return std::tuple(item.layer, item.order, item.nearness); });
+}
+
+void DrawList::Paint(Painter& painter) const
+{
+    for (const Item& item : m_items) {
+        painter.Begin(item.target);
+        item.graphic->Paint(painter);
+    }
+}
+
+void DrawList::Visit(const Node& node, Inherited state)
+{
+    state.opacity *= node.GetOpacity();
+    if (!node.IsActiveSelf() || state.opacity <= 0)
+        return;
+    state.layer = node.GetOwnLayer().value_or(state.layer);
+    state.order = node.GetOwnOrder().value_or(state.order);
+
+    if (Graphic* graphic = node.GetGraphic(); graphic && graphic->IsEnabled() && graphic->GetColor().a > 0)
+        Add(node, *graphic, state);
+    if (node.IsClipping())
+        state.clip = state.clip.Intersection(ToPixels(node, state.layer).Bounds(node.GetRect()));
+    if (state.clip.IsEmpty())
+        return;
+    for (const auto& child : node.Children())
+        Visit(*child, state);
+}
+
+void DrawList::Add(const Node& node, Graphic& graphic, const Inherited& state)
+{
+    const Affine toPixels = ToPixels(node, state.layer);
+    const Rect visible = toPixels.Bounds(graphic.PaintBounds()).Intersection(state.clip);
+    // Written so that a transform that is not a number is left out too.
+    if (visible.IsEmpty() || !(std::abs(toPixels.Determinant()) > 0))
+        return;
+    const float nearness = state.layer == Layer::Farm ? -node.GetPosition().z : 0;
+    m_items.push_back({&graphic, {toPixels, state.clip, visible, state.opacity}, state.layer, state.order, nearness});
+}
+
+Affine DrawList::ToPixels(const Node& node, Layer layer) const
+{
+    return (layer == Layer::Farm ? m_farmToPixels : m_interfaceToPixels) * node.LocalToWorld();
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/render/Painter.h"
+#include "engine/scene/Node.h"
+
+#include <vector>
+
+/// The graphics that can be seen in one frame, from back to front.
+class DrawList {
+public:
+    /// `viewport` is where the canvas lies in the window, in pixels.
+    void Collect(const Node& root, const Affine& screenToPixels, const Rect& viewport);
+    void Paint(Painter& painter) const;
+
+private:
+    /// What a node passes on to its children.
+    struct Inherited {
+        Layer layer;
+        int order;
+        float opacity;
+        Rect clip;
+    };
+    struct Item {
+        Graphic* graphic;
+        Painter::Target target;
+        Layer layer;
+        int order;
+        float nearness;
+    };
+
+    void Visit(const Node& node, Inherited state);
+    void Add(const Node& node, Graphic& graphic, const Inherited& state);
+    Affine ToPixels(const Node& node, Layer layer) const;
+
+    Affine m_farmToPixels, m_interfaceToPixels;
+    std::vector<Item> m_items;
+};

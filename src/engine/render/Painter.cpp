@@ -1,0 +1,180 @@
+#include "engine/render/Painter.h"
+
+#include "engine/render/Batcher.h"
+#include "engine/render/Picture.h"
+#include "engine/render/Sprite.h"
+#include "engine/text/Typeface.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr float LargestRasterSide = 4096;
+constexpr float LargestGlyph = 400;
+/// A raster may be blown up by this much before a larger one is made, which covers bounces and punches.
+constexpr float ToleratedZoom = 1.2f;
+constexpr float ToleratedStretch = 1.05f;
+constexpr float SmallestZoomStep = 0.25f;
+/// A graphic that covers this share of the screen is worth a draw call that does less for each pixel.
+constexpr float LargeShareOfScreen = 0.15f;
+constexpr RasterKey WhiteKey{};
+
+float RoundUpToHalfOctave(float factor)
+{
+    return std::exp2(std::ceil(2 * std::log2(factor)) / 2);
+}
+
+/// Coarser on the way down, which things that pop up from nothing pass through in a few frames.
+float ZoomStep(float zoom)
+{
+    const float wanted = std::max(zoom / ToleratedZoom, SmallestZoomStep);
+    return wanted > 1 ? RoundUpToHalfOctave(wanted) : std::exp2(std::ceil(std::log2(wanted)));
+}
+
+Vec2 StretchStep(Vec2 stretch)
+{
+    const Vec2 wanted = glm::max(stretch / ToleratedStretch, Vec2{0.001f});
+    return {RoundUpToHalfOctave(wanted.x), RoundUpToHalfOctave(wanted.y)};
+}
+
+float Area(const Rect& rect)
+{
+    return rect.Width() * rect.Height();
+}
+
+uint8_t ToByte(float channel)
+{
+    return static_cast<uint8_t>(Clamp01(channel) * 255 + 0.5f);
+}
+
+Vec2 SizeOf(const Raster& raster)
+{
+    return {raster.size.width, raster.size.height};
+}
+
+/// In shares of the whole bitmap, from its lower left.
+Rect InkShares(const Raster& raster)
+{
+    const PixelRect& ink = raster.ink;
+    const Vec2 size = SizeOf(raster);
+    return {Vec2{ink.x, size.y - ink.y - ink.height} / size, Vec2{ink.x + ink.width, size.y - ink.y} / size};
+}
+
+Vec2 ToTextureCoordinates(const Raster& raster, Vec2 share)
+{
+    const Vec2 inBitmap = Vec2{share.x, 1 - share.y} * SizeOf(raster);
+    const Vec2 inTexture = inBitmap + Vec2{raster.textureX - raster.ink.x, raster.textureY - raster.ink.y};
+    return inTexture / Vec2{raster.textureSize.width, raster.textureSize.height};
+}
+
+} // namespace
+
+Painter::Painter(Atlas& atlas, Batcher& batcher, const Rect& viewport, float rasterScale)
+    : m_atlas(atlas), m_batcher(batcher), m_viewport(viewport), m_rasterScale(rasterScale)
+{
+}
+
+void Painter::Begin(const Target& target)
+{
+    m_target = target;
+    m_isAdditive = false;
+    m_isLarge = Area(target.visible) > LargeShareOfScreen * Area(m_viewport);
+    const float pixelsPerUnit = std::max(glm::length(target.toPixels.xAxis), glm::length(target.toPixels.yAxis));
+    m_rasterPixelsPerUnit = m_rasterScale * ZoomStep(pixelsPerUnit / m_rasterScale);
+}
+
+void Painter::FillRect(const Rect& rect, Color color)
+{
+    if (rect.IsEmpty())
+        return;
+    if (m_isLarge) {
+        Emit(nullptr, rect, {}, color, !CanSkipBlending(color));
+        return;
+    }
+    const Raster* white = m_atlas.Find(WhiteKey);
+    Draw(white ? *white : m_atlas.Add(WhiteKey, Bitmap(2, 2, 0xFFFFFFFF)), rect, color);
+}
+
+const Raster& Painter::GetRaster(const Sprite& sprite, Vec2 shownSize, Shade shade)
+{
+    const Vec2 native = sprite.NativeSize();
+    const Vec2 wanted = glm::round(native * StretchStep(shownSize / native) * m_rasterPixelsPerUnit);
+    const Vec2 pixels = glm::clamp(wanted, Vec2{1}, Vec2{LargestRasterSide});
+    return sprite.m_picture->GetRaster(m_atlas, {static_cast<int>(pixels.x), static_cast<int>(pixels.y)}, shade);
+}
+
+void Painter::Draw(const Raster& raster, const Rect& rect, Color color, const Rect& part)
+{
+    const Rect inked = part.Intersection(InkShares(raster));
+    if (!raster.texture || rect.IsEmpty() || inked.IsEmpty())
+        return;
+    // Mixing gives the rectangle's own edges exactly, so that neighbouring pieces meet without a seam.
+    const Rect shown{glm::mix(rect.min, rect.max, (inked.min - part.min) / part.Size()),
+                     glm::mix(rect.min, rect.max, (inked.max - part.min) / part.Size())};
+    const Rect uv{ToTextureCoordinates(raster, inked.min), ToTextureCoordinates(raster, inked.max)};
+    Emit(raster.texture, shown, uv, color, !(raster.opaque && CanSkipBlending(color)));
+}
+
+void Painter::DrawTurned(const Raster& raster, const Affine& placement, Vec2 size, Color color)
+{
+    const Affine toPixels = m_target.toPixels;
+    m_target.toPixels = toPixels * placement;
+    Draw(raster, {size * -0.5f, size * 0.5f}, color);
+    m_target.toPixels = toPixels;
+}
+
+void Painter::DrawGlyph(const Typeface& typeface, uint32_t glyph, Vec2 origin, float size, float outline, Color color)
+{
+    const Affine& toPixels = m_target.toPixels;
+    const float scale = std::min(m_rasterPixelsPerUnit, LargestGlyph / size);
+    int phase = 0;
+    // Text at rest is put on whole pixels, which keeps it sharp.
+    if (IsUpright() && std::abs(toPixels.xAxis.x - scale) < 0.001f && std::abs(toPixels.yAxis.y + scale) < 0.001f) {
+        const Vec2 exact = toPixels.Apply(origin);
+        const float column = std::floor(exact.x);
+        phase = std::min(static_cast<int>((exact.x - column) * Typeface::Phases), Typeface::Phases - 1);
+        origin += Vec2{column - exact.x, exact.y - std::round(exact.y)} / scale;
+    }
+    const Raster& raster = typeface.GetGlyph(m_atlas, glyph, size * scale, outline * scale, phase);
+    const Vec2 lowerLeft = origin + Vec2{raster.originX, -raster.originY - raster.size.height} / scale;
+    Draw(raster, {lowerLeft, lowerLeft + SizeOf(raster) / scale}, color);
+}
+
+bool Painter::CanSkipBlending(Color color) const
+{
+    return m_isLarge && !m_isAdditive && color.a * m_target.opacity >= 1;
+}
+
+bool Painter::HidesEverything(const Rect& rect) const
+{
+    const Rect covered = m_target.toPixels.Bounds(rect).Intersection(m_target.clip);
+    const Vec2 slack{0.25f};
+    return m_cuts.empty() && IsUpright() && covered.Contains(m_viewport.min + slack) &&
+           covered.Contains(m_viewport.max - slack);
+}
+
+void Painter::Emit(const Texture& texture, const Rect& rect, const Rect& uv, Color color, bool blend)
+{
+    const float alpha = Clamp01(color.a * m_target.opacity);
+    if (ToByte(alpha) == 0)
+        return;
+    if (!blend && HidesEverything(rect))
+        m_batcher.Begin();
+
+    Polygon polygon(rect, uv);
+    for (const HalfPlane& side : m_cuts)
+        polygon.Keep(side);
+    polygon.Transform(m_target.toPixels);
+    polygon.KeepInside(m_target.clip);
+
+    // With premultiplied alpha, a colour that covers nothing is added to what is there.
+    const uint8_t cover = m_isAdditive ? 0 : ToByte(alpha);
+    const uint8_t red = ToByte(color.r * alpha);
+    const uint8_t green = ToByte(color.g * alpha);
+    const uint8_t blue = ToByte(color.b * alpha);
+    std::array<Vertex, Polygon::MostCorners> vertices;
+    std::size_t count = 0;
+    for (const auto& [position, place] : polygon.Corners())
+        vertices[count++] = {position.x, position.y, red, green, blue, cover, place.x, place.y};
+    m_batcher.Add(texture, blend, std::span(vertices.data(), count));
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/render/Atlas.h"
+#include "engine/render/Polygon.h"
+
+#include <vector>
+
+class Sprite;
+class Typeface;
+
+/// What graphics draw with, in the units of their own node.
+class Painter {
+public:
+    /// Where one graphic goes. Pixels count from the window's top left.
+    struct Target {
+        Affine toPixels;
+        Rect clip;
+        /// The part of the graphic's bounds that is inside the clip.
+        Rect visible;
+        float opacity = 1;
+    };
+
+    /// While it lives, only one side of a line is painted.
+    class Cut {
+    public:
+        Cut(Painter& painter, const HalfPlane& side) : m_painter(painter) { painter.m_cuts.push_back(side); }
+        ~Cut() { m_painter.m_cuts.pop_back(); }
+        Cut(const Cut&) = delete;
+        Cut& operator=(const Cut&) = delete;
+
+    private:
+        Painter& m_painter;
+    };
+
+    static constexpr Rect WholePicture{{0, 0}, {1, 1}};
+
+    /// `rasterScale` is the pixels to a canvas unit that pictures and glyphs are made for.
+    Painter(Atlas& atlas, Batcher& batcher, const Rect& viewport, float rasterScale);
+
+    void Begin(const Target& target);
+    /// Holds until the next Begin.
+    void SetAdditive(bool additive) { m_isAdditive = additive; }
+    /// The upright rectangle around all that can be seen.
+    Rect VisibleArea() const { return m_target.toPixels.Inverse().Bounds(m_target.clip); }
+
+    void FillRect(const Rect& rect, Color color);
+    /// A raster that suits the whole picture being shown at this size. It holds until the next one is asked for.
+    const Raster& GetRaster(const Sprite& sprite, Vec2 shownSize, Shade shade);
+    /// `part` is in shares of the picture, from its lower left.
+    void Draw(const Raster& raster, const Rect& rect, Color color, const Rect& part = WholePicture);
+    void DrawTurned(const Raster& raster, const Affine& placement, Vec2 size, Color color);
+    void DrawGlyph(const Typeface& typeface, uint32_t glyph, Vec2 origin, float size, float outline, Color color);
+    float GetOpacity() const { return m_target.opacity; }
+
+private:
+    bool IsUpright() const { return m_target.toPixels.xAxis.y == 0 && m_target.toPixels.yAxis.x == 0; }
+    bool CanSkipBlending(Color color) const;
+    bool HidesEverything(const Rect& rect) const;
+    void Emit(const Texture& texture, const Rect& rect, const Rect& uv, Color color, bool blend);
+
+    Atlas& m_atlas;
+    Batcher& m_batcher;
+    Rect m_viewport;
+    float m_rasterScale;
+    std::vector<HalfPlane> m_cuts;
+
+    Target m_target;
+    float m_rasterPixelsPerUnit = 1;
+    bool m_isLarge = false;
+    bool m_isAdditive = false;
+};

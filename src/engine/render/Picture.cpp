@@ -1,0 +1,99 @@
+#include "engine/render/Picture.h"
+
+#include "engine/scene/Attributes.h"
+
+#include <fstream>
+#include <librsvg/rsvg.h>
+#include <pugixml.hpp>
+#include <sstream>
+
+namespace {
+
+std::string ReadFile(const std::filesystem::path& file)
+{
+    std::ostringstream text;
+    text << std::ifstream(file, std::ios::binary).rdbuf();
+    return std::move(text).str();
+}
+
+/// The root's opening tag, closed so that it is a document of its own.
+std::string ReadRootTag(const std::filesystem::path& file)
+{
+    std::ifstream stream(file, std::ios::binary);
+    for (std::string tag; std::getline(stream, tag, '>');) {
+        if (const size_t start = tag.find("<svg"); start != std::string::npos)
+            return tag.substr(start) + (tag.ends_with('/') ? ">" : "/>");
+    }
+    return {};
+}
+
+} // namespace
+
+std::shared_ptr<Picture> Picture::Open(std::string path, std::filesystem::path file)
+{
+    auto picture = std::make_shared<Picture>();
+    picture->m_path = std::move(path);
+    picture->m_file = std::move(file);
+    return picture->ReadRootElement() ? picture : nullptr;
+}
+
+bool Picture::ReadRootElement()
+{
+    pugi::xml_document document;
+    document.load_string(ReadRootTag(m_file).c_str());
+    const pugi::xml_node root = document.child("svg");
+    const pugi::xml_attribute border = root.attribute("data-border");
+    const bool hasSize = ParseValue(root.attribute("width").value(), m_size.x) &&
+                         ParseValue(root.attribute("height").value(), m_size.y) && m_size.x > 0 && m_size.y > 0;
+    if (!hasSize)
+        ReportBroken("a picture needs an <svg> element with a width and a height in plain numbers");
+    else if (border && (!ParseValue(border.value(), m_border) || m_border.Total().x > m_size.x ||
+                        m_border.Total().y > m_size.y))
+        ReportBroken("data-border must be \"left top right bottom\", and fit inside the picture");
+    return !m_isBroken;
+}
+
+Bitmap Picture::Rasterise(PixelSize size)
+{
+    Bitmap bitmap(size.width, size.height);
+    if (m_isBroken)
+        return bitmap;
+
+    const std::string text = ReadFile(m_file);
+    GError* error = nullptr;
+    if (RsvgHandle* svg = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error)) {
+        const Bitmap::Pen pen = bitmap.OpenPen();
+        cairo_scale(pen.get(), static_cast<double>(size.width) / m_size.x, static_cast<double>(size.height) / m_size.y);
+        const RsvgRectangle viewport{0, 0, m_size.x, m_size.y};
+        rsvg_handle_render_document(svg, pen.get(), &viewport, &error);
+        g_object_unref(svg);
+    }
+    if (error) {
+        ReportBroken(error->message);
+        g_error_free(error);
+    }
+    return bitmap;
+}
+
+const Raster& Picture::GetRaster(Atlas& atlas, PixelSize size, Shade shade)
+{
+    const RasterKey key{m_source | static_cast<uint64_t>(shade),
+                        static_cast<uint64_t>(size.width) << 32 | static_cast<uint64_t>(size.height)};
+    if (const Raster* raster = atlas.Find(key))
+        return *raster;
+    Bitmap bitmap = Rasterise(size);
+    bitmap.Apply(shade);
+    return atlas.Add(key, bitmap);
+}
+
+void Picture::ReportBroken(std::string_view reason)
+{
+    m_isBroken = true;
+    // Malformed XML is the likeliest cause and has a place of its own. Anything else is laid at the root element.
+    const std::string text = ReadFile(m_file);
+    pugi::xml_document document;
+    const pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size());
+    const std::ptrdiff_t offset = parsed ? document.document_element().offset_debug() : parsed.offset;
+    const auto line = 1 + std::ranges::count(text.substr(0, static_cast<size_t>(offset)), '\n');
+    SourceLine{m_file.native(), static_cast<int>(line)}.Error(parsed ? reason : parsed.description());
+}
