@@ -55,7 +55,7 @@ View Camera::GetView() const
 
 void Camera::Configure(const Attributes& attributes)
 {
-    attributes.Read("view-size", m_size);
+    attributes.Read("cameraSize", m_size);
     attributes.Read("background", m_background);
 }
 
@@ -66,5 +66,6 @@ void Camera::OnEnable()
 
 void Camera::OnDisable()
 {
-    std::erase_if(Engine::Service<EnabledCameras>().list, [this](const Camera* camera) { return !camera || camera == this; });
+    std::erase_if(Engine::Service<EnabledCameras>().list,
+                  [this](const Camera* camera) { return !camera || camera == this; });
 }

@@ -66,7 +66,8 @@ void PaintTiled(Painter& painter, const Raster& raster, const Rect& rect, Vec2 t
         for (int x = first.x; x < end.x; ++x) {
             const Rect tile{origin + Vec2{x, y} * tileSize, origin + Vec2{x + 1, y + 1} * tileSize};
             const Rect shown = tile.Intersection(rect);
-            painter.Draw(raster, shown, color, {(shown.min - tile.min) / tile.Size(), (shown.max - tile.min) / tile.Size()});
+            painter.Draw(raster, shown, color,
+                         {(shown.min - tile.min) / tile.Size(), (shown.max - tile.min) / tile.Size()});
         }
     }
 }
@@ -93,12 +94,12 @@ void Image::Configure(const Attributes& attributes)
     attributes.Read("sprite", m_sprite);
     m_isPlain = attributes.Has("color") && !attributes.Has("sprite");
     SetColor(attributes.Get("color", GetColor()));
-    attributes.ReadChoice("mode", m_mode,
-                          {{"stretch", Mode::Stretch}, {"fit", Mode::Fit}, {"slice", Mode::Slice}, {"tile", Mode::Tile}});
-    attributes.Read("picture-scale", m_pictureScale);
-    attributes.Read("scroll", m_scrollOffset);
-    SetFillAmount(attributes.Get("fill-amount", m_fillAmount));
-    attributes.ReadChoice("fill-from", m_fillOrigin,
+    attributes.ReadChoice(
+        "mode", m_mode, {{"stretch", Mode::Stretch}, {"fit", Mode::Fit}, {"slice", Mode::Slice}, {"tile", Mode::Tile}});
+    attributes.Read("pictureScale", m_pictureScale);
+    attributes.Read("scrollOffset", m_scrollOffset);
+    SetFillAmount(attributes.Get("fillAmount", m_fillAmount));
+    attributes.ReadChoice("fillFrom", m_fillOrigin,
                           {{"left", FillOrigin::Left},
                            {"right", FillOrigin::Right},
                            {"bottom", FillOrigin::Bottom},
@@ -107,7 +108,7 @@ void Image::Configure(const Attributes& attributes)
                            {"anticlockwise", FillOrigin::Anticlockwise}});
     attributes.Read("grey", m_isGrey);
     attributes.Read("additive", m_isAdditive);
-    attributes.Read("hole-sprite", m_holeSprite);
+    attributes.Read("holeSprite", m_holeSprite);
 }
 
 float Image::PreferredWidth() const

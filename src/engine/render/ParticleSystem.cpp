@@ -22,7 +22,11 @@ public:
     explicit Chance(std::uint64_t seed) : m_state(seed) { m_state = Next(); }
 
     float Between(Vec2 range) { return Lerp(range.x, range.y, static_cast<float>(Next() >> 40) / (1 << 24)); }
-    template <class T> const T& Among(const std::vector<T>& choices) { return choices.at(Next() % choices.size()); }
+    template <class T>
+    const T& Among(const std::vector<T>& choices)
+    {
+        return choices.at(Next() % choices.size());
+    }
 
 private:
     std::uint64_t Next()
@@ -101,12 +105,12 @@ void ParticleSystem::Configure(const Attributes& attributes)
     attributes.Read("direction", m_direction);
     attributes.Read("gravity", m_gravity);
     attributes.Read("drag", m_drag);
-    attributes.Read("particle-size", m_size);
-    attributes.Read("end-scale", m_endScale);
+    attributes.Read("particleSize", m_size);
+    attributes.Read("endScale", m_endScale);
     attributes.Read("angle", m_angle);
     attributes.Read("spin", m_spin);
-    attributes.Read("fade-in", m_fadeIn);
-    attributes.Read("fade-out", m_fadeOut);
+    attributes.Read("fadeIn", m_fadeIn);
+    attributes.Read("fadeOut", m_fadeOut);
     attributes.Read("additive", m_isAdditive);
     attributes.Read("unscaled", m_isUnscaled);
 
@@ -167,7 +171,8 @@ void ParticleSystem::PaintParticle(Painter& painter, std::uint64_t number, float
 
     const Sprite& sprite = chance.Among(m_sprites);
     const Vec2 shape = sprite.NativeSize() / sprite.NativeSize().x;
-    const Raster& raster = painter.GetRaster(sprite, shape * Largest(m_size) * std::max(m_endScale, 1.0f), Shade::Plain);
+    const Raster& raster =
+        painter.GetRaster(sprite, shape * Largest(m_size) * std::max(m_endScale, 1.0f), Shade::Plain);
     const float width = chance.Between(m_size) * Lerp(1.0f, m_endScale, lived);
     painter.DrawTurned(raster, {facing, {-facing.y, facing.x}, position}, shape * width, color);
 }

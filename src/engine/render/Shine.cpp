@@ -11,8 +11,8 @@ REGISTER_COMPONENT(Shine);
 
 void Shine::Configure(const Attributes& attributes)
 {
-    attributes.Read("shine-seconds", m_sweepSeconds);
-    attributes.Read("shine-pause", m_pauseSeconds);
+    attributes.Read("shineSeconds", m_sweepSeconds);
+    attributes.Read("shinePause", m_pauseSeconds);
 }
 
 void Shine::OnEnable()

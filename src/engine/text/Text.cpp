@@ -121,8 +121,8 @@ bool Text::LacksGlyph() const
 void Text::Configure(const Attributes& attributes)
 {
     attributes.Read("text", m_text);
-    m_fontSize = std::max(attributes.Get("font-size", m_fontSize), SmallestFontSize);
-    if (float smallest = 0; attributes.Read("min-font-size", smallest))
+    m_fontSize = std::max(attributes.Get("fontSize", m_fontSize), SmallestFontSize);
+    if (float smallest = 0; attributes.Read("minFontSize", smallest))
         m_minFontSize = std::max(smallest, SmallestFontSize);
     SetColor(attributes.Get("color", GetColor()));
     attributes.ReadChoice("align", m_alignment.x, {{"left", 0.0f}, {"center", 0.5f}, {"right", 1.0f}});
@@ -130,8 +130,8 @@ void Text::Configure(const Attributes& attributes)
     attributes.Read("wrap", m_wraps);
     attributes.Read("overflow", m_overflows);
     attributes.Read("outline", m_outlineWidth);
-    attributes.Read("outline-color", m_outlineColor);
-    attributes.Read("line-spacing", m_lineSpacing);
+    attributes.Read("outlineColor", m_outlineColor);
+    attributes.Read("lineSpacing", m_lineSpacing);
     m_shaped.reset();
 }
 
@@ -145,8 +145,8 @@ float Text::PreferredHeight(float width) const
     Shaped& shaped = GetShaped();
     if (!shaped.measured || shaped.measured->box.x != width)
         shaped.measured = Fit({width, std::numeric_limits<float>::max()});
-    return std::ceil(std::max(shaped.measured->layout->height * shaped.measured->fontSize,
-                              TextLayout::LineHeight * m_fontSize));
+    return std::ceil(
+        std::max(shaped.measured->layout->height * shaped.measured->fontSize, TextLayout::LineHeight * m_fontSize));
 }
 
 Rect Text::PaintBounds() const
@@ -183,7 +183,8 @@ Text::Shaped& Text::GetShaped() const
     if (!m_shaped || m_shaped->languageVersion != TextLayout::GetLanguageVersion()) {
         m_shaped = std::make_unique<Shaped>();
         m_shaped->markup = Markup::Parse(m_text);
-        m_shaped->unwrapped = std::make_shared<TextLayout>(TextLayout::Shape(m_shaped->markup, {m_fontSize, m_lineSpacing}));
+        m_shaped->unwrapped =
+            std::make_shared<TextLayout>(TextLayout::Shape(m_shaped->markup, {m_fontSize, m_lineSpacing}));
     }
     return *m_shaped;
 }
