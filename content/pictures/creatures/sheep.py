@@ -14,7 +14,7 @@ HEAD = (-29, -43)
 FLEECE = (6, -42)
 FLEECE_SCALE = 1.1
 HEAD_BOUNDS = (-72, -93, 14, -6)
-MOODS = {"Calm": "calm", "Happy": "happy", "Shocked": "shocked"}
+MOODS = {"Calm": "calm", "Content": "content", "Happy": "happy", "Shocked": "shocked"}
 
 
 @dataclass(frozen=True)
@@ -98,7 +98,7 @@ def head(breed, mood="calm"):
     outer, inner = EARS[breed.ears]
     ear = path(outer, breed.face, OUTLINE) + path(inner, "#F7A3A8", 0)
     skull = form("M-19 -4Q-19 -20 0 -20Q19 -20 20 -2Q21 19 -2 20Q-23 19 -19 -4Z", breed.face, 3)
-    eyes = eye(-11, 0, mood, on_dark=on_dark) + eye(6, 0, mood, on_dark=on_dark)
+    eyes = "".join(eye(x, 0, mood, on_dark=on_dark) for x in (-11, 6))
     tuft = form(puff(0, -18, 14, 6.5, 7, 0.56), breed.tuft or breed.wool, 3)
     return (breed.behind_head + ear + group(ear, flip=True) + breed.on_neck + skull + cheek(-15, 8, 3.4) + cheek(12, 8)
             + eyes + muzzle(mood, on_dark) + tuft + breed.on_face + breed.on_head)
@@ -121,7 +121,7 @@ def sheep_rig(breed):
 
 
 def sheep_figure(breed, mood="Calm", shorn=False):
-    """A whole sheep as one drawing. Moods: Calm, Happy, Shocked."""
+    """A whole sheep as one drawing. Moods: Calm, Content, Happy, Shocked."""
     hide = [name for name in MOODS if name != mood] + (["Fleece"] if shorn else [])
     return assemble(sheep_rig(breed), show=[mood] + (["Shorn"] if shorn else []), hide=hide,
                     move={"Neck": (4, 5)} if shorn else None)

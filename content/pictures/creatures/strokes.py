@@ -46,9 +46,9 @@ def mirrored(*children):
 
 
 def eye(x, y, mood="calm", size=3.4, on_dark=False):
-    """One eye. Moods: calm, happy, asleep, shocked."""
+    """One eye. Moods: calm, content or happy, asleep, shocked."""
     lash = WHITE if on_dark else INK
-    if mood == "happy":
+    if mood in ("content", "happy"):
         return stroke(f"M{x - size} {y + 1}q{size} {-size * 1.7} {2 * size} 0", lash, 2.4)
     if mood == "asleep":
         return stroke(f"M{x - size} {y}q{size} {size * 1.3} {2 * size} 0", lash, 2.4)

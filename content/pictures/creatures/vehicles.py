@@ -66,7 +66,7 @@ def cart_far_side(skin):
 
 
 def cart_rig(skin):
-    return Part("Base", children=[Part("Far", cart_far_side(skin), CART_BOUNDS), Part("Image_Wools"), Part("Near", CARTS[skin][1], CART_BOUNDS)])
+    return [Part("Far", cart_far_side(skin), CART_BOUNDS), Part("Image_Wools", "", PILE_BOUNDS), Part("Near", CARTS[skin][1], CART_BOUNDS)]
 
 
 def cart_figure(skin=0, pile=3):
