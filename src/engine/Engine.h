@@ -9,6 +9,7 @@
 #include <vector>
 
 class Display;
+struct DisplayEvent;
 class Node;
 class World;
 
@@ -82,7 +83,7 @@ private:
     void* FindService(std::size_t slot) const { return slot < m_slots.size() ? m_slots[slot] : nullptr; }
     void AddService(std::size_t slot, std::shared_ptr<void> service, Ticker* ticker);
     void AdvanceClocks(double realSeconds);
-    void HandleDisplayEvents(double waitSeconds);
+    void Handle(const DisplayEvent& event);
 
     static inline Engine* s_current = nullptr;
     static inline std::size_t s_serviceSlots = 0;

@@ -59,6 +59,7 @@ private:
         std::size_t nextEvent = 0;
         /// Counts the starts, so that a step can tell when one of its events restarted the layer.
         unsigned starts = 0;
+        bool isFinished = false;
     };
 
     void OnEnable() override;
@@ -66,8 +67,10 @@ private:
     State* FindState(StateHash state, int layer) const;
     void Start(State& state, float normalizedTime);
     void Step();
+    bool IsMoving() const;
     void Advance(Playback& playback, float seconds);
     bool SendEvents(Playback& playback);
+    bool CallUpward(std::string_view method);
     bool FollowTransitions(Playback& playback);
 
     std::vector<std::unique_ptr<State>> m_states;
@@ -77,4 +80,5 @@ private:
     float m_speed = 1;
     bool m_isUnscaled = false;
     bool m_isStepped = false;
+    bool m_startsOver = true;
 };

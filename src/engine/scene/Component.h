@@ -76,6 +76,7 @@ private:
 
     /// Sends whichever of OnCreate, OnEnable and OnDisable is due.
     void SyncActivity();
+    bool WantsFrames() const { return !m_isStarted || m_wantsUpdate || m_wantsLateUpdate; }
 
     struct Exposed {
         std::string name;

@@ -28,7 +28,7 @@ private:
         int index = -1;
     };
 
-    void OnCreate() override;
+    void OnAttach() override;
     void OnLateUpdate() override;
     void ShowVisibleCells();
     Cell* FreeCell();

@@ -1,0 +1,310 @@
+#include "engine/animation/Animator.h"
+
+#include "engine/Engine.h"
+#include "engine/animation/Clip.h"
+#include "engine/base/Log.h"
+#include "engine/base/Time.h"
+#include "engine/scene/World.h"
+
+#include <cmath>
+
+REGISTER_COMPONENT(Animator);
+
+/// A clip, tied to the nodes of one animator.
+struct Animator::State {
+    struct Binding {
+        const Clip::Track* track;
+        Ref<Node> node;
+        /// What the property goes back to when the state is left.
+        ClipValue rest;
+    };
+
+    void Bind(Node& root)
+    {
+        if (isBound && std::ranges::all_of(bindings, [](const Binding& binding) { return binding.node.Get(); }))
+            return;
+        isBound = true;
+        bindings.clear();
+        for (const Clip::Track& track : clip->tracks) {
+            Node* node = track.target.empty() ? &root : root.Find(track.target);
+            if (node && track.property->Suits(*node))
+                bindings.push_back({&track, node});
+            else if (!track.isOptional)
+                track.source.Error(fmt::format("{} has no \"{}\" with a {} to animate", root.GetPath(), track.target,
+                                               track.property->name));
+        }
+    }
+
+    /// Undoes what the earlier state changed, except where this one carries on, and notes what to undo later.
+    void TakeOver(State* earlier)
+    {
+        const auto sameAs = [](const Binding& one) {
+            return [&one](const Binding& other) {
+                return one.node.Get() == other.node.Get() && one.track->property == other.track->property;
+            };
+        };
+        const std::vector<Binding> undone = earlier ? earlier->bindings : std::vector<Binding>{};
+        for (const Binding& binding : undone)
+            if (binding.node && std::ranges::none_of(bindings, sameAs(binding)))
+                binding.track->property->write(*binding.node, binding.rest);
+        for (Binding& binding : bindings) {
+            const auto carried = std::ranges::find_if(undone, sameAs(binding));
+            binding.rest = carried != undone.end() ? carried->rest : binding.track->property->read(*binding.node);
+        }
+    }
+
+    // By index: activating a node runs hooks, which may bind this state anew.
+    void Apply(float time) const
+    {
+        for (std::size_t i = 0; i < bindings.size(); ++i)
+            if (Node* node = bindings[i].node)
+                bindings[i].track->Apply(*node, time);
+    }
+
+    std::shared_ptr<const Clip> clip;
+    StateHash hash = 0;
+    std::vector<Binding> bindings;
+    bool isBound = false;
+};
+
+Animator::Animator() = default;
+Animator::~Animator() = default;
+
+Animator::StateHash Animator::Hash(std::string_view state)
+{
+    // FNV-1a
+    std::uint32_t hash = 2166136261u;
+    for (const unsigned char letter : state)
+        hash = (hash ^ letter) * 16777619u;
+    return static_cast<StateHash>(hash);
+}
+
+void Animator::Configure(const Attributes& attributes)
+{
+    for (const std::string& path : attributes.Get("clips", std::vector<std::string>{})) {
+        const auto clips = Clip::LoadFile(path);
+        if (clips.empty())
+            attributes.Error("clips", fmt::format("{}.anim is missing or holds no clips", path));
+        for (const auto& clip : clips)
+            AddClip(clip);
+    }
+    attributes.Read("play", m_firstState);
+    attributes.Read("speed", m_speed);
+    attributes.Read("unscaled", m_isUnscaled);
+}
+
+void Animator::AddClip(std::shared_ptr<const Clip> clip)
+{
+    // The replaced state stays, since a layer may be playing it; lookups start from the back.
+    const StateHash hash = Hash(clip->name);
+    m_states.push_back(std::make_unique<State>(State{std::move(clip), hash}));
+}
+
+Animator::State* Animator::FindState(StateHash hash, int layer) const
+{
+    for (auto state = m_states.rbegin(); state != m_states.rend(); ++state)
+        if ((*state)->hash == hash && (*state)->clip->layer == layer)
+            return state->get();
+    return nullptr;
+}
+
+void Animator::CheckTargets()
+{
+    for (const auto& state : m_states) {
+        const Clip& clip = *state->clip;
+        if (FindState(state->hash, clip.layer) != state.get())
+            continue;
+        state->Bind(*GetNode());
+        const auto checkFollower = [&](const std::string& name) {
+            if (!FindState(Hash(name), clip.layer))
+                clip.source.Error(fmt::format("{} has no state \"{}\" to go on to", GetNode()->GetPath(), name));
+        };
+        if (!clip.next.empty())
+            checkFollower(clip.next);
+        for (const Clip::Transition& transition : clip.transitions)
+            checkFollower(transition.state);
+    }
+}
+
+bool Animator::HasState(std::string_view state) const
+{
+    return std::ranges::any_of(m_states, [state](const auto& other) { return other->clip->name == state; });
+}
+
+void Animator::Play(std::string_view state, float normalizedTime)
+{
+    if (HasState(state))
+        Play(Hash(state), normalizedTime);
+    else
+        Log::Error("{} has no clip \"{}\"", GetNode()->GetPath(), state);
+}
+
+void Animator::Play(StateHash state, float normalizedTime)
+{
+    if (std::ranges::none_of(m_states, [state](const auto& other) { return other->hash == state; }))
+        Log::Error("{} has no clip whose name hashes to {}", GetNode()->GetPath(), state);
+    for (int layer = 0; layer < LayerCount; ++layer)
+        PlayOnLayer(state, layer, normalizedTime);
+}
+
+void Animator::PlayOnLayer(StateHash state, int layer, float normalizedTime)
+{
+    if (State* found = FindState(state, layer))
+        Start(*found, normalizedTime);
+}
+
+void Animator::Start(State& state, float normalizedTime)
+{
+    const Clip& clip = *state.clip;
+    Playback& playback = m_layers[clip.layer];
+    State* earlier = playback.state;
+    const float time = Clamp01(normalizedTime) * clip.length;
+    const auto firstEvent = std::ranges::lower_bound(clip.events, time, {}, &Clip::Event::time);
+    playback = {&state, time, static_cast<std::size_t>(firstEvent - clip.events.begin()), playback.starts + 1};
+    m_startsOver = false;
+
+    state.Bind(*GetNode());
+    state.TakeOver(earlier);
+    if (IsEnabled())
+        state.Apply(time);
+    Engine::Get().GetWorld().List(*this);
+}
+
+bool Animator::IsPlaying(std::string_view state, int layer) const
+{
+    const State* current = m_layers.at(layer).state;
+    return current && current->clip->name == state;
+}
+
+float Animator::StateLength(std::string_view state) const
+{
+    for (int layer = 0; layer < LayerCount; ++layer)
+        if (const State* found = FindState(Hash(state), layer))
+            return found->clip->length;
+    return 0;
+}
+
+float Animator::CurrentLength(int layer) const
+{
+    const State* current = m_layers.at(layer).state;
+    return current ? current->clip->length : 0;
+}
+
+float Animator::NormalizedTime(int layer) const
+{
+    const float length = CurrentLength(layer);
+    return length > 0 ? m_layers.at(layer).time / length : 1;
+}
+
+void Animator::SetBool(std::string_view parameter, bool value)
+{
+    std::erase(m_trueParameters, parameter);
+    if (value)
+        m_trueParameters.emplace_back(parameter);
+    Engine::Get().GetWorld().List(*this);
+}
+
+bool Animator::GetBool(std::string_view parameter) const
+{
+    return std::ranges::find(m_trueParameters, parameter) != m_trueParameters.end();
+}
+
+void Animator::OnEnable()
+{
+    Engine::Get().GetWorld().List(*this);
+    if (!std::exchange(m_startsOver, false))
+        return;
+    if (m_firstState.empty() && HasState("Idle")) {
+        Play("Idle");
+    } else if (!m_firstState.empty() && m_firstState != "none") {
+        Play(m_firstState);
+    } else {
+        for (Playback& playback : m_layers) {
+            State* earlier = playback.state;
+            playback = {.starts = playback.starts + 1};
+            State{}.TakeOver(earlier);
+        }
+    }
+}
+
+void Animator::OnDisable()
+{
+    m_startsOver = !IsActiveInHierarchy();
+}
+
+bool Animator::IsMoving() const
+{
+    return std::ranges::any_of(m_layers,
+                               [](const Playback& playback) { return playback.state && !playback.isFinished; });
+}
+
+void Animator::Step()
+{
+    const float seconds = (m_isUnscaled ? Time::UnscaledDeltaTime() : Time::DeltaTime()) * std::max(m_speed, 0.0f);
+    for (Playback& playback : m_layers) {
+        if (!playback.state || !IsActiveAndEnabled() || FollowTransitions(playback))
+            continue;
+        if (!playback.isFinished)
+            Advance(playback, seconds);
+    }
+}
+
+void Animator::Advance(Playback& playback, float seconds)
+{
+    const Clip& clip = *playback.state->clip;
+    const unsigned starts = playback.starts;
+    const float time = playback.time + seconds;
+    const bool reachesEnd = time >= clip.length;
+    const float wrapped = reachesEnd && clip.loops ? std::fmod(time, clip.length) : std::min(time, clip.length);
+
+    playback.time = std::min(time, clip.length);
+    playback.state->Apply(wrapped);
+    if (playback.starts != starts || !SendEvents(playback) || !reachesEnd || FollowTransitions(playback))
+        return;
+
+    if (clip.loops) {
+        playback.time = wrapped;
+        playback.nextEvent = 0;
+    } else if (State* next = clip.next.empty() ? nullptr : FindState(Hash(clip.next), clip.layer)) {
+        Start(*next, 0);
+    } else {
+        playback.isFinished = true;
+    }
+}
+
+/// False when a method that it called restarted or stopped the playback.
+bool Animator::SendEvents(Playback& playback)
+{
+    const auto& events = playback.state->clip->events;
+    const unsigned starts = playback.starts;
+    while (playback.nextEvent < events.size() && events[playback.nextEvent].time <= playback.time) {
+        const Clip::Event& event = events[playback.nextEvent++];
+        if (!CallUpward(event.method) && !event.isOptional)
+            event.source.Error(fmt::format("nothing at or above {} exposes {}", GetNode()->GetPath(), event.method));
+        if (playback.starts != starts || !IsActiveAndEnabled())
+            return false;
+    }
+    return true;
+}
+
+bool Animator::CallUpward(std::string_view method)
+{
+    for (Node* node = GetNode(); node; node = node->GetParent())
+        for (const auto& component : node->Components())
+            if (component->CallExposed(method))
+                return true;
+    return false;
+}
+
+bool Animator::FollowTransitions(Playback& playback)
+{
+    const Clip& clip = *playback.state->clip;
+    for (const Clip::Transition& transition : clip.transitions) {
+        const bool isDue = !transition.waitsForEnd || playback.time >= clip.length;
+        if (isDue && GetBool(transition.parameter) == transition.value) {
+            PlayOnLayer(Hash(transition.state), clip.layer);
+            return true;
+        }
+    }
+    return false;
+}

@@ -1,0 +1,9 @@
+#include "engine/input/TouchArea.h"
+
+REGISTER_COMPONENT(TouchArea);
+
+void TouchArea::OnAttach()
+{
+    GetNode()->MakeRect();
+    GetNode()->SetTouchTarget(true);
+}

@@ -1,0 +1,114 @@
+#include "engine/scene/World.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/widgets/Layout.h"
+
+World::World()
+{
+    m_root.m_isActiveInHierarchy = true;
+}
+
+World::~World()
+{
+    m_root.ExpireAll();
+}
+
+void World::List(Component& component)
+{
+    if (!std::exchange(component.m_isListed, true))
+        m_listed.emplace_back(&component);
+}
+
+void World::List(Animator& animator)
+{
+    if (!std::exchange(animator.m_isStepped, true))
+        m_animators.emplace_back(&animator);
+}
+
+void World::QueueLayout(Node& node)
+{
+    if (!std::exchange(node.m_isLayoutQueued, true))
+        m_layoutQueue.emplace_back(&node);
+}
+
+// The lists grow while they are walked, so the walks go by index.
+
+void World::Update()
+{
+    for (std::size_t i = 0; i < m_listed.size(); ++i) {
+        Component* component = m_listed[i];
+        if (component && component->m_isRunning && !std::exchange(component->m_isStarted, true))
+            component->OnStart();
+    }
+    for (std::size_t i = 0; i < m_listed.size(); ++i) {
+        Component* component = m_listed[i];
+        if (component && component->m_isRunning && component->m_isStarted && component->m_wantsUpdate)
+            component->OnUpdate();
+    }
+}
+
+void World::StepAnimators()
+{
+    for (std::size_t i = 0, count = m_animators.size(); i < count; ++i)
+        if (Animator* animator = m_animators[i]; animator && animator->IsActiveAndEnabled())
+            animator->Step();
+
+    std::erase_if(m_animators, [](Animator* animator) {
+        if (animator)
+            animator->m_isStepped = animator->IsActiveAndEnabled() && animator->IsMoving();
+        return !animator || !animator->m_isStepped;
+    });
+}
+
+void World::LateUpdate()
+{
+    for (std::size_t i = 0; i < m_listed.size(); ++i) {
+        Component* component = m_listed[i];
+        if (component && component->m_isRunning && component->m_isStarted && component->m_wantsLateUpdate)
+            component->OnLateUpdate();
+    }
+    std::erase_if(m_listed, [](Component* component) {
+        if (component)
+            component->m_isListed = component->m_isRunning && component->WantsFrames();
+        return !component || !component->m_isListed;
+    });
+}
+
+void World::DestroyDoomed()
+{
+    for (std::size_t i = 0; i < m_doomed.size(); ++i)
+        if (Node* node = m_doomed[i])
+            DestroyNow(*node);
+    m_doomed.clear();
+}
+
+void World::DestroyNow(Node& node)
+{
+    // Whatever moves itself out of the subtree on becoming inactive survives.
+    node.SetActive(false);
+    for (Component* component : node.AllComponents())
+        if (std::exchange(component->m_isCreated, false))
+            component->OnDestroy();
+    node.ExpireAll();
+    node.Detach();
+}
+
+void World::RunLayouts()
+{
+    // Arranging resizes nodes, which queues them again; those are done by the time the walk ends.
+    const std::vector<Ref<Node>> queued = m_layoutQueue;
+    for (Node* node : queued)
+        if (node && node->IsActiveInHierarchy())
+            Layout::Arrange(*node);
+    for (Node* node : m_layoutQueue)
+        if (node)
+            node->m_isLayoutQueued = false;
+    m_layoutQueue.clear();
+}
+
+void World::ForEachActive(const Callback<Component&>& visit)
+{
+    for (Component* component : m_root.AllComponents())
+        if (component->m_isCreated && component->IsActiveInHierarchy())
+            visit(*component);
+}

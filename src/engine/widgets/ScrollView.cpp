@@ -1,0 +1,139 @@
+#include "engine/widgets/ScrollView.h"
+
+#include "engine/base/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Attributes.h"
+
+#include <cmath>
+
+REGISTER_COMPONENT(ScrollView);
+
+namespace {
+
+constexpr float WheelStep = 90;
+/// The share of its speed that a fling has left after a second.
+constexpr float Glide = 0.1f;
+/// The share of an overshoot that is left after a second.
+constexpr float Spring = 1e-6f;
+/// The share of the finger's movement that the content follows past its ends.
+constexpr float Stretch = 0.3f;
+constexpr float RestingSpeed = 5;
+
+} // namespace
+
+void ScrollView::Configure(const Attributes& attributes)
+{
+    attributes.ReadChoice<Vec2>("scroll", m_axes, {{"vertical", {0, 1}}, {"horizontal", {1, 0}}, {"both", {1, 1}}});
+    attributes.Read("inertia", m_hasInertia);
+}
+
+void ScrollView::OnAttach()
+{
+    GetNode()->MakeRect();
+    GetNode()->SetClipping(true);
+    GetNode()->SetTouchTarget(true);
+}
+
+void ScrollView::OnEnable()
+{
+    m_isDragged = false;
+    StopMovement();
+    MoveTo(m_offset);
+}
+
+Vec2 ScrollView::MaxOffset() const
+{
+    const Node* content = GetContent();
+    if (!content)
+        return {0, 0};
+    return glm::max(content->GetSize() * content->GetScale() - GetNode()->GetSize(), Vec2{0}) * m_axes;
+}
+
+void ScrollView::SetOffset(Vec2 offset)
+{
+    GetNode()->RebuildLayout();
+    StopMovement();
+    MoveTo(Clamped(offset));
+}
+
+float ScrollView::GetVerticalNormalizedPosition() const
+{
+    const float range = MaxOffset().y;
+    return range > 0 ? 1 - m_offset.y / range : 1;
+}
+
+void ScrollView::SetVerticalNormalizedPosition(float position)
+{
+    GetNode()->RebuildLayout();
+    SetOffset({m_offset.x, (1 - position) * MaxOffset().y});
+}
+
+void ScrollView::ScrollTo(const Node& item, float place)
+{
+    GetNode()->RebuildLayout();
+    const Rect view = GetNode()->GetRect();
+    const Rect box = (GetNode()->LocalToWorld().Inverse() * item.LocalToWorld()).Bounds(item.GetRect());
+    const Vec2 fromStart{box.min.x - view.min.x, view.max.y - box.max.y};
+    SetOffset(m_offset + fromStart - (view.Size() - box.Size()) * place);
+}
+
+void ScrollView::MoveTo(Vec2 offset)
+{
+    if (Node* content = GetContent()) {
+        const Rect view = GetNode()->GetRect();
+        const Rect box = content->GetRect();
+        const Vec2 topLeft{box.min.x, box.max.y};
+        const Vec2 scrolled = Vec2{view.min.x - offset.x, view.max.y + offset.y} - topLeft * content->GetScale();
+        const Vec2 now = content->GetLocalPosition();
+        if (const Vec2 wanted = scrolled * m_axes + now * (1.0f - m_axes); wanted != now)
+            content->SetLocalPosition(wanted);
+    }
+    if (std::exchange(m_offset, offset) != offset)
+        OnScrolled.Send();
+}
+
+void ScrollView::OnBeginDrag(const PointerEvent&)
+{
+    m_isDragged = true;
+    m_draggedOffset = m_lastFrameOffset = m_offset;
+    StopMovement();
+}
+
+void ScrollView::OnDrag(const PointerEvent& event)
+{
+    const Affine toScreen = View::Of(GetNode()->GetLayer()).WorldToScreenMatrix() * GetNode()->LocalToWorld();
+    m_draggedOffset += toScreen.Inverse().ApplyToVector(event.delta) * Vec2{-1, 1} * m_axes;
+    MoveTo(Lerp(Clamped(m_draggedOffset), m_draggedOffset, Stretch));
+}
+
+void ScrollView::OnEndDrag(const PointerEvent&)
+{
+    m_isDragged = false;
+    if (!m_hasInertia)
+        StopMovement();
+}
+
+void ScrollView::OnWheel(float notches)
+{
+    const Vec2 direction = m_axes.y > 0 ? Vec2{0, 1} : Vec2{1, 0};
+    SetOffset(m_offset - direction * notches * WheelStep);
+}
+
+void ScrollView::OnLateUpdate()
+{
+    const float seconds = Time::UnscaledDeltaTime();
+    if (m_isDragged) {
+        const Vec2 moved = m_offset - std::exchange(m_lastFrameOffset, m_offset);
+        if (seconds > 0)
+            m_velocity = Lerp(m_velocity, moved / seconds, Clamp01(seconds * 15));
+        return;
+    }
+
+    const bool isCaught = Input::Get().WasPointerPressed();
+    m_velocity *= std::pow(m_offset == Clamped(m_offset) ? Glide : Spring * Spring, seconds);
+    if (isCaught || glm::length(m_velocity) < RestingSpeed)
+        StopMovement();
+    const Vec2 offset = m_offset + m_velocity * seconds;
+    const Vec2 overshoot = (offset - Clamped(offset)) * std::pow(Spring, seconds);
+    MoveTo(Clamped(offset) + (glm::length(overshoot) > 0.1f ? overshoot : Vec2{0}));
+}
