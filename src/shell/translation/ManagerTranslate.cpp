@@ -1,0 +1,116 @@
+#include "shell/translation/ManagerTranslate.h"
+
+#include "core/UtilJson.h"
+#include "engine/base/Log.h"
+#include "engine/base/Utf8.h"
+#include "engine/text/Text.h"
+#include "platform/Platform.h"
+#include "platform/Preferences.h"
+#include "shell/Managers.h"
+#include "shell/services/NativeManager.h"
+#include "shell/translation/FontManager.h"
+
+namespace {
+
+constexpr const char* TableFolder = "Data";
+constexpr const char* TablePath = "Game/Contents/table_translate";
+/// Unlike the save's keys, this one is not in upper case.
+constexpr const char* LanguageKey = "TQ_DN_Translate";
+
+struct TableTranslation {
+    std::string item, KR, US, JP, FR, RU, PT, DE, ES, TH, IT, ID, SC, TC, AR, MS, TR;
+
+    FIELDS(item, KR, US, JP, FR, RU, PT, DE, ES, TH, IT, ID, SC, TC, AR, MS, TR)
+
+    std::array<std::string, LanguageCount> ByLanguage() const
+    {
+        return {KR, US, JP, FR, RU, PT, DE, ES, TH, IT, ID, SC, TC, AR, MS, TR};
+    }
+};
+
+/// Labels join Arabic letters as they draw them, so all that is left to do here is to drop the vowel marks.
+std::string ShapeArabic(std::string_view text)
+{
+    constexpr char32_t Fathatan = 0x064B, Sukun = 0x0652;
+    std::u32string characters = Utf8::Decode(text);
+    std::erase_if(characters, [](char32_t character) { return character >= Fathatan && character <= Sukun; });
+    return Utf8::Encode(characters);
+}
+
+} // namespace
+
+std::string Translate(std::string_view key)
+{
+    const ManagerTranslate* translate = Managers::Translate();
+    return translate ? translate->GetTranslateText(key) : std::string();
+}
+
+Routine ManagerTranslate::LoadAsync()
+{
+    if (m_isLoaded)
+        co_return;
+    co_await BaseManager::LoadAsync();
+    LoadTable();
+    co_await NextFrame();
+    const LANGUAGE_TYPE wanted = ParseEnum<LANGUAGE_TYPE>(GetDefaultLanguageType()).value_or(LANGUAGE_TYPE::EN);
+    ChangeLanguage(IsLanguage(wanted) ? wanted : LANGUAGE_TYPE::EN);
+    co_await NextFrame();
+}
+
+void ManagerTranslate::LoadTable()
+{
+    if (const auto rows = UtilJson::LoadJsonFile<TableTranslation>(TableFolder, TablePath))
+        for (const TableTranslation& row : *rows)
+            m_dicTranslateData[row.item] = row.ByLanguage();
+}
+
+std::string ManagerTranslate::GetTranslateText(std::string_view key) const
+{
+    if (key.empty())
+        return {};
+    const auto entry = m_dicTranslateData.find(key);
+    if (m_hasLanguage && entry != m_dicTranslateData.end()) {
+        const std::string& text = entry->second[static_cast<int>(m_languageType)];
+        return m_languageType == LANGUAGE_TYPE::AR ? ShapeArabic(text) : text;
+    }
+    if (m_hasLanguage)
+        Log::Error("The text [{}] is missing: add it under content/translations", key);
+    return Format("No Key_{0}", key);
+}
+
+void ManagerTranslate::SetLabel(Text* label, std::string text)
+{
+    if (label)
+        label->SetText(std::move(text));
+}
+
+std::string ManagerTranslate::GetDefaultLanguageType()
+{
+    return Platform::GetPreferences().GetString(LanguageKey, NativeManager::GetLanguageCode());
+}
+
+void ManagerTranslate::ChangeLanguage(LANGUAGE_TYPE language)
+{
+    if (!m_isLoaded || !IsLanguage(language)) {
+        Log::Error("No Language Data = {}", language);
+        return;
+    }
+    m_languageType = language;
+    m_hasLanguage = true;
+    Platform::GetPreferences().SetString(LanguageKey, EnumName(language));
+    FontManager::ChangeFont(language);
+    m_eventChangeLanguage.Send();
+}
+
+void ManagerTranslate::ChangeNextLanguage()
+{
+    ChangeLanguage(static_cast<LANGUAGE_TYPE>((static_cast<int>(m_languageType) + 1) % LanguageCount));
+}
+
+std::string ManagerTranslate::FixRichCodeForArabic(std::string text)
+{
+    constexpr std::string_view Mirrored = "}{0", Mended = "{0}";
+    for (auto at = text.find(Mirrored); at != std::string::npos; at = text.find(Mirrored, at + Mended.size()))
+        text.replace(at, Mirrored.size(), Mended);
+    return text;
+}
