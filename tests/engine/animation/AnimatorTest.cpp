@@ -1,0 +1,66 @@
+#include "engine/animation/Animator.h"
+
+#include "engine/base/Time.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+struct AnimatorTest : EngineFixture {
+    AnimatorTest()
+    {
+        animator->ExposeToClips("Land", [this] { ++landings; });
+    }
+
+    Animator* animator = Build(R"(<Rect><Rect name="Leg" y="5"/><Rect name="Dust" active="false"/>
+        <Clip name="Idle" length="1" loop="true"><Transition when="isTired" to="Lie"/></Clip>
+        <Clip name="Hop" next="Idle">
+          <Track target="Leg" property="y" keys="0: 0; 1: 100 linear"/>
+          <Track target="Dust" property="active" keys="0: false; 0.25: true"/>
+          <Event time="1" call="Land"/>
+        </Clip>
+        <Clip name="Lie"><Track property="opacity" keys="0: 1; 0.5: 0.5"/></Clip></Rect>)")
+                             ->GetComponent<Animator>();
+    Node* leg = animator->GetNode()->Find("Leg");
+    Node* dust = animator->GetNode()->Find("Dust");
+    int landings = 0;
+};
+
+TEST_F(AnimatorTest, PlaysOnTopOfTheRestPoseAndUndoesItself)
+{
+    animator->Play("Hop");
+    EXPECT_EQ(animator->CurrentLength(), 1);
+    Play(0.5);
+    EXPECT_NEAR(leg->GetPosition().y, 0.55f, 0.001);
+    EXPECT_TRUE(dust->IsActiveSelf());
+    Play(0.6);
+    EXPECT_EQ(landings, 1);
+    EXPECT_TRUE(animator->IsPlaying("Idle"));
+    EXPECT_NEAR(leg->GetPosition().y, 0.05f, 0.001);
+    EXPECT_FALSE(dust->IsActiveSelf());
+}
+
+TEST_F(AnimatorTest, AnEventMayRestartItsAnimator)
+{
+    animator->ExposeToClips("Land", [this] {
+        if (++landings < 3)
+            animator->Play("Hop");
+    });
+    animator->Play("Hop");
+    Play(2.5);
+    EXPECT_TRUE(animator->IsPlaying("Hop"));
+    Play(2);
+    EXPECT_EQ(landings, 3);
+}
+
+TEST_F(AnimatorTest, FollowsParametersAndTheChosenClock)
+{
+    Time::SetScale(0);
+    animator->SetBool("isTired", true);
+    Play(1);
+    EXPECT_EQ(animator->GetNode()->GetOpacity(), 1);
+    animator->SetUnscaledTime(true);
+    Play(1);
+    EXPECT_EQ(animator->GetNode()->GetOpacity(), 0.5f);
+}
+
+} // namespace

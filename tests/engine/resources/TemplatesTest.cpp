@@ -1,0 +1,73 @@
+#include "engine/resources/Templates.h"
+
+#include "engine/resources/Resources.h"
+#include "engine/scene/Wired.h"
+#include "support/EngineFixture.h"
+#include "support/LogCapture.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+struct TestPanel : Component {
+    Wired<Node> m_title{this, "m_title"};
+    WiredList<Node> m_stars{this, "m_stars", Wiring::Optional};
+};
+REGISTER_COMPONENT(TestPanel);
+
+using TemplatesTest = EngineFixture;
+
+TEST_F(TemplatesTest, PartsTakeParametersStylesAndChildren)
+{
+    AddAsset("Styles/test.xml",
+             R"(<Styles><Style name="testWide" for="TestBox" width="300" stars="2" height="1"/></Styles>)");
+    AddAsset("Parts/TestBox.xml", R"(<Template stars="0" lid="">
+        <Rect width="10"><Rect name="Lid" if="$lid"/><Rect name="Inside"><Slot/></Rect>
+          <Repeat count="$stars" from="1"><Rect id="m_stars" name="Star$i"/></Repeat>
+          <Rect id="m_title" name="the part's own"/></Rect></Template>)");
+    Node* box = Build(R"(<TestBox component="TestPanel" style="testWide" height="40">
+                           <Rect component="TestPanel"><Rect id="m_title" name="a nested panel's"/></Rect>
+                           <Rect id="m_title" name="mine"/></TestBox>)");
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->GetSize(), Vec2(300, 40));
+    EXPECT_FALSE(box->Find("Lid"));
+    const auto* panel = box->GetComponent<TestPanel>();
+    EXPECT_EQ(panel->m_title.Get(), box->Find("Inside/mine"));
+    ASSERT_EQ(panel->m_stars.Count(), 2);
+    EXPECT_EQ(panel->m_stars[1]->GetName(), "Star2");
+}
+
+TEST_F(TemplatesTest, AFaultNamesItsFileAndLine)
+{
+    AddAsset("Parts/TestLoop.xml", "<Rect>\n<Include src='Parts/TestLoop'/></Rect>");
+    AddAsset("TestClips.anim", "<Clips>\n\n<Clip name='A'><Track property='x' keys='0: up'/></Clip></Clips>");
+    const std::pair<const char*, const char*> cases[] = {
+        {"<Rect>\n<Rect></Row>", ".xml:2: "},
+        {"<Rect>\n<Nonesuch/></Rect>", ".xml:2: <Nonesuch>"},
+        {"<Rect>\n<Rect widht='1'/></Rect>", ".xml:2: nothing on the element"},
+        {"<Rect>\n<Rect width='wide'/></Rect>", ".xml:2: width=\"wide\""},
+        {"<Rect>\n<Rect style='nonesuch'/></Rect>", ".xml:2: Styles/"},
+        {"<Rect>\n<Rect name='$what'/></Rect>", ".xml:2: $what"},
+        {"<Rect>\n<Image sprite='Nonesuch'/></Rect>", ".xml:2: sprite="},
+        {"<Rect>\n<Rect component='TestPanel'/></Rect>", ".xml:2: TestPanel needs a Node with id=\"m_title\""},
+        {"<TestLoop/>", "Parts/TestLoop.xml:1: this template includes itself"},
+        {"<Rect clips='TestClips'/>", "TestClips.anim:3: "},
+    };
+    for (const auto& [xml, expected] : cases) {
+        const LogCapture log;
+        Build(xml);
+        Step();
+        EXPECT_THAT(log.Errors(), testing::Contains(testing::HasSubstr(expected))) << xml;
+    }
+}
+
+TEST_F(TemplatesTest, APathThatLeavesTheAssetsIsAMiss)
+{
+    AddAsset("Inner/Thing.xml", "<Rect/>");
+    const auto file = Resources::Find("Inner/Thing", ".xml");
+    ASSERT_TRUE(file);
+    EXPECT_FALSE(Templates::Instantiate("Inner/../Inner/Thing"));
+    EXPECT_FALSE(Templates::Instantiate((file->parent_path() / "Thing").string()));
+}
+
+} // namespace
