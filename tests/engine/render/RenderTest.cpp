@@ -1,0 +1,177 @@
+#include "engine/render/Camera.h"
+#include "engine/render/Image.h"
+#include "engine/render/ParticleSystem.h"
+#include "support/DrawingTest.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class RenderTest : public DrawingTest {
+protected:
+    RenderTest()
+    {
+        AddPicture("red", 20, "<rect width='20' height='20' fill='#f00'/>");
+        AddPicture("frame", 30, "<rect width='30' height='30' fill='#00f'/><rect x='8' y='8' width='14' height='14' fill='#0f0'/>",
+                   "data-border='10 10 10 10'");
+        AddPicture("disc", 100, "<circle cx='50' cy='50' r='50' fill='#f00'/>");
+    }
+};
+
+TEST_F(RenderTest, SortsByLayerThenOrderThenDepthThenTree)
+{
+    Show("<Image color='#FFFFFF' size='20' order='-5'/>");
+    Build(R"(<Node>
+        <Image color="#FF0000" size="40" z="9" order="1"/>
+        <Image color="#00FF00" size="60" z="-1"/>
+        <Image color="#FF0000" size="80"/>
+        <Image color="#0000FF" size="80"/>
+    </Node>)");
+    Draw();
+    EXPECT_THAT((std::array{At(0, 0), At(15, 0), At(25, 0), At(35, 0), At(45, 0)}),
+                ElementsAre(White, Red, Green, Blue, Black));
+}
+
+TEST_F(RenderTest, CameraMovesAndZoomsTheFarmOnlyAndWhatItCannotSeeIsNotRasterised)
+{
+    Node* camera = Build("<Camera cameraSize='3.2' background='#0000FF' position='10 0'/>");
+    Node* farm = Build("<Node><Image sprite='red' position='11 1'/><Image sprite='disc'/></Node>");
+    EXPECT_EQ(Draw().rastersMade, 1u);
+    EXPECT_EQ(At(200, 200), Red);
+    EXPECT_EQ(Count(Red), 40 * 40);
+    EXPECT_EQ(At(0, 0), Blue);
+    EXPECT_LT(glm::distance(ScreenPositionOf(*farm->GetChild(0)), Vec2{560, 840}), 0.01f);
+    EXPECT_LT(glm::distance(ConvertBetweenLayers({11, 1}, Layer::Farm, Layer::Interface), Vec2{2, 2}), 0.001f);
+
+    camera->SetActive(false);
+    EXPECT_EQ(Camera::Main(), nullptr);
+}
+
+TEST_F(RenderTest, CanvasGrowsWithTheWindowUpToThreeByFour)
+{
+    for (const auto& [width, height, canvas] : {std::tuple{360, 800, Vec2{720, 1600}}, {400, 640, Vec2{800, 1280}},
+                                                {1000, 640, Vec2{960, 1280}}}) {
+        Restart(width, height);
+        EXPECT_EQ(m_engine->GetDisplay().CanvasSize(), canvas);
+        Show("<Image color='#FF0000' size='5000'/>");
+        Draw();
+        EXPECT_EQ(Count(Red), canvas.x * canvas.y / 4);
+    }
+}
+
+TEST_F(RenderTest, ClipsAndFadesGroupsInOneDrawCall)
+{
+    Show(R"(<Rect size="100" clip="true"><Image sprite="red" size="400" rotation="30"/></Rect>
+            <Rect y="200" opacity="0.5"><Image color="#FFFFFF80" size="50"/></Rect>
+            <Text y="-200" text="Baa"/>)");
+    EXPECT_EQ(Draw().drawCalls, 1);
+    EXPECT_EQ(Count(Red), 100 * 100);
+    EXPECT_NEAR(At(0, 200) & 0xFF, 64, 1);
+}
+
+TEST_F(RenderTest, TilesAndSlicesHaveNoSeamsAndKeepTheirBorders)
+{
+    Show(R"(<Image sprite="frame" size="300 200" y="300"/>
+            <Image sprite="red" mode="tile" size="200" scale="1.37" scrollOffset="0.31 0.77" position="0.4 0.3"/>)");
+    Draw();
+    EXPECT_EQ(Count(Red), 274 * 274);
+    EXPECT_EQ(Count(Green), 284 * 184);
+    EXPECT_EQ(Count(Blue), 300 * 200 - 284 * 184);
+}
+
+TEST_F(RenderTest, FillsFromEachOrigin)
+{
+    // The quarters that are painted: top right, bottom right, bottom left, top left.
+    const std::tuple<const char*, float, const char*> cases[] = {
+        {"left", 0.5f, "..xx"},       {"right", 0.5f, "xx.."},      {"top", 0.5f, "x..x"},
+        {"bottom", 0.5f, ".xx."},     {"clockwise", 0.25f, "x..."}, {"clockwise", 0.75f, "xxx."},
+        {"anticlockwise", 0.5f, "..xx"}, {"anticlockwise", 0.7f, ".xxx"}, {"clockwise", 0, "...."}};
+    for (const auto& [origin, amount, expected] : cases) {
+        Node* screen = Show(fmt::format("<Image sprite='disc' fillFrom='{}' fillAmount='{}'/>", origin, amount));
+        Draw();
+        std::string painted;
+        for (const uint32_t pixel : {At(20, 20), At(20, -20), At(-20, -20), At(-20, 20)})
+            painted += pixel == Red ? 'x' : '.';
+        EXPECT_EQ(painted, expected) << origin << " " << amount;
+        screen->Destroy();
+    }
+}
+
+TEST_F(RenderTest, GreyShineAndHoleKeepToTheirShapes)
+{
+    Node* screen = Show(R"(<Image name="Dimmer" color="#0000FF" anchor="fill" holeSprite="disc"/>
+        <Rect name="Hole" size="200" y="-300"/>
+        <Image sprite="disc" grey="true" y="300"/>
+        <Image name="Shiny" sprite="disc"/>)");
+    screen->Find("Dimmer")->GetComponent<Image>()->SetHole(screen->Find("Hole"));
+    screen->Find("Shiny")->GetComponent<Image>()->SetShine(0.47f);
+    Draw();
+    EXPECT_EQ(At(0, 300), 0x4C4C4Cu);
+    EXPECT_EQ(At(0, -300), Black);
+    EXPECT_EQ(At(90, -210), Blue);
+    EXPECT_GT(At(0, 0), Red);
+    EXPECT_EQ(At(-40, 0), Red);
+    EXPECT_EQ(At(22, 48), Blue);
+}
+
+TEST_F(RenderTest, ScaleAnimationMakesFewRasters)
+{
+    Node* disc = Show("<Image sprite='disc'/>")->GetChild(0);
+    for (int percent = 0; percent < 120; percent += 4) {
+        disc->SetScale(percent / 100.0f);
+        Draw();
+    }
+    EXPECT_EQ(Draw().rastersMade, 3u);
+}
+
+TEST_F(RenderTest, AtlasStaysBoundedAndCorrectWhilePicturesComeAndGo)
+{
+    constexpr std::size_t MostBytes = 32 << 20;
+    Node* screen = Show("<Image sprite='red' y='500'/><Image name='Changing'/>");
+    for (uint32_t shade = 1; shade <= 120; ++shade) {
+        const std::string name = fmt::format("shade{}", shade);
+        AddPicture(name, shade % 4 ? 300 : 700, fmt::format("<rect width='700' height='700' fill='#{:06x}'/>", shade));
+        screen->Find("Changing")->GetComponent<Image>()->SetSprite(Sprite::Load(name));
+        ASSERT_LE(Draw().textureBytes, MostBytes);
+        ASSERT_EQ(At(149, 149), shade);
+        ASSERT_EQ(Count(Red), 20 * 20);
+    }
+}
+
+TEST_F(RenderTest, BrokenPicturesNameTheirFileAndLineOnce)
+{
+    m_assets.Write("sizeless.svg", "\n<svg xmlns='http://www.w3.org/2000/svg'/>");
+    AddPicture("torn", 10, "\n\n<g></h>");
+    EXPECT_FALSE(Sprite::Load("missing"));
+    EXPECT_FALSE(Sprite::Load("sizeless"));
+    Show("<Image sprite='torn'/>");
+    Draw();
+    EXPECT_FALSE(Sprite::Load("torn").Check());
+    EXPECT_THAT(m_log.Errors(), ElementsAre(HasSubstr("sizeless.svg:2"), HasSubstr("torn.svg:3")));
+    m_log.Clear();
+}
+
+TEST_F(RenderTest, ParticlesFlyEndOnTimeAndStartAgainWithTheirNode)
+{
+    Node* screen = Show(R"(
+        <ParticleSystem sprites="red" burst="1" velocity="400" direction="90" lifetime="0.6" fadeOut="0"/>
+        <ParticleSystem sprites="red" rate="10" loop="true" lifetime="0.2" x="200"/>)");
+    const auto systems = screen->GetComponentsInChildren<ParticleSystem>();
+    Draw(0.25);
+    EXPECT_EQ(At(0, 100), Red);
+    EXPECT_EQ(At(0, 0), Black);
+    Draw(0.25);
+    Draw(0.25);
+    EXPECT_FALSE(systems.at(0)->IsPlaying());
+    EXPECT_EQ(At(200, 0), Red);
+
+    systems.at(1)->Stop();
+    EXPECT_TRUE(systems.at(1)->IsPlaying());
+    Draw(0.25);
+    EXPECT_FALSE(systems.at(1)->IsPlaying());
+    EXPECT_EQ(Count(Red), 0);
+
+    screen->SetActive(false);
+    screen->SetActive(true);
+    Draw();
+    EXPECT_EQ(At(0, 0), Red);
+}

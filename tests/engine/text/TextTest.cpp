@@ -1,0 +1,91 @@
+#include "engine/text/Markup.h"
+#include "engine/text/Text.h"
+#include "engine/text/TextLayout.h"
+#include "support/DrawingTest.h"
+
+class TextTest : public DrawingTest {
+protected:
+    Text* Label(std::string text, std::string_view attributes = "")
+    {
+        Text* label = Show(fmt::format("<Text fontSize='30' {}/>", attributes))->GetComponentInChildren<Text>();
+        label->SetText(std::move(text));
+        label->GetNode()->RebuildLayout();
+        return label;
+    }
+};
+
+TEST(Markup, TakesOutOnlyItsOwnTags)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"<color=#FF0000>a<size=40>b</size></color>c", "abc"},
+        {"<color=red>open", "open"},
+        {"<b>1 < 2</b> & </color>", "<b>1 < 2</b> & </color>"},
+        {"<color=#12>a<size=-1>", "<color=#12>a<size=-1>"},
+        {"a\r\nb", "a\nb"},
+        {"cut \xEC\x96", "cut \uFFFD\uFFFD"},
+    };
+    for (const auto& [source, plain] : cases)
+        EXPECT_EQ(Markup::Parse(source).text, plain);
+}
+
+TEST_F(TextTest, EveryScriptHasGlyphsAndWrapsInsideItsBox)
+{
+    for (const char* text : {"Güneşli çayırda otlayan koyunlar", "Овцы пасутся на зелёном лугу",
+                             "양들이 푸른 들판에서 풀을 뜯어요", "羊たちは緑の牧場で草を食べています。",
+                             "绵羊们在绿色的牧场上悠闲地吃草。", "ฝูงแกะกำลังกินหญ้าอยู่ในทุ่งสีเขียว",
+                             "ترعى الخراف في المرج الأخضر الجميل"}) {
+        const Text* label = Label(text, "width='220'");
+        EXPECT_FALSE(label->LacksGlyph() || label->IsCutOff()) << text;
+        EXPECT_EQ(label->GetFittedFontSize(), 30) << text;
+        EXPECT_GE(label->GetLineCount(), 2) << text;
+        EXPECT_NEAR(label->GetNode()->GetSize().y, label->GetLineCount() * 36, 1) << text;
+    }
+    EXPECT_TRUE(Label("\U0010FFFD")->LacksGlyph());
+}
+
+TEST(TextLayout, JoinsArabicAndKeepsKoreanWordsWhole)
+{
+    const TextLayout::Line arabic = TextLayout::Shape(Markup::Parse("ههه"), {}).lines.at(0);
+    EXPECT_TRUE(arabic.rightToLeft);
+    EXPECT_NE(arabic.glyphs.at(0).index, arabic.glyphs.at(1).index);
+
+    const TextLayout korean = TextLayout::Shape(Markup::Parse("푸른 들판에서"), {.wrapWidth = 4.5f});
+    ASSERT_EQ(korean.lines.size(), 2u);
+    EXPECT_EQ(korean.lines.back().glyphs.size(), 4u);
+}
+
+TEST_F(TextTest, ShrinksToFitAndSaysWhenItCannot)
+{
+    const Text* natural = Label("Shearing time");
+    EXPECT_EQ(natural->GetLineCount(), 1);
+    EXPECT_EQ(natural->GetFittedFontSize(), 30);
+
+    const Text* shrunk = Label("Shearing time", fmt::format("size='{} 36'", natural->PreferredWidth() * 0.81f));
+    EXPECT_EQ(shrunk->GetFittedFontSize(), 24);
+    EXPECT_FALSE(shrunk->IsCutOff());
+
+    EXPECT_TRUE(Label("Shearing time", "size='90 24'")->IsCutOff());
+    EXPECT_TRUE(Label("Unbreakable", "width='60'")->IsCutOff());
+    EXPECT_FALSE(Label("Shearing time", "size='10' overflow='true'")->IsCutOff());
+    EXPECT_NEAR(Label("<size=60>Shearing time</size>")->PreferredWidth(), natural->PreferredWidth() * 2, 2);
+}
+
+TEST_F(TextTest, DrawsMarkupColoursOverTheOutline)
+{
+    Label("I<color=#00FF00>I</color>", "color='#FF0000' outline='3' outlineColor='#0000FF'");
+    Draw();
+    EXPECT_GT(Count(Red), 20);
+    EXPECT_GT(Count(Green), 20);
+    EXPECT_GT(Count(Blue), 100);
+}
+
+TEST_F(TextTest, CounterReusesItsDigits)
+{
+    constexpr std::size_t DigitsTimesPhases = 10 * 3;
+    Text* counter = Label("");
+    for (int value = 0; value < 60; ++value) {
+        counter->SetText(std::to_string(value * 7919));
+        Draw();
+    }
+    EXPECT_LE(Draw().rastersMade, DigitsTimesPhases);
+}
