@@ -39,6 +39,8 @@ void Bitmap::Apply(Shade shade)
 {
     if (shade == Shade::Plain)
         return;
+    if (shade == Shade::Feathered)
+        return ClearRim();
     for (uint32_t& pixel : m_pixels) {
         if (shade == Shade::Grey)
             pixel = ToGrey(pixel);
@@ -96,6 +98,17 @@ Bitmap Bitmap::CopyPadded(const PixelRect& area) const
 bool Bitmap::SavePng(const std::filesystem::path& file)
 {
     return cairo_surface_write_to_png(cairo_get_target(OpenPen().get()), file.c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
+void Bitmap::ClearRim()
+{
+    constexpr int SmallestSideWithRim = 6;
+    if (std::min(m_width, m_height) < SmallestSideWithRim)
+        return;
+    std::fill_n(m_pixels.begin(), m_width, 0);
+    std::fill_n(m_pixels.rbegin(), m_width, 0);
+    for (int rowStart = m_width; rowStart < m_width * m_height; rowStart += m_width)
+        std::fill_n(m_pixels.begin() + rowStart - 1, 2, 0);
 }
 
 std::span<const uint32_t> Bitmap::GetRow(int y) const

@@ -22,6 +22,7 @@ struct PixelRect {
 enum class Shade {
     Plain,
     Grey,
+    Feathered,  ///< Without its outermost pixels, so that its edges stay smooth when it is turned.
     Silhouette, ///< White where the picture is.
     Stencil,    ///< White where the picture is not.
 };
@@ -51,6 +52,7 @@ public:
     bool SavePng(const std::filesystem::path& file);
 
 private:
+    void ClearRim();
     std::span<const uint32_t> GetRow(int y) const;
 
     int m_width = 0;

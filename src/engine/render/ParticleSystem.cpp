@@ -172,7 +172,7 @@ void ParticleSystem::PaintParticle(Painter& painter, std::uint64_t number, float
     const Sprite& sprite = chance.Among(m_sprites);
     const Vec2 shape = sprite.NativeSize() / sprite.NativeSize().x;
     const Raster& raster =
-        painter.GetRaster(sprite, shape * Largest(m_size) * std::max(m_endScale, 1.0f), Shade::Plain);
+        painter.GetRaster(sprite, shape * Largest(m_size) * std::max(m_endScale, 1.0f), Shade::Feathered);
     const float width = chance.Between(m_size) * Lerp(1.0f, m_endScale, lived);
     painter.DrawTurned(raster, {facing, {-facing.y, facing.x}, position}, shape * width, color);
 }

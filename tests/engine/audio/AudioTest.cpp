@@ -7,6 +7,7 @@
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
+#include <span>
 
 class AudioTest : public testing::Test {
 protected:

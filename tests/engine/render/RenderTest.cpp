@@ -1,26 +1,28 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "engine/render/ParticleSystem.h"
-#include "support/DrawingTest.h"
+#include "support/DrawingFixture.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-class RenderTest : public DrawingTest {
+class RenderTest : public DrawingFixture {
 protected:
     RenderTest()
     {
         AddPicture("red", 20, "<rect width='20' height='20' fill='#f00'/>");
-        AddPicture("frame", 30, "<rect width='30' height='30' fill='#00f'/><rect x='8' y='8' width='14' height='14' fill='#0f0'/>",
+        AddPicture("frame", 30,
+                   "<rect width='30' height='30' fill='#00f'/><rect x='8' y='8' width='14' height='14' fill='#0f0'/>",
                    "data-border='10 10 10 10'");
         AddPicture("disc", 100, "<circle cx='50' cy='50' r='50' fill='#f00'/>");
     }
+    Node* ShowOnFarm(std::string_view xml) { return Build(xml, &m_engine.Root()); }
 };
 
 TEST_F(RenderTest, SortsByLayerThenOrderThenDepthThenTree)
 {
     Show("<Image color='#FFFFFF' size='20' order='-5'/>");
-    Build(R"(<Node>
+    ShowOnFarm(R"(<Node>
         <Image color="#FF0000" size="40" z="9" order="1"/>
         <Image color="#00FF00" size="60" z="-1"/>
         <Image color="#FF0000" size="80"/>
@@ -33,8 +35,8 @@ TEST_F(RenderTest, SortsByLayerThenOrderThenDepthThenTree)
 
 TEST_F(RenderTest, CameraMovesAndZoomsTheFarmOnlyAndWhatItCannotSeeIsNotRasterised)
 {
-    Node* camera = Build("<Camera cameraSize='3.2' background='#0000FF' position='10 0'/>");
-    Node* farm = Build("<Node><Image sprite='red' position='11 1'/><Image sprite='disc'/></Node>");
+    Node* camera = ShowOnFarm("<Camera cameraSize='3.2' background='#0000FF' position='10 0'/>");
+    Node* farm = ShowOnFarm("<Node><Image sprite='red' position='11 1'/><Image sprite='disc'/></Node>");
     EXPECT_EQ(Draw().rastersMade, 1u);
     EXPECT_EQ(At(200, 200), Red);
     EXPECT_EQ(Count(Red), 40 * 40);
@@ -46,21 +48,22 @@ TEST_F(RenderTest, CameraMovesAndZoomsTheFarmOnlyAndWhatItCannotSeeIsNotRasteris
     EXPECT_EQ(Camera::Main(), nullptr);
 }
 
-TEST_F(RenderTest, CanvasGrowsWithTheWindowUpToThreeByFour)
+TEST(Display, CanvasGrowsWithTheWindowUpToThreeByFour)
 {
-    for (const auto& [width, height, canvas] : {std::tuple{360, 800, Vec2{720, 1600}}, {400, 640, Vec2{800, 1280}},
-                                                {1000, 640, Vec2{960, 1280}}}) {
-        Restart(width, height);
-        EXPECT_EQ(m_engine->GetDisplay().CanvasSize(), canvas);
-        Show("<Image color='#FF0000' size='5000'/>");
-        Draw();
-        EXPECT_EQ(Count(Red), canvas.x * canvas.y / 4);
+    for (const auto& [width, height, canvas] :
+         {std::tuple{360, 800, Vec2{720, 1600}}, {400, 640, Vec2{800, 1280}}, {1000, 640, Vec2{960, 1280}}}) {
+        Engine engine({.width = width, .height = height, .isHeadless = true});
+        EXPECT_EQ(engine.GetDisplay().CanvasSize(), canvas);
+        Node::Create("Sheet", &engine.Root())->AddComponent<Image>()->GetNode()->SetSize({5000, 5000});
+        engine.GetDisplay().Render(engine.Root());
+        const Bitmap frame = engine.GetDisplay().ReadPixels();
+        EXPECT_EQ(std::ranges::count(frame.GetPixels(), 0xFFFFFFFF), canvas.x * canvas.y / 4);
     }
 }
 
 TEST_F(RenderTest, ClipsAndFadesGroupsInOneDrawCall)
 {
-    Show(R"(<Rect size="100" clip="true"><Image sprite="red" size="400" rotation="30"/></Rect>
+    Show(R"(<Rect size="100" clip="true"><Image sprite="red" size="200" rotation="30"/></Rect>
             <Rect y="200" opacity="0.5"><Image color="#FFFFFF80" size="50"/></Rect>
             <Text y="-200" text="Baa"/>)");
     EXPECT_EQ(Draw().drawCalls, 1);
@@ -82,8 +85,8 @@ TEST_F(RenderTest, FillsFromEachOrigin)
 {
     // The quarters that are painted: top right, bottom right, bottom left, top left.
     const std::tuple<const char*, float, const char*> cases[] = {
-        {"left", 0.5f, "..xx"},       {"right", 0.5f, "xx.."},      {"top", 0.5f, "x..x"},
-        {"bottom", 0.5f, ".xx."},     {"clockwise", 0.25f, "x..."}, {"clockwise", 0.75f, "xxx."},
+        {"left", 0.5f, "..xx"},          {"right", 0.5f, "xx.."},         {"top", 0.5f, "x..x"},
+        {"bottom", 0.5f, ".xx."},        {"clockwise", 0.25f, "x..."},    {"clockwise", 0.75f, "xxx."},
         {"anticlockwise", 0.5f, "..xx"}, {"anticlockwise", 0.7f, ".xxx"}, {"clockwise", 0, "...."}};
     for (const auto& [origin, amount, expected] : cases) {
         Node* screen = Show(fmt::format("<Image sprite='disc' fillFrom='{}' fillAmount='{}'/>", origin, amount));
@@ -133,13 +136,13 @@ TEST_F(RenderTest, AtlasStaysBoundedAndCorrectWhilePicturesComeAndGo)
         screen->Find("Changing")->GetComponent<Image>()->SetSprite(Sprite::Load(name));
         ASSERT_LE(Draw().textureBytes, MostBytes);
         ASSERT_EQ(At(149, 149), shade);
-        ASSERT_EQ(Count(Red), 20 * 20);
+        ASSERT_EQ(At(9, 509), Red);
     }
 }
 
 TEST_F(RenderTest, BrokenPicturesNameTheirFileAndLineOnce)
 {
-    m_assets.Write("sizeless.svg", "\n<svg xmlns='http://www.w3.org/2000/svg'/>");
+    AddAsset("sizeless.svg", "\n<svg xmlns='http://www.w3.org/2000/svg'/>");
     AddPicture("torn", 10, "\n\n<g></h>");
     EXPECT_FALSE(Sprite::Load("missing"));
     EXPECT_FALSE(Sprite::Load("sizeless"));

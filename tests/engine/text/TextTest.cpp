@@ -1,9 +1,9 @@
-#include "engine/text/Markup.h"
 #include "engine/text/Text.h"
+#include "engine/text/Markup.h"
 #include "engine/text/TextLayout.h"
-#include "support/DrawingTest.h"
+#include "support/DrawingFixture.h"
 
-class TextTest : public DrawingTest {
+class TextTest : public DrawingFixture {
 protected:
     Text* Label(std::string text, std::string_view attributes = "")
     {
@@ -30,10 +30,10 @@ TEST(Markup, TakesOutOnlyItsOwnTags)
 
 TEST_F(TextTest, EveryScriptHasGlyphsAndWrapsInsideItsBox)
 {
-    for (const char* text : {"Güneşli çayırda otlayan koyunlar", "Овцы пасутся на зелёном лугу",
-                             "양들이 푸른 들판에서 풀을 뜯어요", "羊たちは緑の牧場で草を食べています。",
-                             "绵羊们在绿色的牧场上悠闲地吃草。", "ฝูงแกะกำลังกินหญ้าอยู่ในทุ่งสีเขียว",
-                             "ترعى الخراف في المرج الأخضر الجميل"}) {
+    for (const char* text :
+         {"Güneşli çayırda otlayan koyunlar", "Овцы пасутся на зелёном лугу", "양들이 푸른 들판에서 풀을 뜯어요",
+          "羊たちは緑の牧場で草を食べています。", "绵羊们在绿色的牧场上悠闲地吃草。", "ฝูงแกะกำลังกินหญ้าอยู่ในทุ่งสีเขียว",
+          "ترعى الخراف في المرج الأخضر الجميل"}) {
         const Text* label = Label(text, "width='220'");
         EXPECT_FALSE(label->LacksGlyph() || label->IsCutOff()) << text;
         EXPECT_EQ(label->GetFittedFontSize(), 30) << text;
