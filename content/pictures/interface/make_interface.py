@@ -156,10 +156,10 @@ def glow():
 
 
 def backdrop(colour):
-    """Clover wallpaper behind a full screen."""
-    leaves = [group(clover(mix(colour, WOOD, 0.1), 0), at=(column * 144 + row % 2 * 72, row * 116 + 20), scale=0.62,
-                    rotate=(row * 5 + column * 3) % 7 * 13 - 40) for row in range(12) for column in range(6)]
-    return svg(720, 1280, rect(0, 0, 720, 1280, 0, colour, 0), *leaves)
+    """One tile of clover wallpaper."""
+    spots = ((40, 40, -20), (160, 40, 25), (100, 160, 10), (220, 160, -35), (-20, 160, -35))
+    leaves = [group(clover(mix(colour, WOOD, 0.1), 0), at=(x, y), scale=0.62, rotate=turn) for x, y, turn in spots]
+    return svg(240, 240, rect(0, 0, 240, 240, 0, colour, 0), *leaves)
 
 
 def awning():
