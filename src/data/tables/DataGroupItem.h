@@ -20,6 +20,9 @@ struct UpgradeRewardTotal {
 /// The items and every kind of reward. Loading gives each boost and time ticket a count in the save.
 class DataGroupItem : public TableGroup<DataGroupItem> {
 public:
+    /// Cleaning this pen of the first farm always gives gem pieces, until their shop has been introduced.
+    static constexpr int GemPieceGuideSheepfold = 5;
+
     bool LoadTables() override;
 
     const TableItemTimeTicket* GetItemTimeTicketInfo(int index) const;
@@ -88,6 +91,7 @@ private:
     std::vector<TableRewardContents> SelectContentsRewards(RewardContentsType contentsType,
                                                            std::span<const int> rewards) const;
     std::vector<SheepfoldCleaningRewardType> DrawCleanRewardTypes(int sheepfoldIndex) const;
+    /// A number of gem pieces or an item; -1 when the row offers none.
     int DrawCleanRewardValue(const TableRewardSheepfoldClean& info) const;
 
     Table<TableItemTimeTicket> m_arrayTable_ItemTimeTicket;
