@@ -7,6 +7,7 @@ from plants import BARK, GLOW, SNOW, block, bush, flower, glow, rod, stroke
 from themes import BLOSSOM, FJORD, HIGHLAND, MEADOW, OASIS
 
 GLASS = "#A9E2F7"
+BRASS = "#F0B24A"
 # Where each factory's wheel turns and where its smoke rises, from the middle of its foot (y down).
 HUBS = {MEADOW: (100, -176), HIGHLAND: (108, -66), OASIS: (104, -186), FJORD: (108, -184), BLOSSOM: (112, -70)}
 CHIMNEYS = {MEADOW: (8, -228), HIGHLAND: (22, -244), OASIS: (22, -190), FJORD: (12, -222), BLOSSOM: (92, -196)}
@@ -135,17 +136,16 @@ def wheel(theme):
 
 def pipe():
     """Rises from a jetty behind the factory and bends over the ships. Its mouth is at (0, 0)."""
-    brass = "#F0B24A"
     jetty = ("".join(rect(x, 112, 12, 26, 4, BARK, 3) for x in (-104, -14)) + block(-100, 122, 94, 62, 4, "#D69A56", 3.5)
              + stroke("M-97 137h88M-97 152h88M-97 167h88", shade(WOOD, 0.15), 2))
     tube = "M-58 270V-8Q-58-36-30-36Q0-36 0-14"
     collars = "".join(rect(-74, y, 32, 11, 4, STEEL, 3) for y in (14, 84, 150, 220))
     valve = circle(-58, 54, 12, None, 10) + circle(-58, 54, 12, None, 4.5, stroke=RED) + stroke("M-68 54h20M-58 44v20", RED, 3)
-    return jetty + rod(tube, brass, 18) + stroke("M-62 266V-8Q-62-39-32-40", light(brass, 0.55), 4) + collars + valve + solid("M-13-18H13L20 2H-20Z", STEEL, 3.5, 4)
+    return jetty + rod(tube, BRASS, 18) + stroke("M-62 266V-8Q-62-39-32-40", light(BRASS, 0.55), 4) + collars + valve + solid("M-13-18H13L20 2H-20Z", STEEL, 3.5, 4)
 
 
 def hopper():
-    return (shadow(0, 0, 30, 7) + rod("M-16-26V-2M16-26V-2", BARK, 5, 3) + rod("M0-26Q0-14 14-14H28", "#F0B24A", 12, 3) + wool_ball(-9, -62, 13) + wool_ball(11, -63, 12)
+    return (shadow(0, 0, 30, 7) + rod("M-16-26V-2M16-26V-2", BARK, 5, 3) + rod("M0-26Q0-14 14-14H28", BRASS, 12, 3) + wool_ball(-9, -62, 13) + wool_ball(11, -63, 12)
             + solid("M-30-58H30L14-26H-14Z", STEEL, 3.5, 5) + rect(-33, -62, 66, 10, 4, light(STEEL), 3))
 
 
@@ -169,3 +169,4 @@ def common_pictures():
     yield "hopper", svg(80, 92, hopper(), origin=(38, 82))
     yield "manager_post", svg(92, 86, manager_post(), origin=(46, 76))
     yield "smoke", svg(52, 44, solid(puff(0, 0, 18, 14, 6), WHITE, 0, 4), origin=(26, 22))
+    yield "bulge", svg(48, 48, solid("M-19 0A19 19 0 0 1 19 0A19 19 0 0 1-19 0Z", BRASS, 3.5), origin=(24, 24))

@@ -3,6 +3,7 @@
 import factories
 import food
 import pens
+import templates
 import terrain
 import wasteland
 from themes import THEMES
@@ -21,5 +22,10 @@ def pictures():
 
 
 def generate():
-    for path, drawing in pictures():
+    drawings = dict(pictures())
+    for path, drawing in drawings.items():
         yield f"{path}.svg", drawing
+    yield "Styles/Farm.xml", templates.styles(drawings)
+    for theme in THEMES:
+        for path, template in templates.themed(theme):
+            yield f"{path}.xml", template

@@ -2,9 +2,9 @@
 
 import random
 
-from artkit import (CREAM, GOLD, INK, RED, WHITE, circle, element, ellipse, group, light, mix, path, puff, rect, shade, solid,
-                    star, svg)
-from plants import SNOW, bush, glow, leaf, litter, ornament, pebbles, rock, standing, stroke, tree
+from artkit import (CREAM, GOLD, INK, RED, WHITE, circle, element, ellipse, group, light, mix, path, puff, rect, ring, shade,
+                    solid, star, svg)
+from plants import SNOW, bush, glow, leaf, litter, ornament, pebbles, rock, rod, standing, stroke, tree
 from themes import BLOSSOM, FJORD, HIGHLAND, MEADOW, OASIS
 
 TILE = 400
@@ -157,18 +157,21 @@ def floater(theme):
 
 
 def drifter(theme):
-    """What the air carries over the farm: a butterfly, a leaf, a dragonfly, a snowflake or a firefly."""
+    """What the air carries over the farm: a dandelion seed, a leaf, a petal, a snowflake or a firefly."""
     if theme is MEADOW:
-        wing = path("M0 0Q6-16 14-10Q18-3 7 1Q15 6 9 11Q3 12 0 0Z", "#FFD84D", 2)
-        return wing + group(wing, flip=True) + stroke("M0-5V7", INK, 3)
+        hairs = "".join(f"M0-3L{x:.1f} {y:.1f}" for x, y in ring(0, -5, 10, 8, 9))
+        return circle(0, -5, 10, WHITE, 0, fill_opacity=0.35) + stroke(hairs + "M0-3V12", WHITE, 1.8)
     if theme is HIGHLAND:
         return group(leaf("#E2552B"), scale=1.7) + stroke("M-15 1L6-6", "#9C3A20", 1.5)
     if theme is OASIS:
-        wing = ellipse(9, -4, 9, 3, WHITE, 1.5, fill_opacity=0.8) + ellipse(8, 2, 8, 2.5, WHITE, 1.5, fill_opacity=0.8)
-        return wing + group(wing, flip=True) + stroke("M0-7V14", "#1E8FB5", 3.5)
+        return leaf(theme.blooms[0])
     if theme is FJORD:
         return path(star(0, 0, 10, 4, 6), WHITE, 1.5, stroke="#9CC3E4")
     return glow(0, 0, 18) + glow(0, 0, 12) + circle(0, 0, 3.5, "#FFF7C2", 0)
+
+
+def gull_wings():
+    return rod("M-24-8Q-12-16 0 0Q12-16 24-8", WHITE, 4, 2)
 
 
 def moon():
@@ -198,3 +201,4 @@ def pictures(theme):
 def common_pictures():
     yield "wave", svg(60, 16, wave(), origin=(30, 6))
     yield "moon", svg(156, 156, moon(), origin=(78, 78))
+    yield "gull", svg(60, 28, gull_wings(), origin=(30, 20))
