@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/units/UnitSheep.h"
+
+#include <optional>
+#include <vector>
+
+class SpeechBubble;
+
+/// The sheep that waits on a locked wasteland, calls for help and runs from the wolf.
+class SheepWasteland : public UnitSheep {
+public:
+    /// The fourth argument is a std::vector<Ref<Node>>: where to run from a wolf on the right, and from one on the
+    /// left.
+    void Initialize(const Args& param) override;
+    void EventState(EventSheepState state, const Args& param = {}) override;
+
+private:
+    Routine CallForHelp();
+    void Flee(bool isLeft);
+    Routine RunTo(Vec2 point);
+    Routine FollowScreenState();
+
+    Wired<SpeechBubble> m_bubble{this, "m_bubble"};
+    std::vector<Ref<Node>> m_transformPoints;
+    /// None before the first run.
+    std::optional<bool> m_isLeft;
+};

@@ -1,0 +1,27 @@
+#include "game/units/SpeechBubble.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/text/Text.h"
+#include "shell/screens/Bindings.h"
+
+#include <utility>
+
+REGISTER_COMPONENT(SpeechBubble);
+
+void SpeechBubble::Show(std::string_view key)
+{
+    SetTextKey(m_label, key);
+    Show();
+}
+
+void SpeechBubble::Show()
+{
+    m_isShown = IsActiveInHierarchy();
+    m_animator->Play("Appear");
+}
+
+void SpeechBubble::Hide()
+{
+    if (std::exchange(m_isShown, false))
+        m_animator->Play("Disappear");
+}
