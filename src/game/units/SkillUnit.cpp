@@ -22,6 +22,8 @@ constexpr double TickOffScreen = 1;
 
 } // namespace
 
+SkillUnit::SkillUnit() = default;
+
 void SkillUnit::SetUp(std::shared_ptr<DataSaveSkillUnit> data, Animator* model, Callback<> onClickUnit)
 {
     m_data = std::move(data);

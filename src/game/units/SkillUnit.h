@@ -19,6 +19,8 @@ class Text;
 /// The skill's state and its two ends are in the save record, by the device's clock, so they outlast the unit.
 class SkillUnit : public ObjectUnit {
 public:
+    SkillUnit();
+
     /// For a unit that is unequipped: a running skill ends, and its full cool-down begins.
     void Release() override;
     virtual void OnClickSkill() = 0;

@@ -18,6 +18,8 @@ class UnitWorker : public WoolCarrier {
 public:
     NAMED_MEMBER_ENUM(WorkerAnimationType, Idle, Appear, Hide, Move_Pickup, Pickup, Move_Deliver, Deliver);
 
+    UnitWorker();
+
     void Initialize(const Args& param) override;
     virtual void EventState(EventWorkerState state, const Args& param = {}) = 0;
 
