@@ -26,7 +26,7 @@ public:
     /// From this level on, a manager can be hired.
     static constexpr int OpenManagerLevel = 5;
 
-    StructureFactory();
+    StructureFactory() : ObjectStructure(GameStructureType::Factory) {}
 
     void Initialize(const Args& param) override;
     void Release() override;

@@ -34,7 +34,7 @@ public:
 
     enum class FieldState { None, Close, Lock, Unlock, Cleaning, Open };
 
-    StructureSheepfold();
+    StructureSheepfold() : ObjectStructure(GameStructureType::Sheepfold) {}
 
     void Initialize(const Args& param) override;
     void Release() override;

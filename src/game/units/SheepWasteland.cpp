@@ -1,7 +1,6 @@
 #include "game/units/SheepWasteland.h"
 
 #include "engine/base/Random.h"
-#include "game/units/SpeechBubble.h"
 #include "game/units/Walk.h"
 
 #include <array>

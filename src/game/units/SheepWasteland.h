@@ -1,11 +1,10 @@
 #pragma once
 
+#include "game/units/SpeechBubble.h"
 #include "game/units/UnitSheep.h"
 
 #include <optional>
 #include <vector>
-
-class SpeechBubble;
 
 /// The sheep that waits on a locked wasteland, calls for help and runs from the wolf.
 class SheepWasteland : public UnitSheep {

@@ -1,12 +1,8 @@
 #include "game/units/SkillUnit.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/render/Image.h"
-#include "engine/text/Text.h"
-#include "engine/widgets/Button.h"
 #include "game/units/Walk.h"
 #include "shell/screens/Bindings.h"
-#include "shell/widgets/EventTriggerOnClick.h"
 #include "ui/common/Durations.h"
 
 #include <algorithm>
@@ -21,8 +17,6 @@ constexpr double TickOnScreen = 0.1;
 constexpr double TickOffScreen = 1;
 
 } // namespace
-
-SkillUnit::SkillUnit() = default;
 
 void SkillUnit::SetUp(std::shared_ptr<DataSaveSkillUnit> data, Animator* model, Callback<> onClickUnit)
 {

@@ -1,26 +1,24 @@
 #pragma once
 
 #include "data/save/DataSaveUnits.h"
+#include "engine/render/Image.h"
 #include "engine/scene/Wired.h"
+#include "engine/text/Text.h"
+#include "engine/widgets/Button.h"
 #include "game/units/ObjectUnit.h"
 #include "shell/resources/ResourceLoader.h"
+#include "shell/widgets/EventTriggerOnClick.h"
 
 #include <memory>
 #include <string>
 #include <string_view>
 
 class Animator;
-class Button;
-class EventTriggerOnClick;
-class Image;
-class Text;
 
 /// A sheepdog or a manager: a unit with one timed skill, a button that starts it, and a countdown.
 /// The skill's state and its two ends are in the save record, by the device's clock, so they outlast the unit.
 class SkillUnit : public ObjectUnit {
 public:
-    SkillUnit();
-
     /// For a unit that is unequipped: a running skill ends, and its full cool-down begins.
     void Release() override;
     virtual void OnClickSkill() = 0;

@@ -1,7 +1,5 @@
 #include "game/units/SpeechBubble.h"
 
-#include "engine/animation/Animator.h"
-#include "engine/text/Text.h"
 #include "shell/screens/Bindings.h"
 
 #include <utility>

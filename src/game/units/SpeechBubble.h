@@ -1,11 +1,10 @@
 #pragma once
 
+#include "engine/animation/Animator.h"
 #include "engine/scene/Wired.h"
+#include "engine/text/Text.h"
 
 #include <string_view>
-
-class Animator;
-class Text;
 
 /// What a creature says. It pops up from its node, fits itself to the text, and follows the language.
 class SpeechBubble : public Component {

@@ -2,11 +2,11 @@
 
 #include "engine/base/NamedEnum.h"
 #include "engine/scene/Wired.h"
+#include "engine/text/Text.h"
 #include "game/units/WoolCarrier.h"
 
 class Animator;
 class Image;
-class Text;
 
 NAMED_ENUM(EventWorkerState, Appear, Idle, PickUp_Start, PickUp_Move, PickUp, PickUp_End, Deliver_Move, Save_Wool,
            Skill, Event, ScreenState);
@@ -17,8 +17,6 @@ NAMED_ENUM(EventWorkerState, Appear, Idle, PickUp_Start, PickUp_Move, PickUp, Pi
 class UnitWorker : public WoolCarrier {
 public:
     NAMED_MEMBER_ENUM(WorkerAnimationType, Idle, Appear, Hide, Move_Pickup, Pickup, Move_Deliver, Deliver);
-
-    UnitWorker();
 
     void Initialize(const Args& param) override;
     virtual void EventState(EventWorkerState state, const Args& param = {}) = 0;

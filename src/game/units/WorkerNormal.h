@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/units/SpeechBubble.h"
 #include "game/units/UnitWorker.h"
 
-class SpeechBubble;
 class StructureSheepfold;
 
 /// Walks down the lane from pen to pen until his cart is full or the pens end, and hurries back to unload.
