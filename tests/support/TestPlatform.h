@@ -1,7 +1,8 @@
 #pragma once
 
 #include "platform/Platform.h"
-#include "platform/desktop/SqlitePreferences.h"
+#include "platform/Preferences.h"
+#include "platform/desktop/DesktopPlatform.h"
 #include "support/TempFolder.h"
 
 #include <optional>
@@ -12,17 +13,14 @@ public:
     TestPlatform() { Restart(); }
 
     /// Starts again on the same folder, as after a kill: what was not flushed is gone.
-    void Restart()
+    void Restart(std::string locale = "en_US", RuntimePlatform runtimePlatform = RuntimePlatform::Android)
     {
-        m_platform.reset();
-        m_preferences.reset();
-        std::string error;
-        m_preferences = SqlitePreferences::Open(m_folder.Path(), error);
-        m_platform.emplace(Platform::Services{m_folder.Path(), m_preferences.get()});
+        m_platform.emplace(DesktopPlatform::Options{m_folder.Path(), std::move(locale), runtimePlatform});
     }
+
+    DesktopPlatform* operator->() { return &*m_platform; }
 
 private:
     TempFolder m_folder;
-    std::unique_ptr<SqlitePreferences> m_preferences;
-    std::optional<Platform> m_platform;
+    std::optional<DesktopPlatform> m_platform;
 };

@@ -139,7 +139,7 @@ void Input::Dispatch()
             Send(ReceiverFor<DragHandler>(TargetAt(m_position)), &DragHandler::OnWheel, event.wheel);
             break;
         case Kind::Back:
-            m_frame.wasBackPressed = true;
+            PressBack();
             break;
         case Kind::Text:
             m_frame.typed += event.text;
@@ -151,6 +151,17 @@ void Input::Dispatch()
             break;
         }
     }
+}
+
+void Input::PressBack()
+{
+    std::erase_if(m_backHandlers, [](const Callback<>& handler) { return !handler; });
+    if (m_backHandlers.empty()) {
+        m_frame.wasBackPressed = true;
+        return;
+    }
+    const Callback<> handler = m_backHandlers.back();
+    handler();
 }
 
 void Input::Press()

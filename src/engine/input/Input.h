@@ -71,12 +71,16 @@ public:
     static Node* PressReceiverAt(Vec2 screen);
     bool IsPointerOverInterface() const;
 
+    /// Until its receiver is gone, the handler alone gets the back key. The newest of several wins.
+    void CaptureBack(Callback<> handler) { m_backHandlers.push_back(std::move(handler)); }
+
     /// Ends the press or drag without a click.
     void CancelPress();
 
 private:
     friend class Engine;
     void Dispatch();
+    void PressBack();
     void Press();
     void Move(Vec2 position);
     void Release();
@@ -90,6 +94,7 @@ private:
     };
 
     std::vector<DisplayEvent> m_queue;
+    std::vector<Callback<>> m_backHandlers;
     Frame m_frame;
     Vec2 m_position{0}, m_pressPosition{0};
     Ref<Node> m_pressed, m_dragged;

@@ -26,6 +26,7 @@ void AdManager::Init()
 
 void AdManager::SetAdOnScreen(AdFormat format, bool isOnScreen)
 {
+    m_isAdOnScreen = isOnScreen;
     if (Managers* managers = Managers::Instance())
         managers->SetSystemPause(isOnScreen);
     const Request& request = format == AdFormat::Rewarded ? m_reward : m_interstitial;
@@ -101,7 +102,7 @@ void AdManager::SetPauseTime()
 void AdManager::ShowPauseInterstitial()
 {
     const bool wasAwayLong = Time::RealTime() - m_pauseStartTime > ShortAbsenceSeconds;
-    if (m_mayShowPauseAd && wasAwayLong && !InAppManager::Instance()->IsPurchasing())
+    if (m_mayShowPauseAd && wasAwayLong && !m_isAdOnScreen && !InAppManager::Instance()->IsPurchasing())
         ShowInterstitial(INTERSTITIAL_TYPE::NORMAL);
     m_mayShowPauseAd = true;
 }

@@ -60,6 +60,7 @@ private:
     Request m_interstitial;
     Request m_reward;
     bool m_isEnableRemoveAds = false;
+    bool m_isAdOnScreen = false;
     bool m_mayShowPauseAd = false;
     double m_pauseStartTime = 0;
 };
