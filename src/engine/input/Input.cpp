@@ -138,6 +138,9 @@ void Input::Dispatch()
             m_frame.wheel += event.wheel;
             Send(ReceiverFor<DragHandler>(TargetAt(m_position)), &DragHandler::OnWheel, event.wheel);
             break;
+        case Kind::Touches:
+            m_touches = event.touches;
+            break;
         case Kind::Back:
             PressBack();
             break;

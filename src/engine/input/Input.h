@@ -57,6 +57,8 @@ public:
     Vec2 PointerPosition() const { return m_position; }
     bool IsPointerHeld() const { return m_isHeld; }
     bool IsDragging() const { return m_isDragging; }
+    /// Every finger on a touch screen, for pinching. Only the first presses and drags.
+    const std::vector<Vec2>& Touches() const { return m_touches; }
     /// These hold for one frame.
     bool WasPointerPressed() const { return m_frame.wasPressed; }
     bool WasPointerReleased() const { return m_frame.wasReleased; }
@@ -96,6 +98,7 @@ private:
     std::vector<DisplayEvent> m_queue;
     std::vector<Callback<>> m_backHandlers;
     Frame m_frame;
+    std::vector<Vec2> m_touches;
     Vec2 m_position{0}, m_pressPosition{0};
     Ref<Node> m_pressed, m_dragged;
     bool m_isHeld = false;

@@ -74,6 +74,7 @@ struct Display::State {
     void Compose(Node& root);
     void PaintLetterbox(Painter& painter) const;
     Vec2 ToScreen(int x, int y) const;
+    std::vector<Vec2> TouchesAfter(const SDL_TouchFingerEvent& event) const;
     std::optional<DisplayEvent> Translate(const SDL_Event& event);
 
     EngineOptions options;
@@ -135,6 +136,17 @@ Vec2 Display::State::ToScreen(int x, int y) const
     return framing.ScreenToPixels().Inverse().Apply(Vec2{x, y} * pixelsPerPoint);
 }
 
+std::vector<Vec2> Display::State::TouchesAfter(const SDL_TouchFingerEvent& event) const
+{
+    std::vector<Vec2> touches;
+    if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT)
+        return touches;
+    for (int index = 0; index < SDL_GetNumTouchFingers(event.touchId); ++index)
+        if (const SDL_Finger* finger = SDL_GetTouchFinger(event.touchId, index))
+            touches.push_back(framing.ScreenToPixels().Inverse().Apply(Vec2{finger->x, finger->y} * framing.window));
+    return touches;
+}
+
 std::optional<DisplayEvent> Display::State::Translate(const SDL_Event& event)
 {
     using Kind = DisplayEvent::Kind;
@@ -151,6 +163,10 @@ std::optional<DisplayEvent> Display::State::Translate(const SDL_Event& event)
         return DisplayEvent{Kind::PointerMove, ToScreen(event.motion.x, event.motion.y)};
     case SDL_MOUSEWHEEL:
         return DisplayEvent{Kind::Wheel, ToScreen(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY};
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+        return DisplayEvent{.kind = Kind::Touches, .touches = TouchesAfter(event.tfinger)};
     case SDL_TEXTINPUT:
         return DisplayEvent{.kind = Kind::Text, .text = event.text.text};
     case SDL_KEYDOWN:

@@ -22,13 +22,27 @@ struct DrawStatistics {
 
 /// Something the player did to the window.
 struct DisplayEvent {
-    enum class Kind { PointerDown, PointerMove, PointerUp, Wheel, Back, Text, Backspace, Minimised, Restored, Close };
+    enum class Kind {
+        PointerDown,
+        PointerMove,
+        PointerUp,
+        Wheel,
+        Touches,
+        Back,
+        Text,
+        Backspace,
+        Minimised,
+        Restored,
+        Close
+    };
     Kind kind;
     /// In screen space.
     Vec2 position{0};
     /// Notches, positive away from the player.
     float wheel = 0;
     std::string text;
+    /// Every finger that is now on a touch screen. The first is also the pointer.
+    std::vector<Vec2> touches;
 };
 
 /// The window, or its off-screen twin. Screen space is in canvas units, with the origin at the canvas's lower left.

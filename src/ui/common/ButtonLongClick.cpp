@@ -37,7 +37,7 @@ void ButtonLongClick::OnPointerUp(const PointerEvent&)
 
 void ButtonLongClick::OnUpdate()
 {
-    if (!m_press.isDown || !IsInteractable())
+    if (!m_press.isDown || !IsInteractable() || Input::Get().IsDragging())
         return;
     m_press.heldSeconds += Time::UnscaledDeltaTime();
     if (m_press.heldSeconds < m_requireHoldTime)

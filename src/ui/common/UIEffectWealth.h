@@ -9,7 +9,6 @@
 #include "shell/screens/BaseUI.h"
 
 #include <functional>
-#include <optional>
 #include <string>
 
 /// How a reward's icons fly. Name only what matters: `{.count = 15, .start = icon->GetPosition()}`.
@@ -58,11 +57,13 @@ public:
     static void ShowEffectProductionPoint(int productionPoint, Swarm swarm);
 
 private:
+    enum class Home { GoldCounter, GemCounter, InventoryTab, CollectionTab };
     struct Reward {
         BigInteger amount;
         /// Takes this much out of the pending storage.
         std::function<void(const BigInteger&)> deliver;
         std::function<void(Node* parent, Flight flight)> launch;
+        Home home = Home::GoldCounter;
         /// Every so many icons one makes a sound.
         int audibleEvery = 5;
         bool lastTakesRest = false;
@@ -70,6 +71,7 @@ private:
 
     /// Null when there is nothing to fly, and the reward has been delivered already.
     static UIEffectWealth* Prepare(Reward reward, Swarm swarm);
+    static Vec2 PositionOf(Home home);
     void SetLabel(std::string_view iconPath);
     Routine LaunchOneByOne(SoundSFXType sound, float volume, float iconDelay);
     void LaunchAtOnce();
