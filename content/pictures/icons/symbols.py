@@ -32,7 +32,7 @@ def lettering(text, colour=WHITE):
 def clover(colour=GREEN, line=LINE):
     leaf = "M0 0C-10-8-22-16-20-29C-18-42-3-41 0-32C3-41 18-42 20-29C22-16 10-8 0 0Z"
     if not line:
-        return "".join(group(path(leaf, colour, 0), rotate=45 + 90 * i) for i in range(4))
+        return "".join(group(path(leaf, colour, 0, transform="translate(0 -5) scale(0.9)"), rotate=45 + 90 * i) for i in range(4))
     leaves = [group(path(leaf, colour, line), stroke("M0-9V-23", light(colour), 3), rotate=45 + 90 * i) for i in range(4)]
     return cord("M0 0Q-2 28 8 41", shade(colour), 4) + "".join(leaves)
 

@@ -15,7 +15,7 @@ def coin():
             + glint("M-31-10Q-27-25-13-31", 4))
 
 
-def gem(colour=VIOLET):
+def gem(colour="#CC78FA"):
     outline = "M-22-31H22L42-7L0 39L-42-7Z"
     facets = (("M-22-31L-15-7H-42Z", light(colour, 0.3)), ("M-22-31H22L15-7H-15Z", light(colour, 0.55)),
               ("M-15-7H15L0 39Z", light(colour, 0.15)), ("M15-7H42L0 39Z", shade(colour, 0.35)))

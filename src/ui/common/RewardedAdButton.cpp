@@ -1,5 +1,6 @@
 #include "ui/common/RewardedAdButton.h"
 
+#include "engine/render/Shine.h"
 #include "shell/screens/Bindings.h"
 #include "ui/common/RewardedAd.h"
 
@@ -27,7 +28,10 @@ void RewardedAdButton::SetFree(bool isFree)
 void RewardedAdButton::ShowState(ADS_BUTTON_STATE state)
 {
     AdsButtonActive::ShowState(m_isFree || !m_isAvailable ? ADS_BUTTON_STATE::ACTIVE : state);
-    GetButton()->SetInteractable(m_isAvailable && GetState() == ADS_BUTTON_STATE::ACTIVE);
+    const bool isUsable = m_isAvailable && GetState() == ADS_BUTTON_STATE::ACTIVE;
+    GetButton()->SetInteractable(isUsable);
+    if (auto* shine = GetNode()->GetComponent<Shine>())
+        shine->SetEnabled(isUsable);
 }
 
 void RewardedAdButton::OnClick()
