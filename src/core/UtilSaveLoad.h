@@ -1,13 +1,69 @@
 #pragma once
 
+#include "core/Bytes.h"
+#include "core/CloudSavedGame.h"
+#include "engine/base/Signal.h"
+
+#include <functional>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
-/// Preference keys.
+/// Keeps encoded objects (see Nrbf) in the preference store and the cloud saved game. It never flushes the store.
+///
+/// The T of the loads has `static std::optional<T> Decode(std::span<const std::uint8_t>, std::string& error)`.
 class UtilSaveLoad {
 public:
     static constexpr std::string_view BASIC_KEY_HEADER = "TQ_DN_{0}";
 
     /// "Term_KR" gives "TQ_DN_TERM_KR".
     static std::string GetSaveKey(std::string_view key);
+    /// Where Load keeps the last text that decoded, and those that did not, numbered from 1.
+    static std::string GetLastGoodKey(std::string_view key);
+    static std::string GetDamagedKey(std::string_view key, int number);
+    static bool CheckSaveContain(std::string_view key);
+
+    static void Save(const Bytes& bytes, std::string_view key);
+
+    /// Nothing when the key was never stored. A text that does not decode is logged and set aside, where no save
+    /// overwrites it, and the last one that did decode is taken instead, if there is one.
+    template <class T>
+    static std::optional<T> Load(std::string_view key)
+    {
+        std::optional<T> object;
+        LoadBytes(key, [&](const Bytes& bytes, std::string& error) {
+            return (object = T::Decode(bytes, error)).has_value();
+        });
+        return object;
+    }
+
+    static void SaveCloud(const CloudSavedGame& cloud, const Bytes& bytes, Callback<bool> callback);
+
+    /// Answers with nothing when the read failed, and also when what it brought is empty or does not decode.
+    template <class T>
+    static void LoadCloud(const CloudSavedGame& cloud, Callback<std::optional<T>> callback)
+    {
+        if (!cloud.loadData) {
+            callback(std::nullopt);
+            return;
+        }
+        cloud.loadData([callback](bool isSuccess, const Bytes& bytes) {
+            std::string error;
+            const std::optional<T> object = isSuccess ? T::Decode(bytes, error) : std::nullopt;
+            if (isSuccess && !object)
+                WarnOfUnusableCloudSave(error);
+            callback(object);
+        });
+    }
+
+    static std::string ToBase64(std::span<const std::uint8_t> bytes);
+    /// Nothing for a text that is not Base64 from end to end.
+    static std::optional<Bytes> FromBase64(std::string_view text);
+
+private:
+    using Decoder = std::function<bool(const Bytes& bytes, std::string& error)>;
+
+    static void LoadBytes(std::string_view key, const Decoder& decode);
+    static void WarnOfUnusableCloudSave(std::string_view error);
 };

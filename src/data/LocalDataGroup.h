@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/EnumDictionary.h"
+#include "data/tables/BaseGameDataGroup.h"
 #include "data/tables/TableEnums.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Ref.h"
@@ -10,9 +11,8 @@
 #include <string_view>
 #include <vector>
 
-class ManagerData;
-class ProductCollection;
 struct DataExpeditionReward;
+struct ProductCollection;
 struct TableItemProduct;
 struct TablePlaypoint;
 struct TableShopBoost;
@@ -27,10 +27,11 @@ struct PurchasePlayPointsData {
 };
 
 /// What the game remembers across scenes for as long as it runs, and never saves.
-class LocalDataGroup : public Tracked {
+class LocalDataGroup : public Tracked, public BaseLocalDataGroup {
 public:
     /// Runs after each loading of the tables.
-    void InitializeData(ManagerData& manager);
+    void InitializeData(ManagerData& manager) override;
+    void Release() override {}
 
     // Once a run
 

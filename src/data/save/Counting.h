@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/BigInteger.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -14,4 +16,9 @@ inline int AddToCount(int& count, std::int64_t amount, int floor = std::numeric_
 inline int AddToBalance(int& balance, std::int64_t amount)
 {
     return AddToCount(balance, amount, 0);
+}
+
+inline BigInteger AddToBalance(BigInteger& balance, const BigInteger& amount)
+{
+    return balance = std::max<BigInteger>(balance + amount, 0);
 }

@@ -311,6 +311,7 @@ private:
     void LoadGlobalData(GlobalSaveGroup group);
     void ResetUpgradeMultiples();
     RecordList<DataSaveSheepdog> GetAnimalsAndSheepdogs(int mapIndex);
+    bool IsPaidOut(const TableInapp& inapp);
     void GrantProduct(const Product& product, const TableInapp& inapp);
     void GrantGemPack(int inappIndex);
     void GrantPlayPoints(int inappIndex);

@@ -1,0 +1,124 @@
+#include "data/save/DataGroupSave.h"
+
+#include "core/UtilSaveLoad.h"
+#include "data/DataHooks.h"
+#include "data/ManagerData.h"
+#include "engine/base/Log.h"
+
+namespace {
+
+template <class Group>
+Group LoadFromDevice()
+{
+    return UtilSaveLoad::Load<Group>(Group::Key).value_or(Group());
+}
+
+/// A stored record can lack a part that the game takes for granted.
+void EnsureBoost(std::shared_ptr<DataSaveItemBoost>& boost, BoostMultiplyType type)
+{
+    if (!boost)
+        boost = std::make_shared<DataSaveItemBoost>(type);
+}
+
+} // namespace
+
+void DataGroupSave::LoadLocalData()
+{
+    m_local = LoadFromDevice<LocalSaveGroup>();
+    m_isLocalLoaded = true;
+}
+
+void DataGroupSave::LoadData()
+{
+    if (std::exchange(m_isLoadDataFromCloud, false))
+        LoadCloud(nullptr);
+    else
+        LoadGlobalData(LoadFromDevice<GlobalSaveGroup>());
+}
+
+void DataGroupSave::LoadGlobalData(GlobalSaveGroup group)
+{
+    m_global = std::move(group);
+    m_isGlobalLoaded = true;
+    m_cloudRead.reset();
+
+    if (m_global.map.IsEmpty())
+        CreateMapData(0);
+    CheckExpeditionData();
+    EnsureBoost(UserData().m_TotalUsedItemBoost, BoostMultiplyType::Total);
+    for (const auto& [mapIndex, farm] : m_global.map) {
+        EnsureBoost(farm->m_ADBoost, BoostMultiplyType::AD);
+        CreateCollectData(mapIndex)->m_arraySeedPositionState.resize(DataSaveCollect::SeedPositionCount);
+    }
+}
+
+void DataGroupSave::SaveAll()
+{
+    SaveLocalData();
+    SaveGlobalData();
+}
+
+void DataGroupSave::SaveLocalData()
+{
+    if (m_isLocalLoaded)
+        UtilSaveLoad::Save(m_local.Encode(), LocalSaveGroup::Key);
+    else
+        Log::Error("[DataGroupSave.SaveLocalData] m_userEnvironment is Empty");
+}
+
+void DataGroupSave::SaveGlobalData()
+{
+    if (m_isGlobalLoaded)
+        UtilSaveLoad::Save(m_global.Encode(), GlobalSaveGroup::Key);
+    else
+        Log::Info("[DataGroupSave.SaveGlobalData] SaveData is Empty!");
+}
+
+void DataGroupSave::SaveCloud(Callback<bool> callback)
+{
+    if (!m_isGlobalLoaded) {
+        callback(false);
+        return;
+    }
+    CurrentFarm().SetOfflineTime();
+    const Bytes bytes = m_global.Encode();
+    UtilSaveLoad::Save(bytes, GlobalSaveGroup::Key);
+    UtilSaveLoad::SaveCloud(DataHooks::Get().cloud, bytes, std::move(callback));
+}
+
+void DataGroupSave::LoadCloud()
+{
+    m_isLoadDataFromCloud = true;
+    m_manager.DataLoadChangeUnlock();
+    DataHooks::Get().returnToTitle();
+}
+
+void DataGroupSave::LoadCloud(Callback<bool> callback)
+{
+    const auto takeAnswer = [this, callback](std::optional<GlobalSaveGroup> group) {
+        const bool isSuccess = group.has_value();
+        if (isSuccess)
+            Log::Info("LoadCloud Success");
+        LoadGlobalData(isSuccess ? std::move(*group) : LoadFromDevice<GlobalSaveGroup>());
+        callback(isSuccess);
+    };
+    m_cloudRead = std::make_unique<Tracked>();
+    UtilSaveLoad::LoadCloud<GlobalSaveGroup>(DataHooks::Get().cloud, {m_cloudRead.get(), takeAnswer});
+}
+
+void DataGroupSave::StopWaitingForCloud()
+{
+    if (!IsWaitingForCloud())
+        return;
+    Log::Warning("The cloud saved game did not answer. Going on with this device's save");
+    LoadGlobalData(LoadFromDevice<GlobalSaveGroup>());
+}
+
+void DataGroupSave::Release()
+{
+    m_global = {};
+    m_local.environment = std::make_shared<DataSaveEnvironment>();
+    m_isGlobalLoaded = false;
+    m_isLocalLoaded = false;
+    m_cloudRead.reset();
+}
