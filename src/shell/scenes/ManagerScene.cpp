@@ -19,10 +19,10 @@ void CloseLocalScreens()
 }
 
 /// A reset can select another farm without the tip screen, which would have loaded its tables.
-void LoadCurrentFarmTables()
+bool LoadCurrentFarmTables()
 {
     ManagerData* data = Managers::Data();
-    data->LoadCurrentWorldGameData(data->SaveDataInfo().GetCurrentMapIndex());
+    return data->LoadCurrentWorldGameData(data->SaveDataInfo().GetCurrentMapIndex());
 }
 
 } // namespace
@@ -80,8 +80,9 @@ Routine ManagerScene::LeaveTransit()
 {
     if (m_UILoading)
         Fade(true);
-    if (m_sceneNext == SceneType::Scene_Game)
-        LoadCurrentFarmTables();
+    // The title tries once more, and tells the player if that fails too.
+    if (m_sceneNext == SceneType::Scene_Game && !LoadCurrentFarmTables())
+        m_sceneNext = SceneType::Scene_Title;
 
     co_await WaitForSceneAsync(Scenes::Load(EnumName(m_sceneNext)));
     m_sceneCurrent = m_sceneNext;
