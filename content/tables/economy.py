@@ -71,9 +71,10 @@ def pen_prices():
 
 def pen_levels(pen, effort):
     first_wool = par_income(pen) / full_pen_rate(par_level(pen))
-    first_cost = first_of_series(STAGE_GOLD[pen] * pace.LEVELS_SHARE * effort, pace.LEVEL_COST_GROWTH, par_level(pen))
+    growth = along(pace.LEVEL_COST_GROWTH, pen)
+    first_cost = first_of_series(STAGE_GOLD[pen] * pace.LEVELS_SHARE * effort, growth, par_level(pen))
     wool = rising(first_wool * wool_factor(level) for level in PEN_LEVELS)
-    costs = rising(first_cost * pace.LEVEL_COST_GROWTH ** (level - 1) for level in PEN_LEVELS)
+    costs = rising(first_cost * growth ** (level - 1) for level in PEN_LEVELS)
     return [{"index": level, "cost": cost, "product_wool": amount, "gem_cost": 0}
             for level, cost, amount in zip(PEN_LEVELS, costs, wool)]
 

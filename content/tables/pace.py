@@ -6,27 +6,29 @@ the income before. An absence of six hours pays about 10,800 such seconds.
 """
 
 #: What a stage costs, in seconds of the income before it, by pen. The main knob: it changes prices and no output.
-STAGE_SECONDS = {1: 60, 2: 150, 3: 320, 5: 1100, 8: 3500, 14: 8000, 29: 20000}
+STAGE_SECONDS = {1: 70, 2: 350, 3: 800, 5: 1800, 8: 3800, 14: 8000, 29: 20000}
 #: The first stage has no income before it, so its cost is given in gold.
-FIRST_STAGE_GOLD = 2000
+FIRST_STAGE_GOLD = 4000
 #: How a stage's cost is shared out. The wasteland comes on top, before every third pen.
 PEN_SHARE, SHEEP_SHARE, LEVELS_SHARE, FACTORY_SHARE, WASTELAND_SHARE = 0.3, 0.2, 0.25, 0.25, 0.2
 #: Multiplies everything on a farm but the prices of its pens, which resets need to be the same everywhere.
 FARM_EFFORT = (1.0, 1.25, 1.5, 1.75, 2.0)
 #: Minutes that each wasteland takes to build, before FARM_EFFORT. The first is open from the start.
-CONSTRUCTION_MINUTES = (1, 2, 6, 20, 40, 60, 90, 120, 180, 240)
+CONSTRUCTION_MINUTES = (1, 2, 3, 5, 8, 20, 45, 90, 150, 240)
 
 #: By how much each pen at par out-earns the one before.
 INCOME_GROWTH = 5
 #: The level that a pen has reached when the next one is bought, by pen.
-PAR_LEVEL = {0: 12, 3: 30, 9: 70, 18: 115, 29: 160}
+PAR_LEVEL = {0: 16, 3: 35, 9: 65, 18: 110, 29: 155}
 #: The factory's level at the end of the first stage, and the levels that each further stage adds.
 FIRST_FACTORY_PAR, FACTORY_LEVELS_PER_STAGE = 12, 19.5
 #: How much more than the pens' wool the factory can move when both are at par.
 FACTORY_HEADROOM = 1.25
 
-LEVEL_COST_GROWTH = 1.07
+#: What each level costs more than the last, by pen. Steep at first, so that a new pen soon beats levelling the old.
+LEVEL_COST_GROWTH = {0: 1.15, 9: 1.11, 29: 1.07}
 SHEEP_COST_GROWTH = 1.45
 
 #: Each reset: the pen whose price it is reckoned from, and the profit multiple after it.
-RESETS = ((7, 2), (12, 5), (17, 12), (22, 30), (27, 80))
+#: They come early, because rebuilding takes about one visit for each wasteland, however large the multiple.
+RESETS = ((5, 2), (7, 3), (8, 4), (11, 7), (14, 12))

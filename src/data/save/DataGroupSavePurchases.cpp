@@ -35,7 +35,7 @@ void DataGroupSave::PurchaseItem(bool isSuccess, const Product* product)
 /// A restore delivers again what can be bought only once.
 bool DataGroupSave::IsPaidOut(const TableInapp& inapp)
 {
-    if (static_cast<ProductType>(inapp.inapp_type) == ProductType::Consumable)
+    if (inapp.inapp_type == ProductType::Consumable)
         return false;
     const TableShopPackage* package = FindShopPackage(m_manager.ContentsInfo(), inapp.index);
     return package && GetSaveShopPackage(package->index)->isPurchased;

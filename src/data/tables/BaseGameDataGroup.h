@@ -2,7 +2,7 @@
 
 class ManagerData;
 
-/// What the data manager loads and releases: the table groups and the save.
+/// A table group, as the data manager loads and releases it.
 class BaseGameDataGroup {
 public:
     virtual ~BaseGameDataGroup() = default;

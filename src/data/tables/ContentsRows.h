@@ -4,6 +4,7 @@
 #include "core/UtilJson.h"
 #include "data/save/SaveEnums.h"
 #include "data/tables/TableEnums.h"
+#include "platform/Product.h"
 
 #include <array>
 #include <string>
@@ -279,8 +280,7 @@ struct TableRandomBoostItem {
 /// A store product.
 struct TableInapp {
     int index = 0;
-    /// As the store numbers them: 0 is consumable, 1 is bought once.
-    int inapp_type = 0;
+    ProductType inapp_type{};
     INAPP_ITEM_TYPE item_type{};
     std::string id;
     FIELDS(index, inapp_type, item_type, id)

@@ -85,7 +85,7 @@ void UITitle::InitInappPurchase()
     InAppManager& store = *InAppManager::Instance();
     store.Release();
     for (const TableInapp& row : data.ContentsInfo().GetTableInapps())
-        store.AddInappInitData(row.id, static_cast<ProductType>(row.inapp_type));
+        store.AddInappInitData(row.id, row.inapp_type);
     store.AddEventPurchaseCallback({&data.SaveDataInfo(), &DataGroupSave::PurchaseItem});
     store.AddEventGetProductData({&data.LocalData(), &LocalDataGroup::SetInappItemInfo});
 

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+/// What a check of the tables found, and what their rows expect of the other assets.
+struct TableCheck {
+    /// One sentence for each broken reference or limit. Empty for sound tables.
+    std::vector<std::string> faults;
+    std::set<std::string> translationKeys;
+    /// Resource paths, without an extension.
+    std::set<std::string> picturePaths;
+
+    /// Loads every table of every farm afresh, follows the references between them, and holds their values to the
+    /// limits that the game relies on. It needs no running game and does not touch the save.
+    static TableCheck Run();
+};

@@ -1,0 +1,173 @@
+#include "data/tables/DataGroupContents.h"
+#include "data/tables/DataGroupFactory.h"
+#include "data/tables/DataGroupItem.h"
+#include "data/tables/DataGroupSheep.h"
+#include "data/tables/DataGroupSheepfold.h"
+#include "data/tables/DataGroupUnitAbility.h"
+#include "support/DownloadedTables.h"
+#include "support/LogCapture.h"
+
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::SizeIs;
+
+namespace {
+
+class TableGroups : public testing::Test {
+protected:
+    template <class Group>
+    Group Load()
+    {
+        Group group;
+        EXPECT_TRUE(group.LoadTables());
+        return group;
+    }
+
+    LogCapture m_log;
+    DownloadedTables m_tables;
+};
+
+template <class Row>
+Row ParseRow(const std::string& object)
+{
+    return UtilJson::ParseRows<Row>("[" + object + "]", "test").value().front();
+}
+
+} // namespace
+
+TEST(TableRows, OpenEndedColumnsAreReadInWrittenOrder)
+{
+    EXPECT_THAT(
+        ParseRow<TableQuest>(R"({"max_level": 3, "level_9": 10, "level_2": " 0 ", "level_1": 30})").listQuestValue,
+        ElementsAre(10, 30));
+    EXPECT_THAT(ParseRow<TableResearch>(R"({"level_1": 0.5, "content_percent": 5, "level2": "1"})").listLevel,
+                ElementsAre(0.5f, 1.f));
+    EXPECT_THAT(ParseRow<TableRewardSheepfoldClean>(R"({"reward_1": -1, "reward_2": 5})").listReward, ElementsAre(5));
+    EXPECT_THAT(
+        ParseRow<TableRewardSheepfoldCleanOrder>(R"({"reward_index_1": -1, "reward_index_2": 5})").listRewardIndex,
+        ElementsAre(-1, 5));
+    EXPECT_THAT(ParseRow<TableEventTreasureHunt>(R"({"array_reward_index": "3#7#12"})").array_reward_index,
+                ElementsAre(3, 7, 12));
+    EXPECT_THAT(ParseRow<TableEventTreasureHunt>(R"({"array_reward_index": 5})").array_reward_index, ElementsAre(5));
+    EXPECT_THAT(ParseRow<TableWildTaming>(R"({"decrease_per_second3": 2, "decrease_per_second1": 1})")
+                    .array_decrease_per_second,
+                ElementsAre(1, 0, 2));
+}
+
+TEST_F(TableGroups, AFarmIsHeldOnlyOnceAllItsTablesHaveLoaded)
+{
+    auto pens = Load<DataGroupSheepfold>();
+    ASSERT_TRUE(pens.LoadWorldGameData(0));
+    const BigInteger firstFarmPrice = pens.GetCostWastelandForGold(9);
+
+    m_tables.Write("World/02/table_sheepfold_upgrade_30", R"([{"cost": 1}, {"cost": "lots"}])");
+    EXPECT_FALSE(pens.LoadWorldGameData(1));
+    EXPECT_THAT(m_log.Errors(), ElementsAre(HasSubstr("Data/World/02/table_sheepfold_upgrade_30, row 2")));
+    EXPECT_FALSE(pens.LoadWorldGameData(1));
+
+    ASSERT_TRUE(pens.LoadWorldGameData(0));
+    EXPECT_EQ(pens.GetCostWastelandForGold(9), firstFarmPrice);
+    m_tables.Remove("World/01/table_sheepfold_cost");
+    EXPECT_TRUE(pens.LoadWorldGameData(0));
+    pens.Release();
+    EXPECT_FALSE(pens.LoadWorldGameData(0));
+}
+
+TEST_F(TableGroups, ARepeatedIndexStopsAKeyedTable)
+{
+    m_tables.Write("Game/Item/table_item_boost", R"([{"index": 1}, {"index": 2}, {"index": 1}])");
+    EXPECT_FALSE(DataGroupItem().LoadTables());
+    EXPECT_THAT(m_log.Errors(), ElementsAre(HasSubstr("table_item_boost, row 3")));
+}
+
+TEST_F(TableGroups, LookupsOutsideATableAreChecked)
+{
+    m_tables.Write("Game/Item/table_item_product", "[]");
+    const auto items = Load<DataGroupItem>();
+    auto factory = Load<DataGroupFactory>();
+    auto pens = Load<DataGroupSheepfold>();
+    ASSERT_TRUE(factory.LoadWorldGameData(0) && pens.LoadWorldGameData(0));
+
+    EXPECT_EQ(items.GetTableItemArt(-1), nullptr);
+    EXPECT_EQ(items.GetRewardReset(-1), nullptr);
+    EXPECT_EQ(items.GetRotationRewardCollectionSheepInfo(1000).index, 0);
+    EXPECT_EQ(pens.GetSheepfoldUpgradeInfo(30, 1), nullptr);
+    EXPECT_EQ(pens.GetSheepfoldUpgradeInfo(0, 0), pens.GetSheepfoldUpgradeInfo(0, 1));
+    EXPECT_EQ(pens.GetSheepfoldResetIncrease(5), 0);
+    EXPECT_EQ(factory.GetFactoryUpgradeInfo(0).index, 1);
+    EXPECT_THAT(m_log.Errors(), SizeIs(0));
+
+    const int lastLevel = factory.GetMaxUpgradeCount();
+    EXPECT_EQ(factory.GetCostFactoryUpgrade(lastLevel + 1), factory.GetCostFactoryUpgrade(lastLevel));
+    EXPECT_EQ(items.GetRandomTableItemCollect().name, "");
+    EXPECT_EQ(Load<DataGroupSheep>().GetRandomWildSheepIndex(9), -1);
+    EXPECT_EQ(items.GetSheepfoldCleanRandomRewardPieceGem({}), -1);
+    EXPECT_THAT(m_log.Errors(), SizeIs(4));
+}
+
+TEST_F(TableGroups, AResetCostsItsPensPriceTimesTheIncrease)
+{
+    m_tables.Write("Game/Sheepfold/table_sheepfold_reset",
+                   R"([{"sheepfold_index": 1, "cost_multiple": 9, "increase": 2}])");
+    m_tables.Write("World/01/table_sheepfold_cost", R"([{}, {"cost": 1234567890123456789012345678901234567891}])");
+    auto pens = Load<DataGroupSheepfold>();
+    ASSERT_TRUE(pens.LoadWorldGameData(0));
+    EXPECT_EQ(pens.GetCostSheepfoldReset(0).ToString(), "2469135780246913578024691357802469135782");
+}
+
+TEST_F(TableGroups, MilestonesAddUpToALevel)
+{
+    m_tables.Write("Game/Item/table_item_reward_factory_upgrade", R"([
+        {"level": 10, "reward_type": "Add_Worker", "reward_value": 5},
+        {"level": 20, "reward_type": "Gem", "reward_value": 30},
+        {"level": 30, "reward_type": "Gem", "reward_value": 50}])");
+    const auto items = Load<DataGroupItem>();
+    const auto sum = [&](int index, int level) {
+        const UpgradeRewardTotal total = items.GetTotalRewardFactoryUpgrade(index, level);
+        return std::tuple(total.addWorker, total.addGem, total.nextIndex);
+    };
+    EXPECT_EQ(sum(0, 9), std::tuple(0, 0, 0));
+    EXPECT_EQ(sum(0, 20), std::tuple(1, 30, 2));
+    EXPECT_EQ(sum(2, 40), std::tuple(0, 50, -1));
+    EXPECT_EQ(sum(-1, 40), std::tuple(0, 0, -1));
+}
+
+TEST_F(TableGroups, WildVisitorsAreGroupedByFarmAndTamedByArea)
+{
+    m_tables.Write("Game/Sheep/table_wild_sheep_order",
+                   R"([{"map_index": 3, "sheep_index": 1002}, {"sheep_index": 1004},
+        {"map_index": 0, "sheep_index": 1000}, {"map_index": 3}])");
+    m_tables.Write("Game/Sheep/table_wild_sheep_taming", R"([{"index": 8, "wasteland_index": 3}])");
+    const auto sheep = Load<DataGroupSheep>();
+    EXPECT_THAT(sheep.GetWildSheepOrderInfo(3).list_sheepIndex, ElementsAre(1002, -1));
+    EXPECT_EQ(sheep.GetWildSheepOrderInfo(0).index, 1);
+    EXPECT_EQ(sheep.GetRandomWildSheepIndex(0), 1000);
+    EXPECT_EQ(sheep.GetCurrentWildSheepTamingInfo(7), &sheep.GetWildSheepTamingInfo(0));
+    EXPECT_EQ(sheep.GetCurrentWildSheepTamingInfo(9), nullptr);
+}
+
+TEST_F(TableGroups, ATreasureIsThatOfTheNearestPenBefore)
+{
+    m_tables.Write("Game/Contents/table_event_treasurehunt", R"([{"index": 1, "map_index": 0, "sheepfold_index": 4},
+        {"index": 2, "map_index": 0, "sheepfold_index": 9}])");
+    const auto contents = Load<DataGroupContents>();
+    for (const auto& [pen, index] : std::map<int, int>{{0, 1}, {2, -1}, {8, 1}, {9, 2}, {29, 2}}) {
+        const TableEventTreasureHunt* treasure = contents.GetCurrentTreasureHuntInfo(0, pen);
+        EXPECT_EQ(treasure ? treasure->index : -1, index) << pen;
+    }
+}
+
+TEST_F(TableGroups, GradesAreDrawnByWeightWithinTheirFamily)
+{
+    m_tables.Write("Game/Unit/table_unitability_grade", R"([{"grade": 0, "persent": 3}, {"grade": 1, "persent": 0},
+        {"grade": 2, "persent": 1}, {"grade": 3, "persent": 50}])");
+    const auto abilities = Load<DataGroupUnitAbility>();
+    Random::Seed(1);
+    std::map<UnitGradeType, int> counts;
+    for (int draw = 0; draw < 4000; ++draw)
+        ++counts[abilities.GetNormalUnitAbilityGrade().grade];
+    EXPECT_THAT(counts, SizeIs(2));
+    EXPECT_NEAR(counts[UnitGradeType::High], 1000, 100);
+}
