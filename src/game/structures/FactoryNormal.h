@@ -1,16 +1,14 @@
 #pragma once
 
+#include "engine/animation/Animator.h"
+#include "engine/text/Text.h"
+#include "game/structures/FieldButtons.h"
 #include "game/structures/StructureFactory.h"
-
-class Animator;
-class HireButton;
-class Text;
 
 /// Sends workers for wool and ships out with it, sells each shipment, and takes upgrades and a manager.
 class FactoryNormal : public StructureFactory {
 public:
     void Initialize(const Args& param) override;
-    void Release() override;
     void OnGameStart() override;
     void EventState(EventFactoryState state, const Args& param = {}) override;
     UnitWorker* CreateWorker() override;
@@ -21,10 +19,13 @@ public:
     void OnCloseUpgradeUI() override { RefreshManagerButton(); }
 
 private:
+    static constexpr float PollSeconds = 0.1f;
+
     // States
     Routine EventAppear();
     void EventOpen();
-    void RefreshUI();
+    void RefreshStorage();
+    void RefreshUpgradeInfo();
 
     // From wool to gold
     Routine WorkerLoop();

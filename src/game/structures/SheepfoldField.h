@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/animation/Animator.h"
 #include "engine/scene/Wired.h"
+#include "game/structures/FieldButtons.h"
 
-class Animator;
-class PurchasePanel;
 class StructureSheepfold;
 
 /// What a pen shows in one of its states. It lives until the pen enters the next.

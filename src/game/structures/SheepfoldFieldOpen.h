@@ -1,24 +1,18 @@
 #pragma once
 
+#include "engine/text/Text.h"
+#include "engine/widgets/Button.h"
+#include "game/structures/FieldButtons.h"
 #include "game/structures/SheepfoldField.h"
 #include "game/structures/UpgradePlan.h"
-
-class Button;
-class FieldUpgradeButton;
-class Image;
-class Text;
 
 /// An open pen's controls: its number, its stored wool, and the buttons for sheep, wild sheep and upgrades.
 class SheepfoldFieldOpen : public SheepfoldField {
 public:
     void Initialize(StructureSheepfold& sheepfold) override;
 
-    void OnChangeGold();
     void SetWildSheepButtonState();
     void OnClickPurchaseSheep();
-
-    /// What the upgrade popup calls when it closes.
-    Callback<> EventUpgradeClose;
 
     Node* GetButtonUpgrade() const;
     Node* GetRectTransformButtonBuySheep() const;
@@ -26,7 +20,9 @@ public:
 
 private:
     void OnCreate() override;
-    void OnEnable() override;
+    void OnEnable() override { RefreshAll(); }
+    void RefreshAll();
+    void OnChangeGold();
     void RefreshSheepInfo();
     void RefreshUpgradeInfo();
     void RefreshStorage();

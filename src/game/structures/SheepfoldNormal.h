@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/tables/TableEnums.h"
+#include "engine/animation/Animator.h"
 #include "game/structures/StructureSheepfold.h"
 
 class UnitWorker;
@@ -9,7 +10,6 @@ class UnitWorker;
 class SheepfoldNormal : public StructureSheepfold {
 public:
     void Initialize(const Args& param) override;
-    void Release() override;
     void OnGameStart() override;
     void EventState(EventSheepfoldState state, const Args& param = {}) override;
     const TableSheepIncrease& GetDataSheepIncrease() const override;
@@ -28,8 +28,7 @@ private:
     void EventOpen();
     void EventUpgrade(int level, const BigInteger& cost);
     void EventScreenState(bool isOnScreen);
-    void OnChangeGold();
-    void OnChangeSkinState(SKIN_TYPE type);
+    bool IsNearScreen() const;
 
     // Wool
     void InitializeWoolPile();
@@ -54,6 +53,7 @@ private:
     void OnClickSheepdog();
 
     Wired<Animator> m_animator{this, "m_animator"};
+    Wired<Node> m_transformFittings{this, "m_transformFittings"};
     Wired<Node> m_transformField{this, "m_transformField"};
     Wired<Node> m_transformEvent{this, "m_transformEvent"};
     Wired<Node> m_transformSheepdog{this, "m_transformSheepdog"};
@@ -63,4 +63,5 @@ private:
     Ref<UnitSheep> m_wildSheep;
     RoutineHandle m_routineScreenOffProduction;
     int m_woolStep = 0;
+    int m_shownWoolStep = -1;
 };

@@ -3,15 +3,15 @@
 #include "core/BigInteger.h"
 #include "data/save/DataSaveMap.h"
 #include "data/tables/DataGroupFactory.h"
+#include "engine/render/Image.h"
 #include "engine/scene/Wired.h"
+#include "game/structures/FieldButtons.h"
 #include "game/structures/ObjectStructure.h"
 #include "game/structures/UpgradePlan.h"
 
 #include <memory>
 #include <vector>
 
-class FieldUpgradeButton;
-class Image;
 class UnitManager;
 class UnitTransport;
 class UnitWorker;
@@ -84,7 +84,6 @@ public:
 
 protected:
     void SendNoticeManagerSkillState(SkillState state);
-    void RefreshSkinEffectValues();
 
     Wired<FieldUpgradeButton> m_buttonUpgrade{this, "m_buttonUpgrade"};
 
@@ -95,6 +94,8 @@ protected:
     int m_skillUpgradeCostDecrease = 0;
 
 private:
+    void RefreshSkinEffectValues();
+
     Wired<Node> m_canvas{this, "m_canvas"};
     Wired<Node> m_transfromWorker{this, "m_transfromWorker"};
     Wired<Node> m_transfromTransport{this, "m_transfromTransport"};

@@ -2,17 +2,17 @@
 
 #include "core/BigInteger.h"
 #include "data/save/DataSaveMap.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/Image.h"
 #include "engine/scene/Wired.h"
+#include "game/structures/FieldButtons.h"
 #include "game/structures/ObjectStructure.h"
+#include "game/structures/SheepfoldCleaningRewards.h"
 #include "game/structures/UpgradePlan.h"
 
 #include <memory>
 #include <vector>
 
-class Animator;
-class HireButton;
-class Image;
-class SheepfoldCleaningRewards;
 class SheepfoldField;
 class SheepfoldFieldOpen;
 class SheepfoldScenery;
@@ -32,7 +32,7 @@ class StructureSheepfold : public ObjectStructure {
 public:
     static constexpr int MaxSheepCount = 9;
 
-    enum class FieldState { None, Close, Lock, Unlock, Cleaning, Open };
+    NAMED_MEMBER_ENUM(FieldState, None, Close, Lock, Unlock, Cleaning, Open);
 
     StructureSheepfold() : ObjectStructure(GameStructureType::Sheepfold) {}
 
@@ -126,14 +126,12 @@ protected:
     void LoadSheepfoldFieldState(EventSheepfoldState state);
     SheepfoldField* GetOverlay() const { return m_overlay; }
     void SetUIState(EventSheepfoldState state);
-    void RefreshSkinEffectValue();
 
     Wired<Node> m_transformRoot{this, "m_transformRoot"};
     Wired<Node> m_canvas{this, "m_canvas"};
     Wired<HireButton> m_buttonSheepdog{this, "m_buttonSheepdog"};
     Wired<Image> m_imageStoragetWool{this, "m_imageStoragetWool"};
     WiredList<Animator> m_animatorsCutting{this, "m_animatorsCutting"};
-    Ref<SheepfoldScenery> m_scenery;
 
     std::shared_ptr<DataSaveSheepfold> m_data;
     std::shared_ptr<DataSaveWildSheep> m_wildSheepData;
@@ -145,10 +143,12 @@ protected:
 
 private:
     void TintWool();
+    void RefreshFoodSkin();
 
     Wired<Node> m_transformBase{this, "m_transformBase"};
     Wired<Node> m_transformFieldParent{this, "m_transformFieldParent"};
     Wired<SheepfoldCleaningRewards> m_cleaningRewards{this, "m_cleaningRewards"};
+    Ref<SheepfoldScenery> m_scenery;
     Ref<SheepfoldField> m_overlay;
     FieldState m_fieldState = FieldState::None;
     Color m_sheepColor;

@@ -27,6 +27,10 @@ public:
     bool isOpen() const { return GetWastelandState() == EventWastelandState::Open; }
     const std::vector<Ref<UnitSheep>>& GetListSheep() const { return m_listSheep; }
 
+    TimeSpan GetConstructionTime() const;
+    /// Never below zero.
+    TimeSpan GetConstructionTimeLeft() const;
+
     BigInteger GetCostBuyForGold() const;
     int GetCostBuyForGem() const;
     /// For ending the construction now.

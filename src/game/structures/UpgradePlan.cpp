@@ -47,3 +47,8 @@ BigInteger Discounted(const BigInteger& price, int percent)
 {
     return percent == 0 ? price : price * (100 - percent) / 100;
 }
+
+BigInteger Bonus(const BigInteger& amount, int percent)
+{
+    return percent > 0 ? amount * percent / 100 : BigInteger();
+}

@@ -26,3 +26,5 @@ struct UpgradePlan {
 
 /// The price less a whole percentage, rounded down.
 BigInteger Discounted(const BigInteger& price, int percent);
+/// A whole percentage of the amount, rounded down; nothing unless it is above 0.
+BigInteger Bonus(const BigInteger& amount, int percent);

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/render/Image.h"
+#include "engine/widgets/Button.h"
+#include "game/structures/FieldButtons.h"
 #include "game/structures/StructureWasteland.h"
-
-class Button;
-class PurchasePanel;
-class WastelandConstruction;
-class WastelandWolf;
+#include "game/structures/WastelandConstruction.h"
+#include "game/structures/WastelandWolf.h"
 
 /// Takes a wasteland from closed through its sale and construction to the Open button.
 class WastelandNormal : public StructureWasteland {
@@ -17,6 +17,7 @@ public:
     void RemoveAllSheep() override;
 
 private:
+    void ShowThemedImages();
     void EventLock();
     void EventUnlock();
     void EventOpen();
@@ -25,6 +26,7 @@ private:
 
     Wired<Node> m_transformField{this, "m_transformField"};
     WiredList<Node> m_transformPoints{this, "m_transformPoints"};
+    WiredList<Image> m_themedImages{this, "m_themedImages"};
     Wired<Node> m_thicket{this, "m_thicket"};
     Wired<Node> m_groupClose{this, "m_groupClose"};
     Wired<Node> m_groupUnlock{this, "m_groupUnlock"};
