@@ -182,7 +182,7 @@ void Input::Move(Vec2 position)
     const Vec2 delta = position - std::exchange(m_position, position);
     if (!m_isHeld || delta == Vec2{0})
         return;
-    if (!m_isDragging && glm::distance(m_position, m_pressPosition) > DragThreshold) {
+    if (!m_isDragging && glm::distance(m_position, m_pressPosition) > m_dragThreshold) {
         m_isDragging = true;
         // On the farm a drag moves the camera, so it must not also buy what lay under the finger.
         if (m_pressed && (m_dragged || m_pressed->GetLayer() == Layer::Farm))

@@ -43,13 +43,13 @@ protected:
 /// The one finger, the back key and typed text. It hands touches to the frontmost target, and can be polled.
 class Input {
 public:
-    /// How far a finger moves, in canvas units, before its press is a drag.
-    static constexpr float DragThreshold = 14;
-
     static Input& Get();
 
     Input();
     ~Input();
+
+    /// How far a finger moves, in canvas units, before its press is a drag.
+    void SetDragThreshold(float distance) { m_dragThreshold = distance; }
 
     /// Queues an event for the next frame.
     void Post(const DisplayEvent& event);
@@ -101,6 +101,7 @@ private:
     std::vector<Vec2> m_touches;
     Vec2 m_position{0}, m_pressPosition{0};
     Ref<Node> m_pressed, m_dragged;
+    float m_dragThreshold = 14;
     bool m_isHeld = false;
     bool m_isDragging = false;
 };

@@ -273,6 +273,11 @@ DrawStatistics Display::Statistics() const
     return {surface->batcher.GetDrawCalls(), surface->atlas.GetTextureBytes(), surface->atlas.GetAddedCount()};
 }
 
+float Display::CanvasUnitsPerInch() const
+{
+    return m_state->options.isHeadless ? 0 : m_state->GetSurface().window.GetPixelsPerInch() / m_state->framing.scale;
+}
+
 Bitmap Display::ReadPixels()
 {
     return m_state->GetSurface().window.ReadPixels();

@@ -54,6 +54,8 @@ public:
 
     /// 720 x 1280, grown along one axis to fill the window, up to 3:4.
     Vec2 CanvasSize() const;
+    /// 0 when it is not known.
+    float CanvasUnitsPerInch() const;
 
     /// Sleeps for at most `waitSeconds` when there is none. SIGINT and SIGTERM arrive as Close.
     std::vector<DisplayEvent> PollEvents(double waitSeconds);

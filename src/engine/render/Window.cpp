@@ -91,8 +91,8 @@ Window::Window(const std::string& title, PixelSize size, bool headless)
         m_renderer.reset(SDL_CreateRenderer(m_window.get(), -1, SDL_RENDERER_ACCELERATED | vsync));
     }
     if (!m_renderer)
-        throw std::runtime_error(
-            fmt::format("Cannot draw: {}. Install an OpenGL driver; Mesa's (libgl1-mesa-dri) will do.", SDL_GetError()));
+        throw std::runtime_error(fmt::format(
+            "Cannot draw: {}. Install an OpenGL driver; Mesa's (libgl1-mesa-dri) will do.", SDL_GetError()));
     if (!headless)
         SDL_SetWindowMinimumSize(m_window.get(), SmallestWindow.width, SmallestWindow.height);
 }
@@ -111,6 +111,12 @@ PixelSize Window::GetPointSize() const
     return size;
 }
 
+float Window::GetPixelsPerInch() const
+{
+    float density = 0;
+    return SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(m_window.get()), &density, nullptr, nullptr) == 0 ? density : 0;
+}
+
 void Window::SetIcon(Bitmap& icon)
 {
     SDL_Surface* surface =
@@ -122,8 +128,8 @@ void Window::SetIcon(Bitmap& icon)
 
 Texture Window::CreateTexture(PixelSize size)
 {
-    SDL_Texture* texture =
-        SDL_CreateTexture(m_renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size.width, size.height);
+    SDL_Texture* texture = SDL_CreateTexture(m_renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                             size.width, size.height);
     if (!texture) {
         Log::Error("Cannot make a texture of {}x{}: {}", size.width, size.height, SDL_GetError());
         return nullptr;

@@ -41,6 +41,8 @@ public:
     PixelSize GetPixelSize() const;
     /// The size in the units that the desktop reports the pointer in.
     PixelSize GetPointSize() const;
+    /// 0 when the display does not say.
+    float GetPixelsPerInch() const;
     void SetIcon(Bitmap& icon);
 
     Texture CreateTexture(PixelSize size);

@@ -7,6 +7,7 @@
 #include "engine/render/Image.h"
 #include "engine/widgets/ScreenCanvas.h"
 #include "shell/resources/ResourceLoader.h"
+#include "shell/widgets/EventSystemDragModifier.h"
 
 #include <algorithm>
 
@@ -49,6 +50,7 @@ void ManagerUI::Initialize()
 
     m_canvas = Node::CreateRect("UI Canvas", GetNode());
     m_canvas->AddComponent<ScreenCanvas>();
+    m_canvas->AddComponent<EventSystemDragModifier>();
     m_imageBackground = CreateCover("Image_Background", m_canvas);
     m_imageBackground->SetActive(false);
     for (const DisplayLayerType layer : EnumValues<DisplayLayerType>())

@@ -1,0 +1,36 @@
+#include "shell/resources/ResourceLoader.h"
+
+#include "data/save/SaveEnums.h"
+#include "support/EngineFixture.h"
+#include "support/LogCapture.h"
+
+using ResourceLoaderTest = EngineFixture;
+
+TEST_F(ResourceLoaderTest, PicturesLieAtTheirPaths)
+{
+    using Loader = ResourceLoader;
+    const std::pair<std::string, Sprite (*)()> cases[] = {
+        {"Icons/UnitGrade/icon_middle", [] { return Loader::LoadIconUnitGrade(UnitGradeType::Wild_Sheep_Middle); }},
+        {"Icons/Item/Boost/icon_5", [] { return Loader::LoadIconItemBoost(BoostMultiplyType::Multiply10); }},
+        {"Icons/ManagerSkill/Buff/x", [] { return Loader::LoadIconManagerSkill("x", Loader::SkillIconType::Buff); }},
+        {"Icons/SkinIcon/Food/x", [] { return Loader::LoadSpriteSkin(SKIN_TYPE::FOOD, "x", true); }},
+        {"Image/medal/medal_05_03", [] { return Loader::LoadSpriteBadgeMedal(2, 4); }},
+        {"Image/medal/medal_04", [] { return Loader::LoadSpriteBadgeMedal(2, 3); }},
+        {"Image/art/art_pic_07", [] { return Loader::LoadSpriteArt(7, false); }},
+    };
+    for (const auto& [path, load] : cases) {
+        AddAsset(path + ".svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"/>)");
+        EXPECT_EQ(load().Path(), path);
+    }
+    EXPECT_FALSE(Loader::LoadIconItemBoost(BoostMultiplyType::Unlimited_WildSheep));
+}
+
+TEST_F(ResourceLoaderTest, InstancesGetTheirFixedNamesAndMissesAreReported)
+{
+    AddAsset("Prefabs/Themes/Theme_10.xml", "<Node/>");
+    EXPECT_EQ(ResourceLoader::LoadMapThemeTemplate(9, Canvas())->GetName(), "Theme_09");
+
+    LogCapture log;
+    EXPECT_EQ(ResourceLoader::LoadGameSheepAnimation(static_cast<SheepType>(777), Canvas()), nullptr);
+    EXPECT_TRUE(log.Contains("Can't found 777 / Game/Unit/Sheep/Animation/777"));
+}
