@@ -147,7 +147,8 @@ def seconds(level, **curves):
 
 def tables():
     yield "Game/Factory/table_factory", [
-        {"index": level, **seconds(level, worker_pickup_time=PICKUP_TIME, worker_speed=WORKER_TIME, ship_speed=SHIP_TIME)}
+        {"index": level,
+         **seconds(level, worker_pickup_time=PICKUP_TIME, worker_speed=WORKER_TIME, ship_speed=SHIP_TIME)}
         for level in FACTORY_LEVELS]
     yield "Game/Sheep/table_sheep_upgrade", [
         {"level": level, **seconds(level, eating_time=EATING_TIME, move_time=WALKING_TIME)} for level in PEN_LEVELS]

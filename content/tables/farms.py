@@ -13,6 +13,7 @@ FARMS_WITH_ART = FARMS[:-1]
 PINS = ((-150, -560), (160, -290), (-160, -10), (150, 270), (-110, 550))
 OPENING_GIFTS = (boost(2, 10), boost(2, 60), boost(3, 60), boost(4, 60), boost(5, 60))
 CLEANING_REWARD_PERCENT = 70
+TIPS = range(1, 11)
 
 
 def sheep_of(farm, group):
@@ -34,4 +35,4 @@ def tables():
     yield "Game/Sheep/table_sheep_order", [
         {"map_index": farm, "sheepfold_index": group * GROUP_SIZE, "sheep_index": sheep_of(farm, group)}
         for farm in FARMS for group in GROUPS]
-    yield "Game/Contents/table_loading_tip_order", [{"tip_keyword": f"Loading_tip{number:02}"} for number in range(1, 11)]
+    yield "Game/Contents/table_loading_tip_order", [{"tip_keyword": f"Loading_tip{number:02}"} for number in TIPS]

@@ -50,7 +50,8 @@ def cleaning_tables():
     order = []
     for pen in PENS:
         pieces = pen * len(CLEANING_FINDS) // len(PENS) * 3
-        order.append(numbered("reward_index_{}", (pieces, pieces + 1, -1 if pen in PENS_WITHOUT_TICKETS else pieces + 2)))
+        boosts, tickets = pieces + 1, -1 if pen in PENS_WITHOUT_TICKETS else pieces + 2
+        order.append(numbered("reward_index_{}", (pieces, boosts, tickets)))
     yield "Game/Item/table_item_reward_sheepfold_clean", finds
     yield "Game/Item/table_item_reward_sheepfold_clean_order", order
 

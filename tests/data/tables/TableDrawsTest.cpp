@@ -1,0 +1,116 @@
+// The lookups and draws that depend on the save or on another table group.
+
+#include "data/tables/DataGroupContents.h"
+#include "data/tables/DataGroupItem.h"
+#include "data/tables/DataGroupSheep.h"
+#include "data/tables/DataGroupSheepdog.h"
+#include "support/DataFixture.h"
+#include "support/DownloadedTables.h"
+
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+using testing::Key;
+
+namespace {
+
+class TableDraws : public DataFixture {
+protected:
+    TableDraws() { Random::Seed(1); }
+
+    void Replace(const std::string& path, std::string_view text)
+    {
+        m_tables.Write(path, text);
+        Data().DataLoadChangeUnlock();
+        Load();
+    }
+
+    /// How often each answer comes in a thousand draws.
+    template <class Draw>
+    static auto Tally(Draw draw)
+    {
+        std::map<decltype(draw()), int> counts;
+        for (int turn = 0; turn < 1000; ++turn)
+            ++counts[draw()];
+        return counts;
+    }
+
+private:
+    DownloadedTables m_tables;
+};
+
+} // namespace
+
+TEST_F(TableDraws, CleaningGivesGemPiecesAndSometimesItems)
+{
+    Replace("Game/Map/table_map_cost", R"([{"index": 0, "sheepfold_cleaning_reward_rate": 100}])");
+    const auto countRewards = [](int pen) {
+        return Tally([=] { return Data().ItemInfo().GetSheepfoldCleanRandomReward(pen).size(); });
+    };
+
+    auto counts = countRewards(20);
+    EXPECT_THAT(counts, ElementsAre(Key(1), Key(2), Key(3)));
+    EXPECT_NEAR(counts[2], 300, 50);
+    EXPECT_NEAR(counts[3], 101, 30);
+
+    EXPECT_THAT(countRewards(DataGroupItem::GemPieceGuideSheepfold), ElementsAre(Key(1)));
+    Save().SetOpenContentState(OpenContentType::RepairGemShopGuide, true);
+    EXPECT_THAT(countRewards(DataGroupItem::GemPieceGuideSheepfold), ElementsAre(Key(1), Key(2))) << "it has no ticket";
+}
+
+TEST_F(TableDraws, OnlyOpenEventsAreDrawn)
+{
+    using enum EventContentType;
+    Replace("Game/Contents/table_event_content", R"([{"index": 0, "open_map_index": 0, "persent": 3},
+        {"index": 1, "open_map_index": 0, "persent": 9}, {"index": 2, "open_index": 9, "persent": 9},
+        {"index": 4, "open_index": 9, "persent": 1}])");
+    const auto draw = [] { return Data().ContentsInfo().GetRandomEventContent(); };
+    EXPECT_EQ(draw(), EventAngelSheep);
+
+    for (const auto flag :
+         {OpenContentType::EventAngelSheep, OpenContentType::EventMole, OpenContentType::EventTreasureHunt})
+        Save().SetOpenContentState(flag, true);
+    auto counts = Tally(draw);
+    EXPECT_THAT(counts, ElementsAre(Key(EventAngelSheep), Key(EventTreasureHunt)));
+    EXPECT_NEAR(counts[EventTreasureHunt], 250, 50);
+}
+
+TEST_F(TableDraws, TheNextEventsTimeHoldsUntilItHasPassed)
+{
+    Replace("Game/Contents/table_event_time", R"([{"interval_min": 60, "interval_max": 61}])");
+    DataGroupContents& contents = Data().ContentsInfo();
+    EXPECT_THAT(Tally([&] { return (contents.StampEventContentTime() - m_now).TotalSeconds(); }),
+                ElementsAre(Key(60), Key(61)));
+
+    const DateTime due = contents.GetStampEventContentTime();
+    m_now = due.AddSeconds(-1);
+    EXPECT_EQ(contents.GetStampEventContentTime(), due);
+    m_now = due;
+    EXPECT_GE(contents.GetStampEventContentTime(), due.AddSeconds(60));
+}
+
+TEST_F(TableDraws, AChestHoldsOnlyWhatItsRowNames)
+{
+    Replace("Game/Contents/table_event_treasurehunt",
+            R"([{"map_index": 0, "sheepfold_index": 0, "array_reward_index": "4#1#3#999"}])");
+    EXPECT_THAT(Tally([] { return Data().ContentsInfo().GetRandomEventTreasureHuntRewardInfo(0, 12)->index; }),
+                ElementsAre(Key(1), Key(3), Key(4)));
+}
+
+TEST_F(TableDraws, NewUnitsTakeTheValuesOfTheirGrade)
+{
+    Replace("Game/Unit/table_unitability_cooltime",
+            R"([{"grade": 1, "cool_time": 11}, {"grade": 7, "cool_time": 71}])");
+    Replace("Game/Unit/table_unitability_duration", R"([{"grade": 1, "duration": 12}, {"grade": 7, "duration": 72}])");
+    Replace("Game/Unit/table_unitability_effect", R"([{"grade": 1, "effect": 13}, {"grade": 7, "effect": 73}])");
+
+    const DataSaveSheepdog dog = Data().SheepdogInfo().CreateFirstFreeSheepdogData(4, 50);
+    EXPECT_EQ(dog.m_skillType, SheepdogSkillType::MoveTimeDecrease);
+    EXPECT_EQ(std::tuple(dog.m_id, dog.GetCost(), dog.m_coolTime, dog.m_durationTime, dog.m_effect),
+              std::tuple(4u, 50, 11, 12, 13));
+
+    const DataSaveWildSheep sheep = Data().SheepInfo().CreateWildSheepData(5, 1002, UnitGradeType::Wild_Sheep_Middle);
+    EXPECT_EQ(sheep.m_sheepType, SheepType::Wild_Sheep_3);
+    EXPECT_EQ(std::tuple(sheep.m_eatingTimeMultiply, sheep.m_moveTimeMultiply, sheep.m_woolMultiply),
+              std::tuple(71.f, 72.f, 73));
+}
