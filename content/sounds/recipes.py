@@ -1,8 +1,8 @@
-"""The sound effects, one recipe each. Pitched ones keep to C major's pentatonic scale, so they agree when they overlap."""
+"""The sound effects, one recipe each. Pitched ones keep to one pentatonic scale, so that overlaps agree."""
 
 import random
 
-from synth import (bell, call, echoing, metal, mix, pop, rush, series, shaped, struck, tick, tone, trembling, wood)
+from synth import bell, call, echoing, metal, mix, pop, rush, series, shaped, struck, tick, tone, trembling, wood
 
 # The level of an effect's loudest tenth of a second, in decibels. What is heard often is soft.
 FAINT, SOFT, CLEAR = -29, -23, -18
@@ -123,7 +123,8 @@ def chest_open():
 @effect("SFX/17_Boost_use")
 def boost_use():
     rise = shaped(tone(0.4, [260, 390, 620, 1046], (1, 0.3, 0.1), (22, 0.03)), (0, 0.7, 1, 0.8, 0))
-    return mix((0, 0.5, rise), (0, 0.4, rush(0.5, [500, 1500, 4500])), (0.32, 0.7, chimes(["C6", "E6", "G6", "C7"], 0.05)))
+    sparkle = chimes(["C6", "E6", "G6", "C7"], 0.05)
+    return mix((0, 0.5, rise), (0, 0.4, rush(0.5, [500, 1500, 4500])), (0.32, 0.7, sparkle))
 
 
 @effect("SFX/29_SkillCasting")
@@ -193,7 +194,8 @@ def transforming():
 
 @effect("Voices/11_SheepBirth", SOFT + 2)
 def sheep_birth():
-    return mix((0, 0.8, pop([280, 840], 0.1)), (0.03, 0.2, chimes(["E6", "G6"], 0.06)), (0.12, 1, bleat(0.42, 470, 0.78)))
+    lamb = bleat(0.42, 470, 0.78)
+    return mix((0, 0.8, pop([280, 840], 0.1)), (0.03, 0.2, chimes(["E6", "G6"], 0.06)), (0.12, 1, lamb))
 
 
 @effect("Voices/12_SheepCrying", SOFT + 2)
@@ -218,7 +220,8 @@ def wolf():
 
 @effect("Voices/32_Fox")
 def fox():
-    return series(0.16, [call(0.12, [top * 0.65, top, top * 0.7], "iea", 0.75, 0.3, loudness=BARK) for top in (950, 1120)])
+    yips = [call(0.12, [top * 0.65, top, top * 0.7], "iea", 0.75, 0.3, loudness=BARK) for top in (950, 1120)]
+    return series(0.16, yips)
 
 
 @effect("Voices/33_Snake", SOFT)

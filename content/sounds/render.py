@@ -16,7 +16,7 @@ from fractions import Fraction
 from pathlib import Path
 
 from recipes import CLEAR, RECIPES
-from synth import RATE, samples
+from synth import RATE, samples, shaped
 
 HERE = Path(__file__).resolve().parent
 SCORES = HERE / "scores"
@@ -25,7 +25,7 @@ SOUND_BANK = "/usr/share/sounds/sf2/FluidR3_GM.sf2"
 
 TUNE_LEVEL = -25  # decibels, over the whole tune
 PEAK_LIMIT = -3
-SILENCE = -48  # below a jingle's peak
+SILENCE = -40  # below a jingle's peak
 SHORTEST_TUNE_SECONDS = 40
 
 
@@ -98,7 +98,8 @@ def tune(score):
 def jingle(score):
     sound = perform(score, 1)
     threshold = 10 ** ((peak(sound) + SILENCE) / 20)
-    return sound[: max(index for index, sample in enumerate(sound) if abs(sample) > threshold)]
+    end = max(index for index, sample in enumerate(sound) if abs(sample) > threshold)
+    return shaped(sound[:end], [1] * 7 + [0])
 
 
 def render(path):
@@ -115,7 +116,8 @@ def render(path):
     file = OUTPUT / f"{path}.ogg"
     file.parent.mkdir(parents=True, exist_ok=True)
     quality = 1 if is_tune(path) else 3
-    run("oggenc", "--raw", "-C", channels_of(path), "-R", RATE, "-q", quality, "-s", 1, "-o", file, "-", data=pcm.tobytes())
+    options = ["--raw", "--raw-chan", channels_of(path), "--raw-rate", RATE, "--quality", quality, "--serial", 1]
+    run("oggenc", *options, "-o", file, "-", data=pcm.tobytes())
 
 
 def seam(sound):

@@ -35,9 +35,13 @@ private:
 
     void Write()
     {
-        // Before the texts are loaded the label stays empty; choosing the language then fills it.
+        // Before the texts are loaded the label keeps the text it has; choosing the language then replaces it.
         const ManagerTranslate* translate = Managers::Translate();
-        m_written = translate && translate->HasLanguage() ? translate->GetTranslateText(m_key) : "";
+        if (!translate || !translate->HasLanguage()) {
+            m_written = Label().GetText();
+            return;
+        }
+        m_written = translate->GetTranslateText(m_key);
         if (!m_arguments.empty())
             m_written = FormatSpan(m_written, m_arguments);
         Label().SetText(m_written);

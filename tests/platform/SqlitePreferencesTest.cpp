@@ -1,0 +1,157 @@
+#include "platform/desktop/SqlitePreferences.h"
+
+#include "platform/Files.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
+
+#include <csignal>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using testing::HasSubstr;
+
+namespace {
+
+constexpr std::size_t SaveBytes = 200'000;
+
+class SqlitePreferencesTest : public testing::Test {
+protected:
+    std::unique_ptr<SqlitePreferences> Open() { return SqlitePreferences::Open(m_folder.Path(), m_error); }
+
+    static void SetBothGroups(Preferences& store, char letter)
+    {
+        store.SetString("global", std::string(SaveBytes, letter));
+        store.SetString("local", std::string(SaveBytes, letter));
+    }
+
+    /// Flushes in a child process, which the system kills as soon as it writes past `limit` bytes of any file.
+    /// Returns whether it was killed.
+    bool FlushUntilKilled(rlim_t limit)
+    {
+        const pid_t child = fork();
+        if (child == 0) {
+            const auto store = Open();
+            SetBothGroups(*store, 'n');
+            store->SetString("more", std::string(SaveBytes, 'n'));
+            std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
+            const rlimit bounds{limit, limit};
+            setrlimit(RLIMIT_FSIZE, &bounds);
+            _exit(store->Flush() ? 0 : 1);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFSIGNALED(status);
+    }
+
+    TempFolder m_folder;
+    std::string m_error;
+};
+
+TEST_F(SqlitePreferencesTest, KeepsWhatWasFlushedAndNothingElse)
+{
+    const std::string awkward("양'); DROP TABLE preferences;--\0\xff", 35);
+    auto store = Open();
+    store->SetString(awkward, awkward);
+    store->SetString("digits", "007");
+    store->SetString("empty", "");
+    store->SetInt("number", -5);
+    store->SetInt("deleted", 1);
+    ASSERT_TRUE(store->Flush());
+    store->DeleteKey("deleted");
+    ASSERT_TRUE(store->Flush());
+    store->SetInt("unflushed", 1);
+
+    store.reset();
+    store = Open();
+    EXPECT_EQ(store->GetString(awkward), awkward);
+    EXPECT_EQ(store->GetString("digits"), "007");
+    EXPECT_EQ(store->GetString("empty", "fallback"), "");
+    EXPECT_EQ(store->GetInt("number"), -5);
+    EXPECT_EQ(store->GetInt("digits", 3), 3);
+    EXPECT_FALSE(store->HasKey("deleted"));
+    EXPECT_FALSE(store->HasKey("unflushed"));
+
+    store->DeleteAll();
+    store->Flush();
+    store.reset();
+    EXPECT_FALSE(Open()->HasKey("number"));
+}
+
+TEST_F(SqlitePreferencesTest, AKillDuringAFlushLeavesTheOldValues)
+{
+    {
+        const auto store = Open();
+        SetBothGroups(*store, 'o');
+        ASSERT_TRUE(store->Flush());
+    }
+    // The small limits strike while the journal is written, the large ones while the database itself is.
+    for (const rlim_t limit : {100, 150'000, 350'000, 480'000, 560'000}) {
+        ASSERT_TRUE(FlushUntilKilled(limit)) << limit;
+        const auto store = Open();
+        ASSERT_TRUE(store) << m_error;
+        EXPECT_TRUE(store->GetString("global") == std::string(SaveBytes, 'o')) << limit;
+        EXPECT_TRUE(store->GetString("local") == std::string(SaveBytes, 'o')) << limit;
+        EXPECT_FALSE(store->HasKey("more"));
+    }
+    ASSERT_FALSE(FlushUntilKilled(RLIM_INFINITY));
+    EXPECT_TRUE(Open()->HasKey("more"));
+}
+
+TEST_F(SqlitePreferencesTest, AFullDiskIsLoggedAndKeepsTheOldValuesUntilAFlushSucceeds)
+{
+    auto store = Open();
+    store->SetString("global", "old");
+    ASSERT_TRUE(store->Flush());
+    SetBothGroups(*store, 'n');
+
+    LogCapture log;
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{SaveBytes, usual.rlim_max};
+    const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    const bool isFlushed = store->Flush();
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, usualHandler);
+
+    EXPECT_FALSE(isFlushed);
+    EXPECT_THAT(log.Errors(), testing::ElementsAre(HasSubstr("preferences.db")));
+    const TempFolder copy;
+    std::filesystem::copy(m_folder.Path(), copy.Path());
+    EXPECT_EQ(SqlitePreferences::Open(copy.Path(), m_error)->GetString("global"), "old");
+
+    EXPECT_TRUE(store->Flush());
+    store.reset();
+    EXPECT_EQ(Open()->GetString("global").size(), SaveBytes);
+}
+
+TEST_F(SqlitePreferencesTest, SetsAsideWhatIsNoDatabase)
+{
+    const LogCapture log;
+    for (const std::string kept : {"preferences.db.damaged", "preferences.db.damaged-2"}) {
+        m_folder.Write("preferences.db", "This is no database, and it will become " + kept);
+        const auto store = Open();
+        ASSERT_TRUE(store) << m_error;
+        store->SetInt("number", 1);
+        EXPECT_TRUE(store->Flush());
+        EXPECT_THAT(Files::Read(m_folder.Path() / kept).value_or(""), testing::EndsWith(kept));
+    }
+    EXPECT_EQ(log.Warnings().size(), 2u);
+}
+
+TEST_F(SqlitePreferencesTest, RefusesASecondCopyAndAFolderItCannotUse)
+{
+    auto first = Open();
+    EXPECT_FALSE(Open());
+    EXPECT_THAT(m_error, HasSubstr("Another copy"));
+    first.reset();
+    EXPECT_TRUE(Open());
+
+    EXPECT_FALSE(SqlitePreferences::Open(m_folder.Write("file", "") / "below", m_error));
+    EXPECT_THAT(m_error, HasSubstr("--data-dir"));
+}
+
+} // namespace
