@@ -1,5 +1,6 @@
 #include "app/Wiring.h"
 
+#include "app/ConnectDataHooks.h"
 #include "shell/scenes/ManagerScene.h"
 #include "shell/screens/ManagerUI.h"
 #include "ui/settings/UIGameQuit.h"
@@ -7,6 +8,7 @@
 
 void WireRooms()
 {
+    ConnectDataHooks();
     Managers::UI()->OnBackKeyUnhandled.Add([] { OpenUI<UIGameQuit>({.layer = DisplayLayerType::Global}); });
     Managers::Scene()->OpenTipLoading = [] {
         return OpenUI<UITipLoading>({.layer = DisplayLayerType::Global, .useAnimation = false, .useBackground = false});
