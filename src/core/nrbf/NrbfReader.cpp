@@ -5,7 +5,7 @@
 
 namespace {
 
-// A real save nests three deep, has 40 members in its widest class, and uses a quarter of its allowance.
+// All far above what a real save needs.
 constexpr int MaxDepth = 32;
 constexpr std::size_t MaxMembers = 512;
 constexpr std::size_t BaseAllowance = 256 * 1024;
