@@ -4,6 +4,7 @@
 #include "data/tables/DataGroupSheepfold.h"
 #include "engine/base/Time.h"
 #include "engine/text/Text.h"
+#include "game/GameManager.h"
 #include "shell/scenes/ManagerScene.h"
 #include "shell/screens/ManagerUI.h"
 #include "shell/sound/ManagerSound.h"
@@ -18,7 +19,7 @@ protected:
     static ManagerScene& Scenes() { return *Managers::Scene(); }
 
     /// What the game does before it leaves a farm.
-    void ReleaseFarm() { Scenes().SetGameSession(nullptr); }
+    static void ReleaseFarm() { GameManager::Instance()->Release(); }
 
     /// One price from each group of tables that differs from farm to farm.
     static std::vector<BigInteger> HeldPrices()
