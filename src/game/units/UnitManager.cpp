@@ -1,0 +1,37 @@
+#include "game/units/UnitManager.h"
+
+#include "game/Game.h"
+#include "game/structures/StructureFactory.h"
+#include "game/systems/GameSystemData.h"
+
+void UnitManager::Initialize(const Args& param)
+{
+    const auto data = param.Get<std::shared_ptr<DataSaveUnitManager>>(1);
+    m_unitType = GameUnitType::Manager;
+    m_structure = param.Get<StructureFactory*>(0);
+    m_managerType = data->m_managerType;
+    m_skillType = data->m_skillType;
+    SetUp(data, ResourceLoader::LoadGameFactoryManagerAnimation(m_managerType, GetFigure()),
+          {this, &UnitManager::OnClickManager});
+}
+
+void UnitManager::StampSkill()
+{
+    Game::Data().SetStampManagerSkill(GetRecord().m_id, GetRecord().m_durationTime);
+}
+
+void UnitManager::StampCoolTime()
+{
+    Game::Data().SetStampManagerCoolTime(GetRecord().m_id);
+}
+
+Sprite UnitManager::LoadSkillIcon(ResourceLoader::SkillIconType type) const
+{
+    return ResourceLoader::LoadIconManagerSkill(GetSkillIconName(), type);
+}
+
+void UnitManager::SetDirection(bool isLeft)
+{
+    if (Node* body = GetFigure()->Find("Root"))
+        body->SetScale({isLeft ? -1 : 1, 1});
+}

@@ -1,0 +1,75 @@
+#include "game/units/UnitSheep.h"
+
+#include "data/tables/UnitRows.h"
+#include "engine/animation/Animator.h"
+#include "game/structures/StructureSheepfold.h"
+#include "shell/resources/ResourceLoader.h"
+#include "shell/sound/ManagerSound.h"
+
+namespace {
+
+constexpr float AppearX = 2;
+constexpr float SecondsUntilBleat = 1.225f;
+constexpr float SecondsAfterBleat = 1;
+
+float ScaleOf(SheepSizeType size)
+{
+    switch (size) {
+    case SheepSizeType::Small:
+        return 0.8f;
+    case SheepSizeType::Medium:
+        return 0.9f;
+    case SheepSizeType::Large:
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+void UnitSheep::Initialize(const Args& param)
+{
+    m_unitType = GameUnitType::Sheep;
+    m_structure = param.Get<StructureSheepfold*>(0);
+    m_sheepData = param.Get<const TableSheep*>(1);
+    m_index = param.Get<int>(2);
+    m_InitPosition = GetNode()->GetLocalPosition();
+
+    m_animator = ResourceLoader::LoadGameSheepAnimation(static_cast<SheepType>(m_sheepData->index), m_root);
+    if (m_animator)
+        m_animator->GetNode()->SetScale(ScaleOf(m_sheepData->sheep_size));
+}
+
+void UnitSheep::Release()
+{
+    m_structure = nullptr;
+    StopAllRoutines();
+    DestroyNode();
+}
+
+void UnitSheep::SetAnimationState(std::string_view animation, float playSpeed)
+{
+    if (!m_animator)
+        return;
+    m_animator->SetSpeed(playSpeed);
+    m_animator->Play(animation);
+}
+
+void UnitSheep::SetDirection(bool isLeft)
+{
+    if (!m_animator)
+        return;
+    Node* model = m_animator->GetNode();
+    const float size = model->GetScale().y;
+    model->SetScale({isLeft ? size : -size, size});
+}
+
+Routine UnitSheep::Appear()
+{
+    SetAnimationState("Appear");
+    PlaySound(SoundSFXType::SheepBirth);
+    GetNode()->SetLocalPosition(Vec3{AppearX, m_InitPosition.y, m_InitPosition.z});
+    co_await Seconds(SecondsUntilBleat);
+    PlaySound(SoundSFXType::SheepCrying);
+    co_await Seconds(SecondsAfterBleat);
+}

@@ -1,0 +1,37 @@
+#include "game/units/UnitSheepdog.h"
+
+#include "game/Game.h"
+#include "game/structures/StructureSheepfold.h"
+#include "game/systems/GameSystemData.h"
+
+void UnitSheepdog::Initialize(const Args& param)
+{
+    const auto data = param.Get<std::shared_ptr<DataSaveSheepdog>>(1);
+    m_unitType = GameUnitType::Dog;
+    m_structure = param.Get<StructureSheepfold*>(0);
+    m_dogType = data->m_sheepdogType;
+    m_skillType = data->m_skillType;
+    SetUp(data, ResourceLoader::LoadGameSheepdogAnimation(m_dogType, GetFigure()),
+          {this, &UnitSheepdog::OnClickSheepdog});
+}
+
+void UnitSheepdog::StampSkill()
+{
+    Game::Data().SetStampSheepdogSkill(GetRecord().m_id, GetRecord().m_durationTime);
+}
+
+void UnitSheepdog::StampCoolTime()
+{
+    Game::Data().SetStampSheepdogCoolTime(GetRecord().m_id);
+}
+
+Sprite UnitSheepdog::LoadSkillIcon(ResourceLoader::SkillIconType type) const
+{
+    return ResourceLoader::LoadIconSheepdogSkill(GetSkillIconName(), type);
+}
+
+void UnitSheepdog::SetDirection(bool isLeft)
+{
+    if (Node* body = GetFigure()->Find("Root/Base"))
+        body->SetScale({isLeft ? 1 : -1, 1});
+}
