@@ -1,0 +1,31 @@
+#include "game/structures/UpgradePlan.h"
+
+#include <gtest/gtest.h>
+
+TEST(UpgradePlanTest, BuysWhatTheChosenMultipleAsksFor)
+{
+    constexpr int MaxLevel = 100;
+    const auto tenALevel = [](int level) { return BigInteger(10 * level); };
+    const struct {
+        const char* what;
+        decltype(&UpgradePlan::ForFactory) plan;
+        int choice, level, gold, levels, cost;
+        bool isAffordable;
+    } cases[] = {
+        {"one level", UpgradePlan::ForSheepfold, 0, 3, 30, 1, 30, true},
+        {"ten, whatever the gold", UpgradePlan::ForSheepfold, 1, 1, 549, 10, 550, false},
+        {"ten, with five left", UpgradePlan::ForSheepfold, 1, 95, 9999, 5, 4850, true},
+        {"all that the gold covers exactly", UpgradePlan::ForSheepfold, 2, 1, 60, 3, 60, true},
+        {"one coin short of a third", UpgradePlan::ForSheepfold, 2, 1, 59, 2, 30, true},
+        {"gold for none still shows one", UpgradePlan::ForFactory, 3, 5, 0, 1, 50, false},
+        {"all, up to the top", UpgradePlan::ForFactory, 3, 98, 9999, 2, 1970, true},
+        {"fifty", UpgradePlan::ForFactory, 2, 1, 0, 50, 12750, false},
+        {"at the top", UpgradePlan::ForFactory, 0, MaxLevel, 9999, 0, 0, false},
+    };
+    for (const auto& test : cases) {
+        const UpgradePlan plan = test.plan(test.choice, test.level, MaxLevel, test.gold, tenALevel);
+        EXPECT_EQ(plan.levels, test.levels) << test.what;
+        EXPECT_EQ(plan.cost.ToInt(), test.cost) << test.what;
+        EXPECT_EQ(plan.IsAffordable(test.gold), test.isAffordable) << test.what;
+    }
+}
