@@ -22,7 +22,7 @@ void RewardCell::ShowGold(const BigInteger& amount)
 
 void RewardCell::ShowGems(int count)
 {
-    Show(Sprite::Load("Icons/Common/gem_pile_1"), std::to_string(count));
+    Show(Sprite::Load("Icons/Common/gem_pile_2"), std::to_string(count));
 }
 
 void RewardCell::ShowGemPieces(int count)
