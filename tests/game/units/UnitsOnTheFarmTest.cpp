@@ -1,0 +1,241 @@
+#include "data/tables/UnitRows.h"
+#include "engine/base/Time.h"
+#include "game/Game.h"
+#include "game/GameManager.h"
+#include "game/effects/WorldEffects.h"
+#include "game/structures/StructureFactory.h"
+#include "game/structures/StructureSheepfold.h"
+#include "game/systems/GameSystemBoard.h"
+#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemMaker.h"
+#include "game/systems/GameSystemNotice.h"
+#include "game/units/UnitManager.h"
+#include "game/units/UnitSheep.h"
+#include "game/units/UnitSheepdog.h"
+#include "game/units/UnitTransport.h"
+#include "game/units/UnitWorker.h"
+#include "shell/scenes/ManagerScene.h"
+#include "support/GameFixture.h"
+
+#include <algorithm>
+
+namespace {
+
+StructureSheepfold& Pen(int index)
+{
+    return *Game::Maker().GetSheepfold(index);
+}
+
+StructureFactory& Factory()
+{
+    return *Game::Maker().GetFactory();
+}
+
+template <class Carriers>
+BigInteger LoadOf(const Carriers& carriers)
+{
+    BigInteger load;
+    for (const auto& carrier : carriers)
+        load += carrier->GetStorage();
+    return load;
+}
+
+UnitTransport* LoadedShip()
+{
+    for (UnitTransport* ship : Game::Maker().GetTotalListTransport())
+        if (!ship->GetStorage().IsZero())
+            return ship;
+    return nullptr;
+}
+
+class UnitsOnANewFarmTest : public GameFixture<Start::Farm> {
+protected:
+    /// The game seconds from one shearing of the sheep to its next.
+    double TimeOneRound(const UnitSheep& sheep)
+    {
+        const auto isAtShears = [&] { return sheep.GetNode()->GetLocalPosition().x == 0; };
+        const auto playRound = [&] {
+            Until("the sheep to leave", [&] { return !isAtShears(); });
+            Until("the sheep to return", isAtShears);
+        };
+        playRound();
+        const double start = Time::GameTime();
+        playRound();
+        return Time::GameTime() - start;
+    }
+};
+
+class UnitsOnABusyFarmTest : public GameFixture<Start::Midgame> {
+protected:
+    void MoveClockTo(DateTime time)
+    {
+        MoveDeviceClock((time - DateTime::Now()).TotalSeconds());
+        Wait(0.3);
+    }
+
+    void ChangeFarm(int mapIndex)
+    {
+        Game::Manager().Release();
+        Save().SetCurrentMap(mapIndex);
+        Managers::Scene()->LoadScene(SceneType::Scene_Game, false, true);
+        Until("the farm", [] { return Game::IsRunning(); });
+        Wait(4);
+    }
+
+    /// The game seconds of the first worker's next trip from the factory to the first pen.
+    double TimeWalkToFirstPen()
+    {
+        const UnitWorker& worker = *Game::Maker().GetTotalListWorker().front();
+        const auto y = [&] { return worker.GetNode()->GetPosition().y; };
+        Until(
+            "an idle worker", [&] { return !worker.GetIsWork(); }, 300);
+        Until("the worker to set off", [&] { return worker.GetIsWork(); });
+        const double start = Time::GameTime();
+        Until("the first pen", [&] { return y() <= Pen(0).GetNode()->GetPosition().y + 0.001f; });
+        return Time::GameTime() - start;
+    }
+};
+
+} // namespace
+
+TEST_F(UnitsOnANewFarmTest, ASheepsRoundFollowsTheTableAndTheDogShortensIt)
+{
+    const UnitSheep& sheep = *Pen(0).GetListSheep().front();
+    const TableSheepUpgrade& times = Pen(0).GetDataSheepStatus();
+    const double round = times.move_time + times.eating_time + UnitSheep::m_CuttingTime;
+    EXPECT_NEAR(TimeOneRound(sheep), round, 0.1);
+
+    Tap("SheepdogNormal/m_buttonSkill");
+    const double saved =
+        times.move_time * Pen(0).GetSkillMoveDecrease() + times.eating_time * Pen(0).GetSkillEatDecrease();
+    ASSERT_GT(saved, 0.2);
+    EXPECT_NEAR(TimeOneRound(sheep), round - saved, 0.1);
+}
+
+TEST_F(UnitsOnANewFarmTest, AShipPaysAsItPassesTheBoardAndNotBefore)
+{
+    Until("a loaded ship", [] { return LoadedShip() != nullptr; });
+    const UnitTransport& ship = *LoadedShip();
+    const BigInteger before = Game::Data().GetGold();
+    Until("gold", [&] { return Game::Data().GetGold() > before; });
+    EXPECT_NEAR(ship.GetNode()->GetPosition().x, Game::Board().GetTransformEffect()->GetPosition().x, 0.15);
+    EXPECT_TRUE(ship.GetStorage().IsZero());
+}
+
+TEST_F(UnitsOnANewFarmTest, ASheepThatLeavesTheScreenGivesItsSkillEffectBack)
+{
+    UnitSheep& sheep = *Pen(0).GetListSheep().front();
+    sheep.EventState(EventSheepState::Skill, {SkillState::Skill_On});
+    const Ref<EffectSkill> effect = sheep.GetNode()->GetComponentInChildren<EffectSkill>();
+    ASSERT_TRUE(effect);
+    sheep.EventState(EventSheepState::ScreenState, {false});
+    EXPECT_TRUE(effect->IsFree());
+
+    // By now another sheep may have borrowed the same effect.
+    UnitSheep& other = *Pen(0).GetListSheep().back();
+    other.EventState(EventSheepState::Skill, {SkillState::Skill_On});
+    sheep.EventState(EventSheepState::ScreenState, {true});
+    sheep.EventState(EventSheepState::ScreenState, {false});
+    EXPECT_TRUE(other.GetNode()->GetComponentInChildren<EffectSkill>());
+}
+
+TEST_F(UnitsOnABusyFarmTest, QuittingWithALoadedCartAndShipLosesNoWool)
+{
+    const auto onCarts = [] { return LoadOf(Game::Maker().GetTotalListWorker()); };
+    Until(
+        "a loaded cart and ship", [&] { return LoadedShip() && !onCarts().IsZero(); }, 300);
+    const BigInteger wool =
+        Factory().GetData()->m_storageWool + onCarts() + LoadOf(Game::Maker().GetTotalListTransport());
+
+    Restart();
+    Until("the farm", [] { return Game::IsRunning(); });
+    EXPECT_EQ(Factory().GetData()->m_storageWool + Factory().GetData()->m_storageTransferWool, wool);
+    EXPECT_GT(Factory().GetData()->m_storageWool, BigInteger(0));
+}
+
+TEST_F(UnitsOnABusyFarmTest, SkillsHoldAcrossARestartAndAFarmChange)
+{
+    const auto records = [] {
+        return std::vector<std::shared_ptr<DataSaveSkillUnit>>{Game::Data().GetEquipUnitSheepdogData(0),
+                                                               Game::Data().GetEquipManagerData()};
+    };
+    const auto ends = [&] {
+        std::vector<DateTime> times;
+        for (const auto& record : records())
+            times.insert(times.end(), {record->m_timeStampDurationTime, record->m_timeStampCoolTime});
+        return times;
+    };
+    const auto allAre = [&](SkillState state) {
+        return std::ranges::all_of(records(), [state](const auto& record) { return record->m_skillState == state; });
+    };
+    Tap("SheepdogNormal/m_buttonSkill");
+    Tap("ManagerNormal/m_buttonSkill");
+    const std::vector<DateTime> started = ends();
+
+    Restart();
+    Until("Scene_Game");
+    Wait(1);
+    EXPECT_TRUE(allAre(SkillState::Skill_On));
+    ChangeFarm(1);
+    ChangeFarm(0);
+    EXPECT_TRUE(allAre(SkillState::Skill_On));
+
+    MoveClockTo(std::max(started[0], started[2]));
+    EXPECT_TRUE(allAre(SkillState::Skill_CoolTime));
+    Restart();
+    Until("Scene_Game");
+    Wait(1);
+    EXPECT_TRUE(allAre(SkillState::Skill_CoolTime));
+    EXPECT_EQ(ends(), started);
+    MoveClockTo(std::max(started[1], started[3]));
+    EXPECT_TRUE(allAre(SkillState::Skill_Off));
+}
+
+TEST_F(UnitsOnABusyFarmTest, ADogOffScreenFollowsTheDeviceClock)
+{
+    UnitSheepdog& dog = *Pen(0).GetSheepdog();
+    dog.OnClickSkill();
+    dog.EventState(EventSheepdogState::ScreenState, {false});
+    MoveClockTo(Game::Data().GetEquipUnitSheepdogData(0)->m_timeStampDurationTime);
+    Wait(1);
+    EXPECT_EQ(dog.GetSkillState(), SkillState::Skill_CoolTime);
+}
+
+TEST_F(UnitsOnABusyFarmTest, ADogUnequippedDuringItsSkillStartsAFullCoolDown)
+{
+    const auto record = Game::Data().GetEquipUnitSheepdogData(0);
+    Tap("SheepdogNormal/m_buttonSkill");
+    Wait(10);
+    Pen(0).EventState(EventSheepfoldState::Sheepdog, {false, record});
+    EXPECT_EQ(record->m_skillState, SkillState::Skill_CoolTime);
+    EXPECT_EQ(record->m_timeStampCoolTime, DateTime::Now().AddMinutes(record->m_coolTime));
+}
+
+TEST_F(UnitsOnABusyFarmTest, TheManagersMoveSkillHurriesTheWorkers)
+{
+    const double usual = Factory().GetDataFactoryUpgrade().worker_speed / 2;
+    EXPECT_NEAR(TimeWalkToFirstPen(), usual, 0.05);
+
+    const auto record = Game::Data().GetEquipManagerData();
+    record->m_skillType = ManagerSkillType::MoveTimeDecrease;
+    record->m_effect = 50;
+    record->m_durationTime = 60;
+    Factory().RemoveUnitManager();
+    Factory().CreateUnitManager(record)->OnClickSkill();
+    EXPECT_NEAR(TimeWalkToFirstPen(), usual / 2, 0.05);
+}
+
+TEST_F(UnitsOnABusyFarmTest, AShipKeepsItsLoadThroughAChangeOfSkin)
+{
+    const auto showsLoad = [](UnitTransport* ship) {
+        return ship && ship->GetNode()->Find("Sprite_Wool")->IsActiveSelf();
+    };
+    Until(
+        "a loaded ship", [&] { return showsLoad(LoadedShip()); }, 300);
+    UnitTransport* ship = LoadedShip();
+    Game::Data().CurrentSkinIndex(SKIN_TYPE::SHIP) = 3;
+    Game::Notice().NoticeChangeSkinState.SendEventNotice(SKIN_TYPE::SHIP);
+    Step();
+    EXPECT_TRUE(ship->GetNode()->Find("Transport_4"));
+    EXPECT_TRUE(showsLoad(ship));
+}
