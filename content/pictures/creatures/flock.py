@@ -96,7 +96,7 @@ def pack(colour):
 MEADOW = [
     Breed("#FFFBF2", on_neck=wear.bell()),
     Breed("#FFF0A8", "curly", markings=blossoms(WHITE), on_head=flower(12, -22, 11, WHITE, petals=7)),
-    Breed("#B9E8A0", "plump", ears="perky", on_head=wear.sprout()),
+    Breed("#C2F3E4", "plump", ears="perky", on_head=wear.sprout()),
     Breed("#FF8F9F", "round", markings=dashes("#FFF3B8"), on_head=wear.calyx()),
     Breed("#FFD54A", "curly", SOOT, markings=stripes(SOOT), on_head=wear.antennae(GOLD), on_back=wings("#DDF3FF")),
     Breed("#A9744F", "curly", ears="long", on_neck=wear.bow_tie("#5FC4D8")),
