@@ -18,7 +18,7 @@ TEST_F(ScriptTest, AFailureNamesTheLineAndTheReason)
     const std::pair<const char*, const char*> cases[] = {
         {"\nleap", "script:2: leap: there is no such command"},
         {"wait soon", "is not a number"},
-        {"back twice", "one argument too many"},
+        {"wait 0 twice", "one argument too many"},
         {"expect user.m_gem > 10", "9 > 10 does not hold"},
         {"expect user.m_nothing == 1", "m_nothing"},
         {"see \"Goodbye\"", "\"Hello there\""},

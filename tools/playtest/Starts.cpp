@@ -66,6 +66,14 @@ int GroupCount(const Plan& plan)
     return (plan.openPens + PensPerGroup - 1) / PensPerGroup;
 }
 
+/// The next wasteland and its first pen, or on a complete farm the last ones.
+BigInteger PriceOfGrowing(const Plan& plan)
+{
+    const DataGroupSheepfold& pens = Data().SheepfoldInfo();
+    const int nextPen = std::min(plan.openPens, DataGroupSheepfold::SheepfoldsPerFarm - 1);
+    return pens.GetCostWastelandForGold(nextPen / PensPerGroup) + pens.GetCostSheepfoldForGold(nextPen);
+}
+
 void BuildFactory(DataSaveMap& farm, const Plan& plan)
 {
     const UpgradeRewardTotal rewards = Data().ItemInfo().GetTotalRewardFactoryUpgrade(0, plan.factoryLevel);
@@ -177,9 +185,7 @@ void PrepareFarm(Start start, int mapIndex)
     DataSaveMap& farm = *save.CreateMapData(mapIndex);
     Data().LoadCurrentWorldGameData(mapIndex);
 
-    // Enough for the next pen, in a farm that is past its first.
-    const int nextPen = std::min(plan.openPens, DataGroupSheepfold::SheepfoldsPerFarm - 1);
-    farm.SetResetData(start == Start::Farm ? BigInteger(0) : Data().SheepfoldInfo().GetCostSheepfoldForGold(nextPen));
+    farm.SetResetData(start == Start::Farm ? BigInteger(0) : PriceOfGrowing(plan));
     farm.m_state = MAP_STATE::OPEN;
     farm.SetOfflineTime();
     BuildFactory(farm, plan);
