@@ -2,12 +2,13 @@
 
 import random
 
-from artkit import CREAM, GOLD, RED, WHITE, WOOD, circle, ellipse, group, path, puff, rect, shade, shadow, solid, svg
+from artkit import CREAM, GOLD, RED, WHITE, WOOD, circle, ellipse, group, light, path, puff, rect, shade, shadow, solid, svg
 from plants import STRAW, block, flower, stroke
 
 
 def hay():
-    return solid("M-17 6L-20-6L-11-4L-10-15L-2-8L4-17L8-7L18-11L16-1L20 6Q0 14-17 6Z", STRAW, 2.5, 4) + stroke("M-6 3l-2-6M5 3l2-7", shade(STRAW), 2)
+    straws = stroke("M-11 1l7-5M-2 4l9-6M3-7l8 2", shade(STRAW), 2) + stroke("M12-7l8-6M-12-6l-7-5", light(STRAW), 2.5)
+    return solid(puff(0, -2, 16, 10, 7, 0.85), STRAW, 2, 4) + straws
 
 
 def clover():
