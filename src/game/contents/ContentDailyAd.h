@@ -30,7 +30,7 @@ public:
 
     void AddEventDailyReset(Callback<> callback) { EventResetDailyAd.Add(std::move(callback)); }
     void RemoveEventDailyReset(const Callback<>& callback) { EventResetDailyAd.Remove(callback); }
-    void RemoveAllEventDailyReset() { EventResetDailyAd.Clear(); }
+    void RemoveAllEventDailyReset() { EventResetDailyAd.RemoveAll(); }
 
 private:
     void RegisterTimerDailyReset();
