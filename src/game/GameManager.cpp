@@ -2,6 +2,7 @@
 
 #include "data/ManagerData.h"
 #include "engine/base/Time.h"
+#include "game/contents/ContentOfflineReward.h"
 #include "game/systems/GameSystemBoard.h"
 #include "game/systems/GameSystemContents.h"
 #include "game/systems/GameSystemData.h"
@@ -79,12 +80,12 @@ void GameManager::Release()
 
 void GameManager::OnSessionPause()
 {
-    // TODO(ContentOfflineReward): m_contents->OfflineReward().SetOfflineTime()
+    m_contents->OfflineReward().SetOfflineTime();
 }
 
 void GameManager::OnSessionResume()
 {
-    // TODO(ContentOfflineReward): check the offline reward, as on a resume
+    m_contents->OfflineReward().CheckOfflineReward();
 }
 
 void GameManager::OnSessionQuit()

@@ -121,6 +121,8 @@ bool DataGroupSave::RefreshCollectionSheepConsumeSeedExp(int mapIndex)
         hasGainedAffection |= GainExp(*flock[seed % flock.size()], training.exp, training.require_exp);
 
     collection.AddSeed(-eaten);
+    // Seeds on the field are part of the stock, so there are never more of them than are left.
+    collection.m_scatterSeed = std::min(collection.GetScatterSeed(), collection.GetSeed());
     collection.SetStampCloseTime();
     return hasGainedAffection;
 }

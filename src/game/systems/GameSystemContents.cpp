@@ -5,6 +5,17 @@
 #include "engine/base/Log.h"
 #include "game/GameManager.h"
 #include "game/contents/BaseGameSystemContents.h"
+#include "game/contents/ContentAchievement.h"
+#include "game/contents/ContentBoostItem.h"
+#include "game/contents/ContentCollection.h"
+#include "game/contents/ContentDailyAd.h"
+#include "game/contents/ContentExpedition.h"
+#include "game/contents/ContentOfflineReward.h"
+#include "game/contents/ContentQuest.h"
+#include "game/contents/ContentShop.h"
+#include "game/contents/ContentSkin.h"
+#include "game/contents/ContentStory.h"
+#include "game/contents/ContentWorldMap.h"
 #include "game/systems/GameSystemData.h"
 #include "game/systems/GameSystemRoot.h"
 #include "shell/screens/ManagerUI.h"
@@ -20,20 +31,20 @@ void GameSystemContents::Initialize()
 {
     Log::Debug("[GameSystemContents] Initialize");
     // Later modules use earlier ones while they start.
-    // TODO(ContentExpedition): StartModule(m_expedition);
-    // TODO(ContentShop): StartModule(m_gameShop);
-    // TODO(ContentBoostItem): StartModule(m_boostItem);
+    StartModule(m_expedition);
+    StartModule(m_gameShop);
+    StartModule(m_boostItem);
     // TODO(ContentGameEvent): StartModule(m_gameEvent);
-    // TODO(ContentAchievement): StartModule(m_achievement);
+    StartModule(m_achievement);
     // TODO(ContentWildAnimal): StartModule(m_wildAnimal);
-    // TODO(ContentWorldMap): StartModule(m_worldMap);
-    // TODO(ContentOfflineReward): StartModule(m_offlineReward);
-    // TODO(ContentSkin): StartModule(m_skin);
-    // TODO(ContentCollection): StartModule(m_collection);
-    // TODO(ContentQuest): StartModule(m_quest);
-    // TODO(ContentStory): StartModule(m_story);
+    StartModule(m_worldMap);
+    StartModule(m_offlineReward);
+    StartModule(m_skin);
+    StartModule(m_collection);
+    StartModule(m_quest);
+    StartModule(m_story);
     // TODO(ContentWildFamilySheep): StartModule(m_wildFamilySheep);
-    // TODO(ContentDailyAd): StartModule(m_dailyAd);
+    StartModule(m_dailyAd);
 
     // TODO(UIGame): OpenUI<UIGame>({.useAnimation = false, .useBackground = false, .isIgnoreEscape = true});
 
@@ -48,7 +59,7 @@ void GameSystemContents::Initialize()
     }
 
     if (!local.GetIsCheckStartGame()) {
-        // TODO(ContentCollection): m_collection->CheckCollectProductAlert();
+        m_collection->CheckCollectProductAlert();
         local.SetIsCheckStartGame();
     }
 }
@@ -72,9 +83,6 @@ void GameSystemContents::ShowResetResult()
 void GameSystemContents::Release()
 {
     StopAllRoutines();
-    // TODO(ContentQuest): release in this order: boostItem, expedition, gameEvent, gameShop, collection, quest,
-    // achievement, wildAnimal, wildFamilySheep, worldMap, offlineReward, skin, story, dailyAd (all are
-    // BaseGameSystemContents)
     for (BaseGameSystemContents* module : GetNode()->GetComponentsInChildren<BaseGameSystemContents>())
         module->Release();
 }

@@ -1,10 +1,13 @@
+#include "game/contents/ContentBoostItem.h"
+#include "game/systems/GameSystemContents.h"
 #include "game/systems/GameSystemData.h"
 #include "game/systems/GameSystemNotice.h"
 
 int GameSystemData::AddItemBoost(int index, int count, bool enableNotice)
 {
     const int owned = Save().AddItemBoost(index, count);
-    // TODO(ContentBoostItem): if (count < 0) Game::Contents().BoostItem().RegisterTimerBoostItem();
+    if (count < 0)
+        Game::Contents().BoostItem().RegisterTimerBoostItem();
     if (enableNotice)
         Game::Notice().NoticeChangeItemBoost.SendEventNotice(count, true);
     return owned;
@@ -45,7 +48,7 @@ int GameSystemData::AddStorageItemTimeTicket(int index, int value)
 void GameSystemData::AddADBoostTime(int addSecond)
 {
     Save().AddADBoostTime(GetMapIndex(), addSecond);
-    // TODO(ContentBoostItem): Game::Contents().BoostItem().RegisterTimerBoostItem();
+    Game::Contents().BoostItem().RegisterTimerBoostItem();
 }
 
 std::shared_ptr<DataSaveItemBoost> GameSystemData::GetTotalUsedItemBoost() const

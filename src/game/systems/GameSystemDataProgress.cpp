@@ -1,4 +1,6 @@
 #include "engine/base/Random.h"
+#include "game/contents/ContentStory.h"
+#include "game/systems/GameSystemContents.h"
 #include "game/systems/GameSystemData.h"
 #include "game/systems/GameSystemNotice.h"
 #include "shell/services/AnalyticsManager.h"
@@ -139,7 +141,7 @@ const TableCollectProduct* GameSystemData::GetTableCollectProductContainProduct(
 void GameSystemData::AddArt(int artIndex)
 {
     Save().AddArt(artIndex);
-    // TODO(ContentStory): Game::Contents().Story().CheckSuccessOldmanStory();
+    Game::Contents().Story().CheckSuccessOldmanStory();
     SetAlertCollectArt(true);
 }
 

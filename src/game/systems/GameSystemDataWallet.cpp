@@ -1,3 +1,5 @@
+#include "game/contents/ContentSkin.h"
+#include "game/systems/GameSystemContents.h"
 #include "game/systems/GameSystemData.h"
 #include "game/systems/GameSystemInGame.h"
 #include "game/systems/GameSystemNotice.h"
@@ -153,7 +155,8 @@ void GameSystemData::ReceiveCommonReward(RewardContentsType contents, int index)
     case CommonRewardType::SkinFood:
     case CommonRewardType::SkinWagon:
     case CommonRewardType::SkinShip:
-        // TODO(ContentSkin): GetSkin(SKIN_TYPE(row->reward_type - int(CommonRewardType::SkinFood)), row->reward_index)
+        Game::Contents().Skin().GetSkin(
+            static_cast<SKIN_TYPE>(row->reward_type - static_cast<int>(CommonRewardType::SkinFood)), row->reward_index);
         break;
     }
 }

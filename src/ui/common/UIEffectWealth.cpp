@@ -2,7 +2,9 @@
 
 #include "engine/resources/Templates.h"
 #include "game/Game.h"
+#include "game/contents/ContentSkin.h"
 #include "game/effects/EffectsForUI.h"
+#include "game/systems/GameSystemContents.h"
 #include "game/systems/GameSystemData.h"
 #include "game/systems/GameSystemPool.h"
 #include "shell/resources/ResourceLoader.h"
@@ -29,12 +31,6 @@ void Start(Effect* effect, const Details&... details)
 {
     if (effect)
         effect->SetEffect(details...);
-}
-
-void AddStorageProductionPoint(int value)
-{
-    // TODO(ContentSkin): Game::Contents().Skin().AddStorageProductionPoint(value), which also sends the notice.
-    Game::Save().AddStorageProductionPoint(value);
 }
 
 /// Pooled icons must outlive the screen that sends them.
@@ -117,8 +113,10 @@ void UIEffectWealth::ShowEffectItemTimeTicket(int timeTicketIndex, int itemCount
 
 void UIEffectWealth::ShowEffectProductionPoint(int productionPoint, Swarm swarm)
 {
-    AddStorageProductionPoint(productionPoint);
-    const auto deliver = [](const BigInteger& share) { AddStorageProductionPoint(-share.ToInt()); };
+    Game::Contents().Skin().AddStorageProductionPoint(productionPoint);
+    const auto deliver = [](const BigInteger& share) {
+        Game::Contents().Skin().AddStorageProductionPoint(-share.ToInt());
+    };
     const auto launch = [](Node*, Flight flight) {
         Start(Game::Pool().GetEffectProductionPointForUI(EffectLayer()), flight);
     };
