@@ -105,6 +105,8 @@ void Driver::Step(double seconds)
     if (Engine::Get().IsQuitRequested())
         Quit();
     CheckLog();
+    if (m_afterFrame)
+        m_afterFrame();
 }
 
 void Driver::Wait(double seconds)

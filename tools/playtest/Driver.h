@@ -66,6 +66,7 @@ public:
 
     void Step(double seconds = FrameSeconds);
     void Wait(double seconds);
+    void AfterEachFrame(std::function<void()> observer) { m_afterFrame = std::move(observer); }
     /// False when the condition did not come true in time.
     bool TryUntil(const std::function<bool()>& condition, double seconds);
     void Until(std::string_view what, const std::function<bool()>& condition, double seconds = DefaultPatience);
@@ -127,6 +128,7 @@ private:
     std::vector<std::string> m_allowed;
     std::vector<std::string> m_errors;
     std::map<std::string, StandInMode> m_serviceModes;
+    std::function<void()> m_afterFrame;
     bool m_hasQuit = false;
     Takeover m_takeover{*this};
     std::unique_ptr<TempFolder> m_tempFolder;

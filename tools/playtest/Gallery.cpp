@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <map>
+#include <ranges>
 
 namespace {
 
@@ -79,6 +80,12 @@ bool Gallery::Register(GalleryScene scene)
 {
     const std::string name = scene.name;
     return AllScenes().emplace(name, std::move(scene)).second;
+}
+
+std::vector<GalleryScene> Gallery::Scenes()
+{
+    const auto scenes = std::views::values(AllScenes());
+    return {scenes.begin(), scenes.end()};
 }
 
 std::vector<std::string> Gallery::Write(const std::filesystem::path& folder, const DriverOptions& options,

@@ -22,6 +22,7 @@ struct GalleryScene {
 namespace Gallery {
 
 bool Register(GalleryScene scene);
+std::vector<GalleryScene> Scenes();
 /// Plays each scene in a game of its own and writes `folder`/<name>.png. With `only`, it takes the scenes whose names
 /// begin with one of those. Returns the faults: failed scenes, bad labels, and screens that have no scene.
 std::vector<std::string> Write(const std::filesystem::path& folder, const DriverOptions& options,

@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "playtest/Bench.h"
 #include "playtest/Check.h"
 #include "playtest/Gallery.h"
 #include "playtest/Script.h"
@@ -68,6 +69,9 @@ int main(int argc, char** argv)
     gallery->add_option("folder", folder, "Where the pictures go")->required();
     gallery->add_option("--only", only, "Only the scenes whose names begin so")->delimiter(',');
 
+    CLI::App* bench = app.add_subcommand("bench", "Measures speed and memory");
+    bench->add_option("--only", only, "Only these: opening, drawing, stepping, saving, heap")->delimiter(',');
+
     CLI11_PARSE(app, argc, argv);
     Log::SetShownLevel(isVerbose ? Log::Level::Debug : Log::Level::Warning);
 
@@ -76,7 +80,10 @@ int main(int argc, char** argv)
             return Report(CheckAssets(options));
         if (gallery->parsed())
             return Report(Gallery::Write(folder, options, only));
-        PlayScript(options, script);
+        if (bench->parsed())
+            RunBench(options, only, std::cout);
+        else
+            PlayScript(options, script);
     } catch (const std::runtime_error& failure) {
         return Report({failure.what()});
     }

@@ -1,0 +1,129 @@
+#include "engine/base/Time.h"
+#include "game/GameManager.h"
+#include "game/effects/WorldEffects.h"
+#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemInGame.h"
+#include "game/systems/GameSystemPool.h"
+#include "game/systems/GameSystemRoot.h"
+#include "game/systems/GameSystemTimer.h"
+#include "shell/screens/ManagerUI.h"
+#include "support/GameFixture.h"
+#include "ui/settings/UIGameQuit.h"
+
+namespace {
+
+using GameSystemsTest = GameFixture<Start::Midgame>;
+
+enum class TestKey { First, Second };
+
+float CameraHeight()
+{
+    return Game::Root().GetMoveCamera()->GetNode()->GetPosition().y;
+}
+
+TEST_F(GameSystemsTest, TimersTickOnTheDeviceClockAndMayRemoveEachOther)
+{
+    GameSystemTimer& timers = Game::Timer();
+    std::string trail;
+    const GameTimer::OnTime note = [&](int, TimerState state, TimeSpan) { trail += EnumName(state) + " "; };
+    Time::SetScale(0);
+    const int id = timers.CreateTimer(TestKey::First, DateTime::Now().AddHours(1), note, {});
+    EXPECT_EQ(timers.CreateTimer(TestKey::First, DateTime::Now().AddSeconds(0.25), {}, {}), id);
+    Wait(1);
+    EXPECT_THAT(trail, testing::MatchesRegex("(Start )(TimeIn )+TimeOut "));
+
+    trail.clear();
+    timers.CreateTimer(TestKey::First, DateTime::Now().AddHours(1), {}, [&] { trail += "removed, yet it ended"; });
+    timers.CreateTimer(TestKey::Second, DateTime::Now().AddHours(1), {}, [&] { timers.RemoveTimer(TestKey::First); });
+    MoveDeviceClock(3600);
+    Wait(0.2);
+    EXPECT_EQ(trail, "");
+    EXPECT_FALSE(timers.GetTimer(TestKey::Second));
+}
+
+TEST_F(GameSystemsTest, TheAdBoostCountsDifferentlyInTheRateAndInSales)
+{
+    GameSystemData& data = Game::Data();
+    const BigInteger plainRate = data.GetMapProductPerSecond();
+    data.AddADBoostTime(3600);
+    data.AddItemBoost(DataGroupSave::UnlimitedDoubleIndex, 1);
+    EXPECT_EQ(data.GetMapProductPerSecond(), plainRate * 5);
+    EXPECT_EQ(Game::InGame().FactoryEarnGold(100), 400);
+
+    for (const int tripleThenFivefold : {1, 3}) {
+        data.AddItemBoost(tripleThenFivefold, 1);
+        data.AddItemBoost(tripleThenFivefold, -1);
+    }
+    Wait(0.3);
+    Play(R"(see "x32")");
+}
+
+TEST_F(GameSystemsTest, RewardsStillPendingArriveAtTheNextStart)
+{
+    const int gems = Game::Data().GetGem();
+    Game::Data().AddStorageGem(40);
+    EXPECT_EQ(Game::Data().AddStorageGem(-15), 25);
+    EXPECT_EQ(Game::Data().GetGem(), gems + 15);
+    Restart();
+    Until("Scene_Game");
+    EXPECT_EQ(Game::Data().GetGem(), gems + 40);
+}
+
+TEST_F(GameSystemsTest, AnExpeditionBringsEachKindAtMostOnce)
+{
+    const auto expedition = Game::Data().GetDataSaveExpedition(EXPEDITION_TYPE::EXPEDITION_GEM_50);
+    const TableExpedition& row = *Game::Data().GetDataTableExpedition(expedition->m_type);
+    for (int trip = 0; trip < 200; ++trip) {
+        Game::Data().SetExpeditionReward(*expedition);
+        std::set<EXPEDITION_REWARD_TYPE> kinds;
+        const auto& rewards = Game::Tables().LocalData().GetListRewardExpedition();
+        for (const auto& reward : rewards)
+            kinds.insert(reward->type);
+        ASSERT_EQ(kinds.size(), rewards.size());
+        ASSERT_THAT(std::ssize(rewards), testing::AllOf(testing::Ge(row.reward_min), testing::Le(row.reward_max)));
+    }
+}
+
+TEST_F(GameSystemsTest, TheCameraFollowsTheFingerWithinItsLimits)
+{
+    Drag({360, 400}, {360, 700});
+    Wait(2);
+    EXPECT_LE(CameraHeight(), -3);
+    for (int fling = 0; fling < 8; ++fling)
+        Drag({360, 300}, {360, 1000});
+    Wait(2);
+    EXPECT_EQ(CameraHeight(), Game::InGame().GetLimitCameraPosition().y);
+
+    Game::Root().GetMoveCamera()->MoveToTop();
+    Wait(1);
+    EXPECT_EQ(CameraHeight(), 0);
+    OpenUI<UIGameQuit>();
+    Drag({360, 300}, {360, 1000});
+    EXPECT_EQ(CameraHeight(), 0) << "a popup holds the farm still";
+}
+
+TEST_F(GameSystemsTest, AnEffectGoesHomeWhenItsCarrierIsDestroyed)
+{
+    Node* carrier = Node::Create("Carrier");
+    const Ref effect = Game::Pool().GetEffectAffection(carrier);
+    effect->ShowAffectionEffectStraight();
+    EXPECT_NE(Game::Pool().GetEffectAffection(carrier), effect.Get());
+    carrier->Destroy();
+    Step();
+    ASSERT_TRUE(effect);
+    EXPECT_TRUE(effect->IsFree());
+}
+
+TEST_F(GameSystemsTest, PausingOrQuittingAfterTheReleaseStillSaves)
+{
+    Game::Manager().Release();
+    Game::Manager().Release();
+    Save().AddGem(7);
+    const int gems = Save().GetGem();
+    Away(1);
+    Kill();
+    Until("Scene_Game");
+    EXPECT_EQ(Save().GetGem(), gems);
+}
+
+} // namespace

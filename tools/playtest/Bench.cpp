@@ -1,0 +1,182 @@
+#include "playtest/Bench.h"
+
+#include "data/save/DataGroupSave.h"
+#include "engine/Engine.h"
+#include "engine/base/Time.h"
+#include "engine/render/Display.h"
+#include "playtest/Gallery.h"
+#include "playtest/Sight.h"
+#include "shell/scenes/ManagerScene.h"
+#include "shell/screens/ManagerUI.h"
+
+#include <malloc.h>
+
+#include <chrono>
+#include <ostream>
+
+namespace {
+
+using Report = std::function<void(std::string_view name, double value)>;
+
+constexpr double WarmUpSeconds = 20;
+
+class Stopwatch {
+public:
+    /// Since the start or the last lap.
+    double LapMilliseconds()
+    {
+        const auto now = std::chrono::steady_clock::now();
+        return std::chrono::duration<double, std::milli>(now - std::exchange(m_last, now)).count();
+    }
+
+private:
+    std::chrono::steady_clock::time_point m_last = std::chrono::steady_clock::now();
+};
+
+/// The median of some timings of the same work.
+double MedianMilliseconds(int runs, const std::function<void()>& work)
+{
+    std::vector<double> timings;
+    for (Stopwatch watch; std::ssize(timings) < runs; timings.push_back(watch.LapMilliseconds()))
+        work();
+    std::ranges::sort(timings);
+    return timings[timings.size() / 2];
+}
+
+DriverOptions From(DriverOptions options, Start start, int farm = 0)
+{
+    options.start = start;
+    options.farm = farm;
+    return options;
+}
+
+void Render()
+{
+    Engine::Get().GetDisplay().Render(Engine::Get().Root());
+}
+
+void MeasureDrawing(const DriverOptions& options, const Report& report)
+{
+    constexpr int Frames = 300;
+    Driver driver(From(options, Start::Full));
+    driver.Wait(WarmUpSeconds);
+    Render();
+    Display& display = Engine::Get().GetDisplay();
+    double whole = 0, replayed = 0;
+    int drawCalls = 0;
+    Stopwatch watch;
+    for (int frame = 0; frame < Frames; ++frame) {
+        driver.Step();
+        Render();
+        whole += watch.LapMilliseconds();
+        drawCalls = std::max(drawCalls, display.Statistics().drawCalls);
+        display.Replay();
+        replayed += watch.LapMilliseconds();
+    }
+    report("frame_ms", whole / Frames);
+    report("frame_over_replay", whole / replayed);
+    report("draw_calls", drawCalls);
+}
+
+void MeasureStepping(const DriverOptions& options, const Report& report)
+{
+    constexpr double Seconds = 10;
+    const auto measure = [&options](Start start) {
+        Driver driver(From(options, start));
+        driver.Wait(WarmUpSeconds);
+        return MedianMilliseconds(15, [&driver] { driver.Wait(Seconds); });
+    };
+    const double full = measure(Start::Full);
+    report("step_full_over_midgame", full / measure(Start::Midgame));
+    report("times_real_time", Seconds * 1000 / full);
+}
+
+/// From the frame before a screen opens to the end of its first drawn one.
+double SlowestOpening(const GalleryScene& scene, const DriverOptions& options)
+{
+    Driver driver(From(options, scene.start, scene.farm));
+    Render();
+    const SceneType sceneType = Managers::Scene()->GetSceneCurrent();
+    std::vector<std::string> seen = Sight::Screens();
+    double slowest = 0;
+    Stopwatch watch;
+    driver.AfterEachFrame([&] {
+        for (const std::string& screen : Sight::Screens()) {
+            if (std::ranges::count(seen, screen) > 0 || !Sight::IsSettledIn(sceneType))
+                continue;
+            seen.push_back(screen);
+            Render();
+            slowest = std::max(slowest, watch.LapMilliseconds());
+        }
+        watch.LapMilliseconds();
+    });
+    scene.setUp(driver);
+    driver.Wait(scene.settleSeconds);
+    return slowest;
+}
+
+void MeasureOpening(const DriverOptions& options, const Report& report)
+{
+    double worst = 0;
+    for (const GalleryScene& scene : Gallery::Scenes()) {
+        const double milliseconds = SlowestOpening(scene, options);
+        Log::Info("{} opens in {:.0f} ms", scene.name, milliseconds);
+        worst = std::max(worst, milliseconds);
+    }
+    report("worst_open_ms", worst);
+}
+
+void MeasureSaving(const DriverOptions& options, const Report& report)
+{
+    constexpr int LastFarm = 4;
+    Driver driver(From(options, Start::Full, LastFarm));
+    report("save_ms", MedianMilliseconds(21, [&driver] { driver.Save().SaveAll(); }));
+}
+
+/// Opens the screen of each of the main screen's buttons in turn, drawing it and backing out again.
+void BrowseUntil(Driver& driver, double realSeconds)
+{
+    constexpr int MaxBackPresses = 6;
+    while (Time::RealTime() < realSeconds) {
+        auto buttons = Sight::Buttons();
+        std::erase_if(buttons, [](const auto& button) { return button.node->GetLayer() != Layer::Interface; });
+        for (const Sight::Tappable& button : buttons) {
+            driver.TapAt(button.point);
+            driver.Wait(2);
+            Render();
+            for (int press = 0; press < MaxBackPresses && Managers::UI()->GetCountShowUI() > 1; ++press) {
+                driver.Back();
+                driver.Wait(1);
+            }
+        }
+        driver.Wait(1);
+    }
+}
+
+void MeasureHeap(const DriverOptions& options, const Report& report)
+{
+    const auto heapBytes = [] { return static_cast<double>(mallinfo2().uordblks + mallinfo2().hblkhd); };
+    Driver driver(From(options, Start::Full));
+    BrowseUntil(driver, 10 * 60);
+    const double before = heapBytes();
+    BrowseUntil(driver, 60 * 60);
+    report("heap_growth_percent", (heapBytes() / before - 1) * 100);
+}
+
+} // namespace
+
+void RunBench(const DriverOptions& options, const std::vector<std::string>& only, std::ostream& out)
+{
+    const Report report = [&out](std::string_view name, double value) {
+        out << fmt::format("{} {:.2f}", name, value) << std::endl;
+    };
+    // Opening comes first, while no template has been read yet.
+    const std::pair<std::string, decltype(&MeasureHeap)> groups[] = {{"opening", MeasureOpening},
+                                                                     {"drawing", MeasureDrawing},
+                                                                     {"stepping", MeasureStepping},
+                                                                     {"saving", MeasureSaving},
+                                                                     {"heap", MeasureHeap}};
+    for (const auto& [name, measure] : groups)
+        if (only.empty() || std::ranges::count(only, name) > 0)
+            measure(options, report);
+}
