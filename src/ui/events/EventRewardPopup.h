@@ -19,7 +19,6 @@ protected:
     virtual void RewardResult(bool isMultiple) = 0;
     virtual void Release() { CloseSelf(); }
 
-    bool IsRewardChosen() const { return m_isReward; }
     void StartEffectGold(const BigInteger& amount, bool isAds);
     /// Writes "Get 300%" on the ad button.
     void ShowAdPercent(int multiple);

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "data/tables/TableEnums.h"
 #include "engine/widgets/Button.h"
 #include "ui/common/RewardCell.h"
 #include "ui/events/EventRewardPopup.h"
 
+struct TableItemBoost;
+struct TableItemTimeTicket;
 struct TableRewardContents;
 
 /// Draws what a found chest holds, and pays it.
@@ -17,14 +20,17 @@ public:
 private:
     void OnCreate() override;
     void RewardResult(bool isMultiple) override;
-    void Release() override;
     void ShowReward();
     void StartEffectItems(int count);
 
     Wired<RewardCell> m_rewardCell{this, "m_rewardCell"};
     Wired<Text> m_textRewardTitle{this, "m_textRewardTitle"};
     Wired<Node> m_textProductionPointDescription{this, "m_textProductionPointDescription"};
-    const TableRewardContents* m_rewardInfo = nullptr;
+    TreasureHuntRewardType m_type = TreasureHuntRewardType::Gold;
+    /// The item's row, for those two types.
+    const TableItemBoost* m_boost = nullptr;
+    const TableItemTimeTicket* m_ticket = nullptr;
+    int m_count = 0;
     BigInteger m_rewardGold;
     int m_rewardMultiply = 1;
 };

@@ -17,7 +17,7 @@ protected:
     /// After each command has been taken, before its routine starts.
     virtual void OnState(EventUnitState state) = 0;
     virtual Routine Dance() = 0;
-    /// Off screen again, and about to be removed.
+    /// Off screen again, and removed.
     virtual void OnGone() {}
 
 private:

@@ -1,0 +1,67 @@
+#include "game/units/events/TreasureHuntNormal.h"
+
+#include "data/save/DataGroupSave.h"
+#include "engine/base/Random.h"
+#include "game/contents/ContentGameEvent.h"
+#include "game/systems/GameSystemContents.h"
+#include "shell/screens/ManagerUI.h"
+#include "shell/services/AnalyticsManager.h"
+#include "ui/events/UIEventTreasureHunt.h"
+
+REGISTER_COMPONENT(TreasureHuntNormal);
+
+namespace {
+
+constexpr float Left = -1, Right = 4.2f, Bottom = -1.8f, Top = 1.4f;
+/// The band of the pen's dog and buttons.
+constexpr float KeepOutBottom = 0.4f, KeepOutTop = 1.15f;
+constexpr OpenContentType EverFound = OpenContentType::EventTreasureHunt_First_Complete;
+
+Vec2 GetRandomLocalPosition()
+{
+    while (true) {
+        const Vec2 spot{Random::Range(Left, Right), Random::Range(Bottom, Top)};
+        if (spot.y < KeepOutBottom || spot.y > KeepOutTop)
+            return spot;
+    }
+}
+
+} // namespace
+
+void TreasureHuntNormal::Initialize(const Args&)
+{
+    m_unitType = GameUnitType::Event_TreasureHunt;
+    m_eventTrigger->AddListener({this, &TreasureHuntNormal::OnClickCollider});
+    GetNode()->SetLocalPosition(GetRandomLocalPosition());
+    m_objArrow->SetActive(!Game::Save().GetOpenContentState(EverFound));
+    StartRoutine(VanishAtDeadline());
+    EventState(EventUnitState::Appear);
+}
+
+void TreasureHuntNormal::EventState(EventUnitState state, const Args&)
+{
+    if (state == EventUnitState::Appear) {
+        m_eventTrigger->SetActive(true);
+    } else if (state == EventUnitState::End) {
+        Game::Contents().GameEvent().ResetEventTreasureHuntIndex();
+        Remove();
+    }
+}
+
+Routine TreasureHuntNormal::VanishAtDeadline()
+{
+    const TimeSpan left = Game::Contents().GameEvent().GetEventTreasureHuntTime() - DateTime::Now();
+    co_await RealSeconds(left.WholeSeconds());
+    ContentGameEvent::SendEventEnd(EventContentType::EventTreasureHunt, {false});
+    EventState(EventUnitState::End);
+    AnalyticsManager::Instance()->EventState(EVENT_CATEGORY::TreasureHunt, EVENT_RESULT::Fail);
+}
+
+void TreasureHuntNormal::OnClickCollider()
+{
+    PlayButtonSound();
+    Game::Save().SetOpenContentState(EverFound, true);
+    EventState(EventUnitState::End);
+    OpenUI<UIEventTreasureHunt>();
+    AnalyticsManager::Instance()->EventState(EVENT_CATEGORY::TreasureHunt, EVENT_RESULT::Complete);
+}
