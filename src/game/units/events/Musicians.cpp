@@ -144,7 +144,7 @@ void MusicianNormal::OnState(EventUnitState state)
 
 Routine MusicianNormal::Dance()
 {
-    // The ad that paid for the fever may still be showing, and its end restores the speed that it found.
+    // The game stands still for as long as the ad that paid for the fever is showing.
     while (Time::Scale() == 0)
         co_await NextFrame();
     ChangeTimeScale(FeverTimeScale);
