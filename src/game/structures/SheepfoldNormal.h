@@ -16,8 +16,6 @@ public:
     UnitSheep* CreateSheep() override;
     UnitSheepdog* CreateSheepdog(std::shared_ptr<DataSaveSheepdog> data) override;
     void RemoveSheepdog() override;
-    UnitEvent* CreateEventUnitMole() override;
-    UnitEvent* CreateEventUnitTreasureHunt() override;
 
 private:
     // States and commands

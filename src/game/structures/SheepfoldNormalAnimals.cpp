@@ -9,6 +9,8 @@
 #include "game/systems/GameSystemData.h"
 #include "game/systems/GameSystemMaker.h"
 #include "game/systems/GameSystemNotice.h"
+#include "game/units/events/MoleNormal.h"
+#include "game/units/events/TreasureHuntNormal.h"
 #include "game/units/UnitSheep.h"
 #include "game/units/UnitSheepdog.h"
 
@@ -176,21 +178,11 @@ void SheepfoldNormal::OnClickSheepdog()
 
 void SheepfoldNormal::EventContent(EventContentType type)
 {
+    UnitEvent* visitor = nullptr;
     if (type == EventContentType::EventMole)
-        CreateEventUnitMole();
+        visitor = Game::Maker().CreateEventUnit<MoleNormal>(m_transformEvent);
     else if (type == EventContentType::EventTreasureHunt)
-        CreateEventUnitTreasureHunt();
-}
-
-UnitEvent* SheepfoldNormal::CreateEventUnitMole()
-{
-    // TODO(MoleNormal): Game::Maker().CreateEventUnit<MoleNormal>(m_transformEvent), Initialize({this, &row of
-    // EventMole})
-    return nullptr;
-}
-
-UnitEvent* SheepfoldNormal::CreateEventUnitTreasureHunt()
-{
-    // TODO(TreasureHuntNormal): Game::Maker().CreateEventUnit<TreasureHuntNormal>(m_transformEvent), Initialize({this})
-    return nullptr;
+        visitor = Game::Maker().CreateEventUnit<TreasureHuntNormal>(m_transformEvent);
+    if (visitor)
+        visitor->Initialize({});
 }

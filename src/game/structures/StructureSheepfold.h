@@ -16,7 +16,6 @@
 class SheepfoldField;
 class SheepfoldFieldOpen;
 class SheepfoldScenery;
-class UnitEvent;
 class UnitSheep;
 class UnitSheepdog;
 struct TableSheepIncrease;
@@ -43,8 +42,6 @@ public:
     virtual UnitSheep* CreateSheep() = 0;
     virtual UnitSheepdog* CreateSheepdog(std::shared_ptr<DataSaveSheepdog> data) = 0;
     virtual void RemoveSheepdog() = 0;
-    virtual UnitEvent* CreateEventUnitMole() = 0;
-    virtual UnitEvent* CreateEventUnitTreasureHunt() = 0;
 
     // The record and its table rows
 

@@ -10,6 +10,7 @@
 #include "game/contents/ContentCollection.h"
 #include "game/contents/ContentDailyAd.h"
 #include "game/contents/ContentExpedition.h"
+#include "game/contents/ContentGameEvent.h"
 #include "game/contents/ContentOfflineReward.h"
 #include "game/contents/ContentQuest.h"
 #include "game/contents/ContentShop.h"
@@ -34,7 +35,7 @@ void GameSystemContents::Initialize()
     StartModule(m_expedition);
     StartModule(m_gameShop);
     StartModule(m_boostItem);
-    // TODO(ContentGameEvent): StartModule(m_gameEvent);
+    StartModule(m_gameEvent);
     StartModule(m_achievement);
     // TODO(ContentWildAnimal): StartModule(m_wildAnimal);
     StartModule(m_worldMap);

@@ -4,6 +4,7 @@
 #include "game/structures/StructureWasteland.h"
 #include "game/systems/GameSystemInGame.h"
 #include "shell/screens/ManagerUI.h"
+#include "ui/quests/UIQuestArt.h"
 
 REGISTER_COMPONENT(ArtistNormal);
 
@@ -56,5 +57,5 @@ void ArtistNormal::InitializePosition()
 void ArtistNormal::OnClickArtist()
 {
     PlayButtonSound();
-    // TODO(UIQuestArt): OpenUI<UIQuestArt>()
+    OpenUI<UIQuestArt>();
 }
