@@ -1,0 +1,65 @@
+#include "ui/main/CurrencyCounters.h"
+
+#include "core/UtilBigInteger.h"
+#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemNotice.h"
+#include "shell/screens/Bindings.h"
+#include "shell/translation/ManagerTranslate.h"
+#include "ui/shop/UIShop.h"
+
+#include <algorithm>
+
+REGISTER_COMPONENT(CurrencyCounters);
+
+namespace {
+
+int TotalMultiplier()
+{
+    const int permanent = static_cast<int>(Game::Data().GetCurrentUnlimitedBoostEffect());
+    return std::max(permanent, 1) * Game::Data().GetTotalUsedBoostItemEffect();
+}
+
+Color ColorOfMultiplier(int multiplier)
+{
+    if (multiplier >= 1000)
+        return Color::FromRgb(0xFE413D);
+    return Color::FromRgb(multiplier >= 100 ? 0xEC43FB : 0x24CBF6);
+}
+
+} // namespace
+
+void CurrencyCounters::OnCreate()
+{
+    BindButton(m_btnGem, [] { UIShop::Show(SHOP_ITEM_TYPE::GEM); });
+
+    GameSystemNotice& notice = Game::Notice();
+    ListenWhileActive(notice.NoticeChangeGold, this, &CurrencyCounters::RefreshGold);
+    ListenWhileActive(notice.NoticeChangeGem, this, &CurrencyCounters::RefreshGems);
+    ListenWhileActive(notice.NoticeChangeBoostState, this, &CurrencyCounters::RefreshMultiplier);
+    ListenWhileActive(notice.NoticeChangeItemBoost, this, &CurrencyCounters::RefreshMultiplier);
+    FollowLanguage({this, &CurrencyCounters::RefreshMultiplier});
+}
+
+void CurrencyCounters::OnEnable()
+{
+    RefreshGold();
+    RefreshGems();
+    RefreshMultiplier();
+}
+
+void CurrencyCounters::RefreshGold()
+{
+    m_textGold->SetText(UtilBigInteger::BigIntegerToString(Game::Data().GetGold()));
+}
+
+void CurrencyCounters::RefreshGems()
+{
+    m_textGem->SetText(std::to_string(Game::Data().GetGem()));
+}
+
+void CurrencyCounters::RefreshMultiplier()
+{
+    const int multiplier = TotalMultiplier();
+    m_textTotalBoostMultiply->SetText(Format("{0} x{1:0}", Translate("Boost21"), multiplier));
+    m_textTotalBoostMultiply->SetColor(ColorOfMultiplier(multiplier));
+}
