@@ -20,6 +20,7 @@ private:
 
     /// Null once every target has been claimed.
     const TableAchievementTarget* GetTarget() const;
+    bool IsClaimable() const;
     void SetAchievementData();
     void OnChangeAchievement(int achieveIndex);
     void OnClickReward();

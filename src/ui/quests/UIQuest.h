@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/Animator.h"
 #include "engine/render/Image.h"
 #include "engine/widgets/Button.h"
 #include "shell/screens/BaseUI.h"
@@ -15,7 +16,7 @@ class UIQuest : public BaseUI {
 
     Wired<Button> m_buttonClose{this, "m_buttonClose"};
     Wired<Image> m_imageQuest{this, "m_imageQuest"};
-    Wired<Node> m_sparkles{this, "m_sparkles"};
+    Wired<Animator> m_celebration{this, "m_celebration"};
     Wired<Text> m_textQuestTitle{this, "m_textQuestTitle"};
     Wired<Text> m_textQuestDescription{this, "m_textQuestDescription"};
     Wired<Node> m_progress{this, "m_progress"};

@@ -5,6 +5,7 @@
 #include "engine/widgets/Button.h"
 #include "shell/screens/BaseUI.h"
 #include "ui/common/Gauge.h"
+#include "ui/rewards/UIOpenMapParticle.h"
 
 /// One goal of the art quest, and how far the farm has come toward it.
 class UIQuestArtItem : public BaseBehaviour {
@@ -19,10 +20,13 @@ private:
 
 /// The artist's request: offered, under way, or done and ready to be rewarded with the farm's painting.
 class UIQuestArt : public BaseUI {
+    enum QUEST_ART_POPUP_STATE { QUEST_SUGGEST, QUEST_ACCEPT, QUEST_COMPLETE };
+
     void OnCreate() override;
 
+    void ChangeState(QUEST_ART_POPUP_STATE page);
     void SetQuestList();
-    void SetPage();
+    void SetArt();
     void OnClickYes();
     void OnClickConfirm();
 
@@ -38,13 +42,14 @@ class UIQuestArt : public BaseUI {
     Wired<Button> m_btnConfirm{this, "m_btnConfirm"};
     Wired<Text> m_textConfirm{this, "m_textConfirm"};
     /// The page on show, which stays even if the goals are met meanwhile.
-    bool m_isCompletePage = false;
+    QUEST_ART_POPUP_STATE m_artQuestState = QUEST_SUGGEST;
 };
 
 /// Shows the painting that the art quest gave.
 class UIQuestArtReward : public BaseUI {
     void OnCreate() override;
 
+    Wired<UIOpenMapParticle> m_fireworks{this, "m_fireworks"};
     Wired<Image> m_imgArt{this, "m_imgArt"};
     Wired<Button> m_btnConfirm{this, "m_btnConfirm"};
 };

@@ -2,6 +2,7 @@
 
 #include "data/tables/DataGroupContents.h"
 #include "engine/render/Image.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollView.h"
 #include "shell/screens/BaseUI.h"
@@ -12,14 +13,15 @@
 /// One research of the tier, with the button that raises it by a level.
 class SlotResearchOrder : public BaseBehaviour {
 public:
-    Signal<const SlotResearchOrderData&> EventUpgrade;
+    /// With the research and its cost.
+    Signal<ResearchType, int> EventUpgrade;
 
     void SetSlotData(const SlotResearchOrderData& data);
 
 private:
     void OnCreate() override;
 
-    int GetUpgradeCount() const;
+    bool CheckAvailableResearchUpgrade() const;
     bool CanUpgrade() const;
     void SetButtonUpgradeState();
     void OnClickUpgrade();
@@ -32,7 +34,7 @@ private:
     Wired<Button> m_buttonUpgrade{this, "m_buttonUpgrade"};
     Wired<Text> m_textUpgradeCost{this, "m_textUpgradeCost"};
     Wired<Node> m_completed{this, "m_completed"};
-    Wired<Node> m_sparkles{this, "m_sparkles"};
+    Wired<ParticleSystem> m_sparkles{this, "m_sparkles"};
     SlotResearchOrderData m_data;
 };
 
@@ -47,7 +49,7 @@ class UIResearchList : public BaseUI {
     void RefreshResearchPoint();
     bool CheckMaxLevel() const;
     bool CheckAvailableLevelUp() const { return m_CurrentPoint >= m_TotalRequestPoint; }
-    void OnUpgradeResearchSlot(const SlotResearchOrderData& research);
+    void OnUpgradeResearchSlot(ResearchType type, int cost);
     void OnClickUpgradeResearchTear();
 
     Wired<Button> m_buttonClose{this, "m_buttonClose"};
@@ -58,7 +60,7 @@ class UIResearchList : public BaseUI {
     Wired<Gauge> m_gaugeTier{this, "m_gaugeTier"};
     Wired<Button> m_buttonTier{this, "m_buttonTier"};
     Wired<Text> m_textButtonTier{this, "m_textButtonTier"};
-    Wired<Node> m_confetti{this, "m_confetti"};
+    Wired<ParticleSystem> m_confetti{this, "m_confetti"};
     std::vector<Ref<SlotResearchOrder>> m_listSlot;
     /// The points that the whole tier takes, and those spent on it so far.
     int m_TotalRequestPoint = 0;

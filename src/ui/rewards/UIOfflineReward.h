@@ -17,6 +17,7 @@ class UIOfflineReward : public BaseUI {
     void Pay(const BigInteger& gold, int coinCount, float delay);
 
     Wired<Button> m_btnClose{this, "m_btnClose"};
+    Wired<Button> m_btnReceive{this, "m_btnReceive"};
     Wired<Text> m_textRewardCoin{this, "m_textRewardCoin"};
     Wired<RewardedAdButton> m_btnReceiveAds{this, "m_btnReceiveAds"};
     Wired<Text> m_textBtnReceive{this, "m_textBtnReceive"};
