@@ -2,9 +2,9 @@
 
 from artkit import (CREAM, GOLD, INK, RED, WHITE, WOOD, circle, ellipse, group, light, path, puff, rect, shade, shadow, solid,
                     svg)
-from pens import STEEL, plus_badge, wool_ball
-from plants import BARK, GLOW, SNOW, block, bush, flower, glow, rod, stroke
-from themes import BLOSSOM, FJORD, HIGHLAND, MEADOW, OASIS
+from pictures.farm.pens import STEEL, plus_badge, wool_ball
+from pictures.farm.plants import BARK, GLOW, SNOW, block, bush, flower, glow, rod, stroke
+from pictures.farm.themes import BLOSSOM, FJORD, HIGHLAND, MEADOW, OASIS
 
 GLASS = "#A9E2F7"
 BRASS = "#F0B24A"

@@ -3,7 +3,7 @@
 import random
 
 from artkit import CREAM, GOLD, RED, WHITE, WOOD, circle, ellipse, group, light, path, puff, rect, shade, shadow, solid, svg
-from plants import STRAW, block, flower, stroke
+from pictures.farm.plants import STRAW, block, flower, stroke
 
 
 def hay():

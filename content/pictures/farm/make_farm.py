@@ -1,12 +1,12 @@
 """The farm's scenery: land and water, pens, factories and wastelands, for each of the five themes."""
 
-import factories
-import food
-import pens
-import templates
-import terrain
-import wasteland
-from themes import THEMES
+from pictures.farm import factories
+from pictures.farm import food
+from pictures.farm import pens
+from pictures.farm import templates
+from pictures.farm import terrain
+from pictures.farm import wasteland
+from pictures.farm.themes import THEMES
 
 
 def pictures():

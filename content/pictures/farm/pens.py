@@ -4,10 +4,10 @@ import random
 
 from artkit import (CREAM, GOLD, INK, RED, WHITE, WOOD, circle, ellipse, group, light, mix, path, puff, rect, shade, shadow,
                     solid, star, svg)
-from plants import (GLOW, SNOW, STRAW, block, bush, clover, flower, glow, log, ornament, pebbles, rock, rod, standing, stroke,
+from pictures.farm.plants import (GLOW, SNOW, STRAW, block, bush, clover, flower, glow, log, ornament, pebbles, rock, rod, standing, stroke,
                     stump, tree, tuft, weeds)
-from terrain import dappled, scatter
-from themes import BLOSSOM, FJORD, HIGHLAND, MEADOW, OASIS
+from pictures.farm.terrain import dappled, scatter
+from pictures.farm.themes import BLOSSOM, FJORD, HIGHLAND, MEADOW, OASIS
 
 WIDTH = 580
 HEIGHT = 262

@@ -2,7 +2,7 @@
 
 from artkit import (CREAM, GOLD, INK, RED, WHITE, WOOD, circle, ellipse, group, light, mix, path, puff, rect, ring, shade,
                     shadow, solid)
-from themes import BLOSSOM, FJORD, HIGHLAND, MEADOW, OASIS
+from pictures.farm.themes import BLOSSOM, FJORD, HIGHLAND, MEADOW, OASIS
 
 BARK = "#94603A"
 SNOW = "#FBFEFF"

@@ -3,8 +3,8 @@
 import re
 
 from artkit import element
-from factories import CHIMNEYS, HUBS
-from themes import BLOSSOM, FJORD, HIGHLAND, MEADOW
+from pictures.farm.factories import CHIMNEYS, HUBS
+from pictures.farm.themes import BLOSSOM, FJORD, HIGHLAND, MEADOW
 
 OVERLAYS = ("Close", "Lock", "Unlock", "Cleaning")
 # How many things a second drift over each stretch of the farm, and which way they head in degrees.

@@ -4,8 +4,8 @@ import random
 
 from artkit import (CREAM, GOLD, INK, RED, WHITE, circle, element, ellipse, group, light, mix, path, puff, rect, ring, shade,
                     solid, star, svg)
-from plants import SNOW, bush, glow, leaf, litter, ornament, pebbles, rock, rod, standing, stroke, tree
-from themes import BLOSSOM, FJORD, HIGHLAND, MEADOW, OASIS
+from pictures.farm.plants import SNOW, bush, glow, leaf, litter, ornament, pebbles, rock, rod, standing, stroke, tree
+from pictures.farm.themes import BLOSSOM, FJORD, HIGHLAND, MEADOW, OASIS
 
 TILE = 400
 BLEED = 2  # Tiles overlap by this much, so that no seam shows at any zoom.

@@ -3,9 +3,9 @@
 import random
 
 from artkit import CREAM, GOLD, INK, RED, WHITE, WOOD, circle, ellipse, group, light, path, puff, rect, shade, shadow, solid, svg
-from pens import SOIL, STEEL, wool_ball
-from plants import BARK, block, bush, flower, log, pebbles, rock, rod, standing, stroke, stump, tree, tuft, weeds
-from terrain import dappled, scatter
+from pictures.farm.pens import SOIL, STEEL, wool_ball
+from pictures.farm.plants import BARK, block, bush, flower, log, pebbles, rock, rod, standing, stroke, stump, tree, tuft, weeds
+from pictures.farm.terrain import dappled, scatter
 
 WIDTH = 610
 HEIGHT = 390

@@ -24,7 +24,7 @@ def angel():
 
 #: By QuestType.
 QUESTS = [marked(symbols.factory(), HIGHER), marked(symbols.fence(), MORE), marked(symbols.sheep_face(), MORE),
-          marked(group(animals.head(animals.DOGS[0]), at=(0, 6), scale=1.45), MORE), group(symbols.note(), scale=1.2), angel(),
+          marked(group(animals.head(animals.SHEEPDOGS[0]), at=(0, 6), scale=1.45), MORE), group(symbols.note(), scale=1.2), angel(),
           group(items.ticket_icon(), scale=1.25), items.boost(2)]
 
 #: By ACHIEVEMENT_TYPE.

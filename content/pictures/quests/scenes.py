@@ -1,12 +1,12 @@
 """The pictures at the heart of the quest, research, achievement and offline-reward screens."""
 
-from artkit import (BLUE, CREAM, GOLD, GREEN, INK, RED, VIOLET, WHITE, WOOD, circle, element, ellipse, group, light, path,
+from artkit import (BLUE, CREAM, GOLD, GREEN, RED, VIOLET, WHITE, WOOD, circle, element, ellipse, group, light, path,
                     puff, rect, shade, shadow, solid, svg)
-from artkit.paths import box, cord, oval, stroke, twinkle
+from artkit.paths import box, cord, oval, twinkle
 from pictures.creatures import wardrobe
 from pictures.creatures.people import WORKER, person_figure
 from pictures.creatures.sheep import Breed, sheep_figure
-from pictures.events.visitors import ARTIST
+from pictures.events.visitors import ARTIST, easel
 from pictures.farm import plants
 from pictures.icons import symbols, wealth
 
@@ -107,15 +107,7 @@ def trophy_shelf():
                group(medal(BLUE, symbols.clover()), at=(234, -44), scale=0.66, rotate=8), origin=(296, 120))
 
 
-def easel():
-    legs = "".join(cord(leg, WOOD, 5, 3) for leg in ("M0-140L-26 0", "M0-140L26 0"))
-    study = (rect(-34, -126, 68, 62, 4, "#CDEEFF", 0) + path("M-34-84Q0-98 34-82V-64H-34Z", GREEN, 0)
-             + circle(20, -113, 7, GOLD, 0) + path(puff(-6, -88, 12, 8, 7), WHITE, 2) + circle(-19, -91, 5, INK, 0)
-             + stroke("M-11-79V-73M0-79V-73", INK, 2.5) + rect(-34, -126, 68, 62, 4, None))
-    return legs + study + rect(-40, -66, 80, 8, 3, WOOD, 3)
-
-
 def artist():
     return svg(200, 224, path(oval(0, -104, 96, 100), light(VIOLET, 0.78), 0), ellipse(0, -8, 92, 14, "#A9D977", 0),
-               group(easel(), at=(54, -14)), group(person_figure(ARTIST, "Happy", ArmRight=-60), at=(-36, -10), scale=1.55),
+               group(easel(), at=(54, -14), scale=1.1), group(person_figure(ARTIST, "Happy", ArmRight=-60), at=(-36, -10), scale=1.55),
                origin=(100, 216))

@@ -26,8 +26,9 @@ void Shine::OnEnable()
 void Shine::OnUpdate()
 {
     const double intoRound = std::fmod(Time::RealTime() - m_startTime, m_sweepSeconds + m_pauseSeconds);
+    // A greyed button should not ask to be pressed.
     if (m_image)
-        m_image->SetShine(Clamp01(static_cast<float>(intoRound / m_sweepSeconds)));
+        m_image->SetShine(m_image->IsGrey() ? 0 : Clamp01(static_cast<float>(intoRound / m_sweepSeconds)));
 }
 
 void Shine::OnDisable()
