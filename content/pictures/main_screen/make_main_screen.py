@@ -3,8 +3,9 @@
 from artkit import (BLUE, CREAM, GOLD, GREEN, INK, RED, VIOLET, WHITE, WOOD, circle, element, ellipse, group, light, path, puff,
                     rect, shade, solid, svg)
 from artkit.paths import box, cord, disc, stroke
-from pictures.creatures import animals, people, sheep
+from pictures.creatures import animals, people, sheep, vehicles
 from pictures.creatures.flock import BREEDS
+from pictures.farm import plants
 from pictures.icons import items, symbols, wealth
 from pictures.icons.symbols import PINK, STEEL, glint, sparkle
 from pictures.interface.make_interface import lip, raised
@@ -13,6 +14,8 @@ ICON_SIZE = 112
 PARCHMENT = "#FBE7B5"
 LEATHER = "#D9863F"
 SOIL = "#A9703F"
+GRASS = "#9AD862"
+POSTCARD_WIDTH = 572
 
 
 def market_stall():
@@ -157,8 +160,9 @@ ICONS = {
 
 def medallion(colour):
     """The disc under a side button's icon."""
-    return svg(88, 88, circle(44, 47, 41, INK, 0, opacity=0.25), circle(44, 43, 39, lip(colour), 0), ellipse(44, 40, 38, 36, colour, 0),
-               circle(44, 41, 30, light(colour, 0.72), 0), circle(44, 43, 39, None))
+    rim = circle(44, 45, 43, INK, 0, opacity=0.3) + circle(44, 43, 42.5, WHITE, 0)
+    face = circle(44, 43, 38, lip(colour), 0) + ellipse(44, 40, 37, 35, colour, 0) + circle(44, 41, 30, light(colour, 0.6), 0)
+    return svg(88, 88, rim, face, circle(44, 43, 38, None, 3.5))
 
 
 def tab_plate(colour):
@@ -171,7 +175,36 @@ def soft_shadow():
     return svg(16, 24, element("linearGradient", stops, id="fade", x2=0, y2=1), rect(0, 0, 16, 24, 0, "url(#fade)", 0))
 
 
+def postcard(height, *scenery):
+    """A view under a sky with clouds, as wide as the inside of an upgrade popup."""
+    frame = box(2, 2, POSTCARD_WIDTH - 4, height - 4, 24)
+    clouds = [path(puff(x, y, width, 12, 8), WHITE, 0, opacity=0.9) for x, y, width in ((150, 40, 36), (420, 66, 28), (520, 34, 22))]
+    view = group(path(frame, "#BFE6FB", 0), *clouds, *scenery, clip_path="url(#frame)")
+    return svg(POSTCARD_WIDTH, height, element("clipPath", element("path", d=frame), id="frame"), view, path(frame))
+
+
+def meadow_litter(*places):
+    kinds = [plants.tuft(shade(GRASS)), plants.flower(WHITE), plants.tuft(shade(GRASS)), plants.flower(PINK)]
+    return "".join(group(kinds[number % len(kinds)], at=place) for number, place in enumerate(places))
+
+
+def pasture():
+    hills = path("M0 120Q110 56 240 108T572 92V270H0Z", light(GRASS, 0.3), 0) + path("M0 152Q286 128 572 152V270H0Z", GRASS, 0)
+    fence = "".join(group(symbols.fence(), at=(x, 130), scale=0.7) for x in range(16, POSTCARD_WIDTH, 57))
+    litter = meadow_litter((50, 205), (96, 236), (140, 190), (38, 246), (420, 186), (536, 214), (500, 250), (134, 222))
+    return postcard(270, hills, fence, group(plants.hay_bale(), at=(458, 224)), litter)
+
+
+def harbour():
+    sea = rect(0, 96, POSTCARD_WIDTH, 80, 0, "#6EC3EE", 0) + stroke("M40 112h30M130 124h24M500 118h34M400 108h22", WHITE, 3, opacity=0.7)
+    shore = path("M0 146Q286 130 572 150V210H0Z", PARCHMENT, 0) + path("M0 156Q286 142 572 160V210H0Z", GRASS, 0)
+    ship, cart = group(vehicles.ship_figure(), at=(468, 126), scale=0.55), group(symbols.cart(), at=(118, 164), scale=0.7)
+    return postcard(210, sea, ship, shore, cart, meadow_litter((44, 186), (70, 196), (470, 188), (520, 182)))
+
+
 def generate():
+    yield "Main/pasture.svg", pasture()
+    yield "Main/harbour.svg", harbour()
     for name, drawing in ICONS.items():
         yield f"Main/{name}.svg", svg(ICON_SIZE, ICON_SIZE, drawing, origin=(ICON_SIZE // 2, ICON_SIZE // 2))
     for name, colour in {"wood": "#D9A05B", "blue": BLUE, "gold": "#FFB52E", "green": GREEN}.items():

@@ -14,6 +14,8 @@
 #include "game/units/UnitTransport.h"
 #include "game/units/UnitWorker.h"
 #include "shell/screens/Bindings.h"
+#include "shell/screens/ManagerUI.h"
+#include "ui/upgrade/UIFactoryUpgrade.h"
 
 REGISTER_COMPONENT(FactoryNormal);
 
@@ -172,16 +174,13 @@ void FactoryNormal::RefreshUpgradeReward(bool isFirst)
 
 void FactoryNormal::QuickUpgrade(const UpgradePlan& plan)
 {
-    EventUpgrade(GetCurrentLevel() + plan.levels, plan.cost);
-    const UpgradeRewardTotal earned = EarnedRewards(*m_data);
-    if (earned.addWorker + earned.addGem > 0)
-        m_data->m_upgradeRewardIndex = earned.nextIndex;
-    GrantMilestoneGems(earned.addGem, ITEM_ID::FactoryUpgrade);
+    if (const int gems = BuyUpgrade(plan); gems > 0)
+        Game::Data().AddGem(gems);
 }
 
 void FactoryNormal::OpenUpgradeUI()
 {
-    // TODO(UIFactoryUpgrade): OpenUI<UIFactoryUpgrade>()->SetUpgradeData({this, &FactoryNormal::OnCloseUpgradeUI})
+    OpenUI<UIFactoryUpgrade>()->SetUpgradeData({this, &FactoryNormal::OnCloseUpgradeUI});
 }
 
 UnitManager* FactoryNormal::CreateUnitManager(std::shared_ptr<DataSaveUnitManager> data)

@@ -28,12 +28,11 @@ void NotifyTutorialOfTap()
         Game::Notice().NoticeChangeDialogueState.SendEventNotice();
 }
 
-void GrantMilestoneGems(int gems, ITEM_ID source)
+int ReportMilestoneGems(int gems, ITEM_ID source)
 {
-    if (gems <= 0)
-        return;
-    Game::Data().AddGem(gems);
-    AnalyticsManager::Instance()->GetResource(RESOURCE_TYPE::Farm, source, CURRENCY::Gem, static_cast<float>(gems));
+    if (gems > 0)
+        AnalyticsManager::Instance()->GetResource(RESOURCE_TYPE::Farm, source, CURRENCY::Gem, static_cast<float>(gems));
+    return gems;
 }
 
 void FieldUpgradeButton::OnCreate()

@@ -99,5 +99,5 @@ private:
 
 /// Lets the tutorial's dialogue know of a tap that it may be waiting for.
 void NotifyTutorialOfTap();
-/// Pays the gems of the milestones that a held upgrade button has passed.
-void GrantMilestoneGems(int gems, ITEM_ID source);
+/// Tells analytics of the gems that an upgrade's milestones gave, if any, and returns them.
+int ReportMilestoneGems(int gems, ITEM_ID source);

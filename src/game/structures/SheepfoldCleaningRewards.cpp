@@ -15,6 +15,7 @@
 #include "shell/services/AnalyticsManager.h"
 #include "shell/sound/ManagerSound.h"
 #include "shell/widgets/EventTriggerOnClick.h"
+#include "ui/main/UIGame.h"
 
 REGISTER_COMPONENT(SheepfoldCleaningRewards);
 
@@ -34,8 +35,8 @@ Node* FlightLayer()
 
 Flight FlightToInventory(Vec2 start)
 {
-    // TODO(UIGame): the target is GetUI<UIGame>()->GetInventoryPosition()
-    return {.start = start, .spread = Spread::Narrow()};
+    return {
+        .start = start, .target = GetUI<UIGame>()->GetInventoryPosition()->GetPosition(), .spread = Spread::Narrow()};
 }
 
 void ReportItem(ITEM_TYPE type, int index)
@@ -63,7 +64,8 @@ void CollectTimeTicket(int index, Vec2 start)
 void CountPieceFlights(int change)
 {
     Game::InGame().m_piecesGemEffectCount += change;
-    // TODO(UIGame): GetUI<UIGame>()->SetGemRepairBoxIconState(m_piecesGemEffectCount > 0)
+    if (UIGame* screen = GetUI<UIGame>())
+        screen->SetGemRepairBoxIconState(Game::InGame().m_piecesGemEffectCount > 0);
 }
 
 void CollectGemPieces(int pieces, Vec2 start)
@@ -71,10 +73,11 @@ void CollectGemPieces(int pieces, Vec2 start)
     Game::Data().AddGemPieces(pieces);
     AnalyticsManager::Instance()->GetResource(RESOURCE_TYPE::Farm, ITEM_ID::FarmClear, CURRENCY::GemPiece,
                                               static_cast<float>(pieces));
+    const Vec2 box = GetUI<UIGame>()->GetGemRepairPosition()->GetPosition();
     const int iconCount = pieces / PiecesPerIcon;
     for (int i = 1; i <= iconCount; ++i) {
-        // TODO(UIGame): the target is GetUI<UIGame>()->GetGemRepairPosition()
-        Flight flight{.start = start, .spread = Spread::Narrow(), .delay = Random::Range(0.0f, LongestPieceDelay)};
+        Flight flight{
+            .start = start, .target = box, .spread = Spread::Narrow(), .delay = Random::Range(0.0f, LongestPieceDelay)};
         if (i == iconCount) {
             CountPieceFlights(1);
             flight.delay = LongestPieceDelay;

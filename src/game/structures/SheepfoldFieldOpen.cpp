@@ -16,6 +16,8 @@
 #include "game/units/UnitSheep.h"
 #include "game/units/UnitSheepdog.h"
 #include "shell/screens/Bindings.h"
+#include "shell/screens/ManagerUI.h"
+#include "ui/upgrade/UISheepfoldUpgrade.h"
 
 REGISTER_COMPONENT(SheepfoldFieldOpen);
 
@@ -129,19 +131,13 @@ void SheepfoldFieldOpen::OnClickWildSheep()
 
 void SheepfoldFieldOpen::OpenUpgradeUI()
 {
-    // TODO(UISheepfoldUpgrade): OpenUI<UISheepfoldUpgrade>()->SetUpgradeData(m_sheepfold->Index())
+    OpenUI<UISheepfoldUpgrade>()->SetUpgradeData(m_sheepfold->Index());
 }
 
 void SheepfoldFieldOpen::QuickUpgrade(const UpgradePlan& plan)
 {
-    m_sheepfold->EventState(EventSheepfoldState::Upgrade, {m_sheepfold->GetCurrentLevel() + plan.levels, plan.cost});
-
-    DataSaveSheepfold& record = *m_sheepfold->GetData();
-    const UpgradeRewardTotal earned =
-        Game::Tables().ItemInfo().GetTotalRewardSheepfoldUpgrade(record.m_rewardUpgradeIndex, record.m_level);
-    if (earned.addGem > 0)
-        record.m_rewardUpgradeIndex = earned.nextIndex;
-    GrantMilestoneGems(earned.addGem, ITEM_ID::SheepfoldUpgrade);
+    if (const int gems = m_sheepfold->BuyUpgrade(plan); gems > 0)
+        Game::Data().AddGem(gems);
 }
 
 Node* SheepfoldFieldOpen::GetButtonUpgrade() const

@@ -78,6 +78,16 @@ UpgradePlan StructureFactory::PlanUpgrade() const
                                    Game::Data().GetGold(), [this](int level) { return GetCostFactoryUpgrade(level); });
 }
 
+int StructureFactory::BuyUpgrade(const UpgradePlan& plan)
+{
+    EventState(EventFactoryState::Upgrade, {GetCurrentLevel() + plan.levels, plan.cost});
+    const UpgradeRewardTotal earned =
+        Game::Tables().ItemInfo().GetTotalRewardFactoryUpgrade(m_data->m_upgradeRewardIndex, GetCurrentLevel());
+    if (earned.addWorker + earned.addGem > 0)
+        m_data->m_upgradeRewardIndex = earned.nextIndex;
+    return ReportMilestoneGems(earned.addGem, ITEM_ID::FactoryUpgrade);
+}
+
 BigInteger StructureFactory::AddStorageWool(const BigInteger& amount)
 {
     return m_data->m_storageWool = std::max(m_data->m_storageWool + amount, BigInteger());

@@ -153,6 +153,16 @@ UpgradePlan StructureSheepfold::PlanUpgrade() const
                                      [this](int level) { return GetCostSheepfoldUpgrade(level); });
 }
 
+int StructureSheepfold::BuyUpgrade(const UpgradePlan& plan)
+{
+    EventState(EventSheepfoldState::Upgrade, {GetCurrentLevel() + plan.levels, plan.cost});
+    const UpgradeRewardTotal earned =
+        Game::Tables().ItemInfo().GetTotalRewardSheepfoldUpgrade(m_data->m_rewardUpgradeIndex, GetCurrentLevel());
+    if (earned.addGem > 0)
+        m_data->m_rewardUpgradeIndex = earned.nextIndex;
+    return ReportMilestoneGems(earned.addGem, ITEM_ID::SheepfoldUpgrade);
+}
+
 BigInteger StructureSheepfold::GetCostBuyForGold() const
 {
     return Game::Tables().SheepfoldInfo().GetCostSheepfoldForGold(m_index);

@@ -76,6 +76,9 @@ public:
     BigInteger GetCostSheepfoldUpgrade(int level) const;
     /// What the chosen upgrade multiple buys now.
     UpgradePlan PlanUpgrade() const;
+    /// Buys the plan, if the gold pays for it, and moves past the milestones up to the level reached. Returns their
+    /// gems, for the caller to pay.
+    int BuyUpgrade(const UpgradePlan& plan);
     BigInteger GetCostBuyForGold() const;
     int GetCostBuyForGem() const;
     bool CheckAvailableUpgrade() const;

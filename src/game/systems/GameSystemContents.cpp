@@ -20,6 +20,7 @@
 #include "game/systems/GameSystemData.h"
 #include "game/systems/GameSystemRoot.h"
 #include "shell/screens/ManagerUI.h"
+#include "ui/main/UIGame.h"
 
 template <class Module>
 void GameSystemContents::StartModule(Ref<Module>& module)
@@ -47,7 +48,7 @@ void GameSystemContents::Initialize()
     // TODO(ContentWildFamilySheep): StartModule(m_wildFamilySheep);
     StartModule(m_dailyAd);
 
-    // TODO(UIGame): OpenUI<UIGame>({.useAnimation = false, .useBackground = false, .isIgnoreEscape = true});
+    OpenUI<UIGame>({.useAnimation = false, .useBackground = false, .isIgnoreEscape = true});
 
     LocalDataGroup& local = Game::Tables().LocalData();
     if (local.GetResetComplete()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Image.h"
 #include "engine/scene/Wired.h"
 #include "engine/text/Text.h"
 
@@ -14,6 +15,7 @@ public:
     void SetValue(float share);
     /// Also labels the bar "3/5". A count beyond the target reads as the target.
     void SetProgress(std::int64_t count, std::int64_t target);
+    void SetFill(Sprite sprite) { m_fill->GetComponent<Image>()->SetSprite(std::move(sprite)); }
     void SetLabel(std::string text) { m_label->SetText(std::move(text)); }
 
     void Configure(const Attributes& attributes) override;

@@ -10,6 +10,7 @@
 #include "shell/resources/ResourceLoader.h"
 #include "shell/screens/ManagerUI.h"
 #include "shell/sound/ManagerSound.h"
+#include "ui/main/UIGame.h"
 
 REGISTER_COMPONENT(UIEffectWealth);
 REGISTER_COMPONENT(UIEffectGetWildUnit);
@@ -145,9 +146,21 @@ UIEffectWealth* UIEffectWealth::Prepare(Reward reward, Swarm swarm)
     return screen;
 }
 
-Vec2 UIEffectWealth::PositionOf(Home)
+Vec2 UIEffectWealth::PositionOf(Home home)
 {
-    // TODO(UIGame): the world position of the open main screen's gold counter, gem counter or tab for this Home.
+    const UIGame* screen = GetUI<UIGame>();
+    if (!screen)
+        return {0, 0};
+    switch (home) {
+    case Home::GoldCounter:
+        return screen->GetGoldPosition()->GetPosition();
+    case Home::GemCounter:
+        return screen->GetGemPosition()->GetPosition();
+    case Home::InventoryTab:
+        return screen->GetInventoryPosition()->GetPosition();
+    case Home::CollectionTab:
+        return screen->GetCollectionPosition()->GetPosition();
+    }
     return {0, 0};
 }
 

@@ -39,7 +39,7 @@ public:
     void SetEventEmergencyButtonState(bool isActive);
     void SetEventTreasureHuntButtonState(bool isActive);
     /// Whether an emergency quest is running.
-    bool IsActiveEventEmergency() const { return m_isActiveEventEmergency; }
+    bool IsActiveEventEmergency() const { return m_objEventEmergency->IsActiveSelf(); }
 
 private:
     // The lasting buttons: GamePanelMiddle.cpp
@@ -74,11 +74,11 @@ private:
     // The random events' buttons: GamePanelMiddleEvents.cpp
     void InitializeEvents();
     void OnEventContents(EventContentType type, bool isOn, const Args& param);
+    void OfferEvent(SideButton& button, RoutineHandle& countdown, bool isOn);
     void OnEventMusician(bool isOn, std::optional<bool> isFever);
     void OnEventMole(bool isOn);
     void OnEventEmergency(bool isOn, std::optional<bool> detail);
-    void StartEmergencyQuest();
-    void EndEmergencyQuest(bool isWon);
+    void SetEmergencyQuestRunning(bool isRunning);
     void OnChangeGold(const BigInteger& balance, const BigInteger& change);
     void DisplayEventEmergencyState();
     void OnClickEventMusician();
@@ -125,7 +125,6 @@ private:
     RoutineHandle m_routineMole;
     RoutineHandle m_routineEmergency;
     RoutineHandle m_routineTreasureHunt;
-    bool m_isActiveEventEmergency = false;
     /// A quest that ran out before the player's eyes may be tried again; one that ran out while they were away may not.
     bool m_hasChanceRetryEventEmergency = false;
 };

@@ -56,6 +56,7 @@ private:
     void OnAddItem(int count, bool isAlert);
     void RefreshShopBadge();
     void RefreshCollectionBadge();
+    static bool HasCollectionSheepAlert();
     void RefreshResetBadge();
     void OnTimerBoost(BoostMultiplyType type, TimerState state, TimeSpan remaining);
     void RefreshBoostTab();
@@ -68,6 +69,7 @@ private:
     void ClosePreTab();
     void ShowSelectedTab();
     BaseUI* OpenTabScreen(TabContentType type);
+    static BaseUI* OpenCollectionPopup();
     void OnCloseTabScreen(TabContentType type);
 
     // What opens as the farm grows: UIGameUnlocks.cpp

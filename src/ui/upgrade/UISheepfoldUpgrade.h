@@ -17,7 +17,7 @@ private:
     UpgradePlan Plan() const override;
     std::optional<Milestone> NextMilestone() const override;
     void ShowStats(std::optional<int> upgradedLevel) override;
-    void Buy(const UpgradePlan& plan, Vec2 rewardPosition) override;
+    int Buy(const UpgradePlan& plan) override;
     void MoveToSheepfold(bool isNext) override;
     void ShowSheep();
 

@@ -47,7 +47,7 @@ protected:
     UpgradePopup(GameStructureType type, std::string_view titleKey) : m_type(type), m_titleKey(titleKey) {}
 
     void OnCreate() override;
-    /// Once the popup knows its structure.
+    /// Shows the structure as it is now.
     void Fill();
 
     virtual int GetLevel() const = 0;
@@ -56,8 +56,8 @@ protected:
     virtual std::optional<Milestone> NextMilestone() const = 0;
     /// `upgradedLevel` is none at the top level.
     virtual void ShowStats(std::optional<int> upgradedLevel) = 0;
-    /// Milestone gems fly from `rewardPosition`.
-    virtual void Buy(const UpgradePlan& plan, Vec2 rewardPosition) = 0;
+    /// Returns the gems of the milestones passed, which are still to be paid.
+    virtual int Buy(const UpgradePlan& plan) = 0;
     virtual void MoveToSheepfold(bool isNext) = 0;
 
 private:
@@ -67,7 +67,8 @@ private:
     void OnClickClose();
     void RefreshUpgradeInfo();
     void RefreshRewardLevelInfo();
-    void MoveGauge(float share, bool hasPassedMilestone);
+    void MoveGauge(float share);
+    Routine ShowFullGauge();
 
     Wired<Text> m_textTitle{this, "m_textTitle"};
     Wired<Button> m_buttonClose{this, "m_buttonClose"};

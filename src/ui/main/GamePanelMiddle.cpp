@@ -1,0 +1,346 @@
+#include "ui/main/GamePanelMiddle.h"
+
+#include "engine/resources/Templates.h"
+#include "game/contents/ContentAchievement.h"
+#include "game/contents/ContentDailyAd.h"
+#include "game/contents/ContentExpedition.h"
+#include "game/contents/ContentShop.h"
+#include "game/systems/GameSystemContents.h"
+#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemInGame.h"
+#include "game/systems/GameSystemMaker.h"
+#include "game/systems/GameSystemNotice.h"
+#include "game/systems/GameSystemRoot.h"
+#include "game/units/events/ArtistNormal.h"
+#include "ui/common/Durations.h"
+#include "ui/main/UIGame.h"
+#include "ui/quests/UIAchievement.h"
+#include "ui/quests/UIQuest.h"
+#include "ui/quests/UIQuestArt.h"
+#include "ui/quests/UIResearchList.h"
+#include "ui/shop/UIPiecesGemShop.h"
+#include "ui/shop/UIShop.h"
+#include "ui/upgrade/NoticeHelpFactoryUpgrade.h"
+
+REGISTER_COMPONENT(GamePanelMiddle);
+
+namespace {
+
+constexpr double DailyAdStepSeconds = 0.5;
+constexpr double CameraStepSeconds = 0.25;
+/// In world units: this near to an end of the farm, the camera counts as being there.
+constexpr float CameraEndMargin = 0.1f;
+constexpr int FarmsWithArtQuest = 4;
+
+MoveCamera& FarmCamera()
+{
+    return *Game::Root().GetMoveCamera();
+}
+
+bool HasSkilledUnit()
+{
+    DataGroupSave& save = Game::Save();
+    return save.IsExistManagerUnit() || save.IsExistSheepdogUnit() || save.IsExistWildAnimalUnit();
+}
+
+} // namespace
+
+void GamePanelMiddle::Initialize(UIGame& ui)
+{
+    m_ui = &ui;
+    m_questCompleteBox->Init(UICompleteContents::CONTENTS_TYPE::QUEST);
+    m_researchCompleteBox->Init(UICompleteContents::CONTENTS_TYPE::RESEARCH);
+    m_achievementCompleteBox->Init(UICompleteContents::CONTENTS_TYPE::ACHIEVEMENT);
+    BindButtons();
+    Listen();
+    InitializeEvents();
+
+    RefreshQuestBadge();
+    RefreshResearchBadge();
+    RefreshAchievementBadge();
+    RefreshExpeditionBadge();
+    RefreshGemPieces();
+    RefreshDailyBonus();
+    RefreshQuestArt();
+    OnDailyReset();
+    m_buttonUnitSkill->SetActive(HasSkilledUnit());
+    StartRoutine(CountDownDailyAd());
+    StartRoutine(FollowCamera());
+}
+
+void GamePanelMiddle::BindButtons()
+{
+    BindButton(m_buttonQuest, {this, &GamePanelMiddle::OnClickQuest});
+    BindButton(m_buttonResearch, {this, &GamePanelMiddle::OnClickResearch});
+    BindButton(m_buttonAchievement, {this, &GamePanelMiddle::OnClickAchievement});
+    BindButton(m_buttonGemRepair, {this, &GamePanelMiddle::OnClickGemPieces});
+    BindButton(m_buttonExploration, {this, &GamePanelMiddle::OnClickExpedition});
+    BindButton(m_buttonDaily, {this, &GamePanelMiddle::OnClickDailyBonus});
+    BindButton(m_buttonQuestArt, {this, &GamePanelMiddle::OnClickQuestArt});
+    // TODO(UIDailyADReward): BindButton(m_buttonDailyAd, [] { OpenUI<UIDailyADReward>(); });
+    // TODO(UIUnitSkill): BindButton(m_buttonUnitSkill, [] { OpenUI<UIUnitSkill>(); });
+    BindButton(m_buttonWildAnimal,
+               [] { FarmCamera().MoveToWorldPosition(Game::InGame().GetWildAnimalAreaEndPosition()); });
+    BindButton(m_buttonUp, [] { FarmCamera().MoveToTop(); });
+    BindButton(m_buttonDown, [] { FarmCamera().MoveToBottom(); });
+}
+
+void GamePanelMiddle::Listen()
+{
+    GameSystemNotice& notice = Game::Notice();
+    ListenWhileActive(notice.NoticeChangeUIGameButtonContentAlert, this, &GamePanelMiddle::SetButtonActiveNoticeIcon);
+    ListenWhileActive(notice.NoticeChangeQuest, this, &GamePanelMiddle::RefreshQuestBadge);
+    ListenWhileActive(notice.NoticeChangeResearchPoint, this, &GamePanelMiddle::RefreshResearchBadge);
+    ListenWhileActive(notice.NoticeChangeAlertAchievement, this, &GamePanelMiddle::RefreshAchievementBadge);
+    ListenWhileActive(notice.NoticeChangeGemPieces, this, &GamePanelMiddle::RefreshGemPieces);
+    ListenWhileActive(notice.NoticeChangeDailyBonus, this, &GamePanelMiddle::RefreshDailyBonus);
+    ListenWhileActive(notice.NoticeChangeExpeditionAlert, this, &GamePanelMiddle::RefreshExpeditionBadge);
+    ListenWhileActive(notice.NoticeChangeExpedition, this, &GamePanelMiddle::OnChangeExpeditionState);
+    ListenWhileActive(notice.NoticeChangeQuestArt, this, &GamePanelMiddle::RefreshQuestArt);
+    ListenWhileActive(notice.NoticeBuyManagerUnit, this, &GamePanelMiddle::OnBuyUnit);
+    ListenWhileActive(notice.NoticeHelpFactoryUpgrade, this, &GamePanelMiddle::ShowFactoryUpgradeHelp);
+    // TODO(ContentWildAnimal): on NoticeChangeWildAnimalState, Appear: ShowWildVisitor(its kind); Leave:
+    // HideWildVisitor
+    // TODO(ContentWildFamilySheep): the same on NoticeChangeWildFamilySheepState, with Wild_FamilySheep
+    Game::Contents().DailyAD().AddEventDailyReset({this, &GamePanelMiddle::OnDailyReset});
+}
+
+SideButton* GamePanelMiddle::FindButton(ButtonContentType type) const
+{
+    // In the order of ButtonContentType.
+    const std::vector<SideButton*> buttons{
+        m_buttonResearch,          m_buttonQuest,    m_buttonEventMusician, m_buttonEventMole, m_buttonEventEmergency,
+        m_buttonEventTreasureHunt, m_buttonDaily,    m_buttonExploration,   m_buttonUnitSkill, m_buttonAchievement,
+        m_buttonWildAnimal,        m_buttonQuestArt, m_buttonGemRepair,     m_buttonDailyAd};
+    const auto index = static_cast<std::size_t>(type);
+    return index < buttons.size() ? buttons[index] : nullptr;
+}
+
+void GamePanelMiddle::SetButtonActiveNoticeIcon(ButtonContentType type, ContentNoticeType look)
+{
+    if (SideButton* button = FindButton(type))
+        button->Badge().SetLook(look);
+}
+
+ContentNoticeType GamePanelMiddle::GetCurrentButtonActiveNoticeIconState(ButtonContentType type) const
+{
+    const SideButton* button = FindButton(type);
+    return button ? button->Badge().GetLook() : ContentNoticeType::Inactive;
+}
+
+/// Shows a button with the chime, or hides it.
+void GamePanelMiddle::Reveal(SideButton& button, bool isShown)
+{
+    if (isShown)
+        m_ui->PlayAppearIconSound();
+    button.SetActive(isShown);
+}
+
+// Quests, research and achievements
+
+void GamePanelMiddle::GreyFinishedContents()
+{
+    m_buttonQuest->SetGreyed(!Game::Data().CheckCurrentQuestOrder());
+    m_buttonResearch->SetGreyed(Game::Data().CheckCompletedResearchUpgrade());
+    m_buttonAchievement->SetGreyed(Game::Contents().Achievement().IsAllCompleteAchievement());
+}
+
+void GamePanelMiddle::RefreshQuestBadge()
+{
+    m_buttonQuest->Badge().Show(Game::Data().CheckCurrentQuestOrder() && Game::Data().CheckCurrentQuestCompleted());
+}
+
+void GamePanelMiddle::RefreshResearchBadge()
+{
+    m_buttonResearch->Badge().Show(Game::Data().CheckAvailableResearchUpgrade());
+}
+
+void GamePanelMiddle::RefreshAchievementBadge()
+{
+    m_buttonAchievement->Badge().Show(Game::Tables().LocalData().GetAlertAchievement());
+}
+
+void GamePanelMiddle::OnClickQuest()
+{
+    if (!Game::Data().CheckCurrentQuestOrder()) {
+        m_questCompleteBox->Show();
+        return;
+    }
+    OpenUI<UIQuest>()->AddOnClose({this, [this] {
+                                       RefreshQuestBadge();
+                                       GreyFinishedContents();
+                                   }});
+}
+
+void GamePanelMiddle::OnClickResearch()
+{
+    if (Game::Data().CheckCompletedResearchUpgrade()) {
+        m_researchCompleteBox->Show();
+        return;
+    }
+    OpenUI<UIResearchList>()->AddOnClose({this, [this] {
+                                              m_buttonResearch->Badge().Show(false);
+                                              GreyFinishedContents();
+                                          }});
+}
+
+void GamePanelMiddle::OnClickAchievement()
+{
+    if (Game::Contents().Achievement().IsAllCompleteAchievement()) {
+        m_achievementCompleteBox->Show();
+        return;
+    }
+    OpenUI<UIAchievement>()->AddOnClose({this, &GamePanelMiddle::GreyFinishedContents});
+}
+
+// Gems
+
+/// Until the box has been introduced it is there unseen, as the first pieces need a place to fly to.
+void GamePanelMiddle::RefreshGemPieces()
+{
+    const bool isIntroduced = Game::Save().GetOpenContentState(OpenContentType::RepairGemShopGuide);
+    m_buttonGemRepair->GetNode()->SetOpacity(isIntroduced ? 1 : 0);
+    m_buttonGemRepair->GetNode()->SetIgnoresTouches(!isIntroduced);
+
+    const TableShopPiecesGem* chest = Game::Contents().Shop().GetTableShopPiecesGem();
+    if (chest && Game::Data().GetGemPieces() >= chest->minCount)
+        m_buttonGemRepair->Badge().Show(true);
+}
+
+void GamePanelMiddle::SetGemRepairBoxIcon(bool isOpen)
+{
+    m_buttonGemRepair->Icon().SetSprite(Sprite::Load(isOpen ? "Main/gem_box_open" : "Main/gem_box"));
+}
+
+void GamePanelMiddle::OnClickGemPieces()
+{
+    UIPiecesGemShop::Show();
+    m_buttonGemRepair->Badge().Show(false);
+    Game::Tables().LocalData().SetAlertPiecesGemShop(false);
+}
+
+void GamePanelMiddle::RefreshDailyBonus()
+{
+    const SHOP_ADS_GET_GEM_STATE state = Game::Data().GetAdsGetGemState();
+    const bool isOnOffer = state == SHOP_ADS_GET_GEM_STATE::DAILY_FREE || state == SHOP_ADS_GET_GEM_STATE::ENABLE_ADS;
+    Reveal(*m_buttonDaily, isOnOffer);
+    m_buttonDaily->Badge().Show(isOnOffer);
+}
+
+void GamePanelMiddle::OnClickDailyBonus()
+{
+    m_buttonDaily->Badge().Calm();
+    UIShop::Show(SHOP_ITEM_TYPE::GEM);
+}
+
+// Daily ads
+
+void GamePanelMiddle::RefreshDailyAd()
+{
+    ContentDailyAd& dailyAd = Game::Contents().DailyAD();
+    const TimeSpan untilReset = dailyAd.GetNextTime() - DateTime::Now();
+    const bool hasReward = dailyAd.CheckHasReward();
+    m_buttonDailyAd->SetInteractable(hasReward);
+    m_buttonDailyAd->SetTimerText(hasReward ? "" : FormatClock(untilReset));
+}
+
+void GamePanelMiddle::OnDailyReset()
+{
+    m_buttonDailyAd->Badge().Show(Game::Contents().DailyAD().CheckHasReward());
+}
+
+void GamePanelMiddle::OnChangeUIStateDailyAd(bool isOpen)
+{
+    if (isOpen)
+        m_buttonDailyAd->Badge().Show(false);
+    else
+        RefreshDailyAd();
+}
+
+Routine GamePanelMiddle::CountDownDailyAd()
+{
+    while (true) {
+        RefreshDailyAd();
+        co_await Seconds(DailyAdStepSeconds);
+    }
+}
+
+// Expeditions, art, skills and visitors
+
+void GamePanelMiddle::RefreshExpeditionBadge()
+{
+    m_buttonExploration->Badge().Show(Game::Contents().Expedition().GetExpeiditionAlert());
+}
+
+void GamePanelMiddle::OnChangeExpeditionState()
+{
+    if (!m_animExpeditionLeaving->IsActiveInHierarchy())
+        return;
+    const bool isUnderWay = Game::Contents().Expedition().GetIsAnyLeavingExpedition();
+    m_animExpeditionLeaving->Play(isUnderWay ? "LeavingExpeditionAnimation" : "none");
+}
+
+void GamePanelMiddle::OnClickExpedition()
+{
+    m_buttonExploration->Badge().Calm();
+    // TODO(UIExpedition): OpenUI<UIExpedition>();
+}
+
+void GamePanelMiddle::RefreshQuestArt()
+{
+    using enum QUEST_ART_STATE;
+    const QUEST_ART_STATE state = Game::Data().GetCurrentMapData()->m_questArtState;
+    const bool isRunning = state == ENABLE_QUEST || state == ACCEPT_QUEST || state == COMPLETE_QUEST;
+    Reveal(*m_buttonQuestArt, isRunning && Game::Data().GetMapIndex() < FarmsWithArtQuest);
+    m_buttonQuestArt->Badge().Show(state == COMPLETE_QUEST);
+}
+
+void GamePanelMiddle::OnClickQuestArt()
+{
+    const auto* artist = Game::Maker().GetEventUnit<ArtistNormal>();
+    if (artist && Game::Data().GetCurrentMapData()->m_questArtState == QUEST_ART_STATE::ENABLE_QUEST) {
+        FarmCamera().MoveToWorldPosition(artist->GetNode()->GetPosition());
+        return;
+    }
+    OpenUI<UIQuestArt>();
+}
+
+void GamePanelMiddle::OnBuyUnit()
+{
+    if (!m_buttonUnitSkill->IsActiveSelf())
+        Reveal(*m_buttonUnitSkill, true);
+}
+
+void GamePanelMiddle::ShowWildVisitor(WildAnimalType type)
+{
+    // TODO(ContentWildFamilySheep): for Wild_FamilySheep the icon is GetSpriteFamilyIcon()
+    m_buttonWildAnimal->Icon().SetSprite(
+        Sprite::Load(type == WildAnimalType::Wild_Animal ? "Main/wild_animal" : "Main/wild_sheep"));
+    Reveal(*m_buttonWildAnimal, true);
+    m_buttonWildAnimal->Badge().Show(true);
+}
+
+void GamePanelMiddle::HideWildVisitor()
+{
+    m_buttonWildAnimal->SetActive(false);
+    m_buttonWildAnimal->Badge().Show(false);
+}
+
+void GamePanelMiddle::ShowFactoryUpgradeHelp()
+{
+    if (m_noticeHelpFactoryUpgrade || Game::Save().GetOpenContentState(OpenContentType::HelpNeverAgain))
+        return;
+    m_noticeHelpFactoryUpgrade =
+        Templates::Instantiate<NoticeHelpFactoryUpgrade>("NoticeHelpFactoryUpgrade", m_transformNoticeParent);
+}
+
+/// Offers the way to whichever end of the farm the camera is not at.
+Routine GamePanelMiddle::FollowCamera()
+{
+    while (true) {
+        const float height = FarmCamera().GetNode()->GetLocalPosition().y;
+        m_buttonUp->SetActive(height < -CameraEndMargin);
+        m_buttonDown->SetActive(height > FarmCamera().GetLimitPosition().y + CameraEndMargin);
+        co_await Seconds(CameraStepSeconds);
+    }
+}

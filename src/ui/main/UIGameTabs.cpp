@@ -1,0 +1,114 @@
+#include "game/contents/ContentDailyAd.h"
+#include "game/structures/FieldButtons.h"
+#include "game/systems/GameSystemContents.h"
+#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemRoot.h"
+#include "ui/main/UIGame.h"
+#include "ui/shop/UIShop.h"
+
+namespace {
+
+/// Behind the main screen, so that the tabs stay within reach.
+constexpr DisplayLayerType TabLayer = DisplayLayerType::Local_Back;
+
+/// The world map hides the whole farm, which then need not be drawn or moved.
+void ShowFarm(bool isShown)
+{
+    Game::Root().GetMoveCamera()->SetActive(isShown);
+}
+
+} // namespace
+
+void UIGame::OnClickTab(TabContentType type)
+{
+    if (m_isDisable)
+        return;
+    const TabContentType next = type == m_selectTab ? TabContentType::None : type;
+    ClosePreTab();
+    m_selectTab = next;
+    ShowSelectedTab();
+    if (BaseUI* screen = OpenTabScreen(next))
+        screen->AddOnClose({this, [this, next] { OnCloseTabScreen(next); }});
+}
+
+/// The screens' close hooks call OnClickTab in turn, and must find nothing selected.
+void UIGame::ClosePreTab()
+{
+    const TabContentType previous = std::exchange(m_selectTab, TabContentType::None);
+    if (previous == TabContentType::None || previous == TabContentType::Shop)
+        return;
+    for (BaseUI* screen : Managers::UI()->GetOpenScreens()) {
+        if (screen->GetLayer() == TabLayer)
+            screen->CloseSelf();
+    }
+}
+
+void UIGame::ShowSelectedTab()
+{
+    using enum TabContentType;
+    m_panelTop->SetVisible(m_selectTab != WorldMap);
+    m_panelTop->SetShadow(m_selectTab == None);
+    SetTopPenelCover(m_selectTab == BoostInventory || m_selectTab == AdBoost || m_selectTab == Collection);
+    m_panelMiddle->SetVisible(m_selectTab == None);
+    m_panelMiddle->OnChangeExpeditionState();
+    for (int index = 0; index < m_arrTab.Count(); ++index)
+        m_arrTab[index]->SetTabOnClickState(index == static_cast<int>(m_selectTab));
+    RefreshBoostTab();
+}
+
+BaseUI* UIGame::OpenTabScreen(TabContentType type)
+{
+    switch (type) {
+    case TabContentType::None:
+        return nullptr;
+    case TabContentType::Shop:
+        Tab(type).Badge().Calm();
+        return UIShop::Show(Game::Tables().LocalData().GetAlertAdsRandomBoost() ? SHOP_ITEM_TYPE::BOOST
+                                                                                : SHOP_ITEM_TYPE::PACKAGE);
+    case TabContentType::BoostInventory:
+        // TODO(UIInventoryItem): return OpenUI<UIInventoryItem>({.layer = TabLayer});
+        return nullptr;
+    case TabContentType::AdBoost:
+        Tab(type).Badge().Calm();
+        NotifyTutorialOfTap();
+        // TODO(UIADBoost): return OpenUI<UIADBoost>({.layer = TabLayer});
+        return nullptr;
+    case TabContentType::Collection:
+        return OpenCollectionPopup();
+    case TabContentType::WorldMap:
+        if (Tab(type).Badge().GetLook() == ContentNoticeType::Active_NoAnimation)
+            Game::Save().SetOpenContentState(OpenContentType::Reset, true);
+        // TODO(UIWorldMap): ShowFarm(false); return OpenUI<UIWorldMap>({.layer = TabLayer, .useAnimation = false});
+        return nullptr;
+    }
+    return nullptr;
+}
+
+/// At the first page that has news.
+BaseUI* UIGame::OpenCollectionPopup()
+{
+    // TODO(UICollectionSheep): with {.layer = TabLayer, .useAnimation = false}, open the first that applies:
+    // UICollectionSheep if HasCollectionSheepAlert(); UICollectionProduct, UICollectionWarehouse, UICollectionArt by
+    // their alerts in Game::Data(); else UICollectionSheep
+    return nullptr;
+}
+
+void UIGame::OnCloseTabScreen(TabContentType type)
+{
+    if (m_isDisable)
+        return;
+    if (type == TabContentType::BoostInventory)
+        SetAutoTabActiveNoticeIcon(type, false);
+    if (type == TabContentType::WorldMap)
+        ShowFarm(true);
+    OnClickTab(TabContentType::None);
+    if (type == TabContentType::Shop && Game::Contents().DailyAD().CheckHasReward()) {
+        // TODO(UIDailyADReward): OpenUI<UIDailyADReward>();
+    }
+}
+
+void UIGame::SetTabActiveState(TabContentType type, bool isUnlocked)
+{
+    if (CanChangeTab(type))
+        Tab(type).SetTabLockState(isUnlocked);
+}

@@ -1,0 +1,45 @@
+#include "game/contents/ContentGameEvent.h"
+#include "game/systems/GameSystemContents.h"
+#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemNotice.h"
+#include "playtest/Gallery.h"
+#include "shell/screens/ManagerUI.h"
+#include "ui/main/UIGame.h"
+#include "ui/upgrade/UIFactoryUpgrade.h"
+#include "ui/upgrade/UISheepfoldUpgrade.h"
+
+GALLERY_SCENE(UIGame, .start = Start::Farm) {}
+
+/// Everything that can show at once.
+GALLERY_SCENE(UIGame_crowded)
+{
+    using enum EventContentType;
+    Game::Data().AddADBoostTime(30 * 3600);
+    Game::Data().AddGold(Game::Data().GetGold() * 1000);
+    for (const EventContentType kind : {EventMole, EventMusician, EventEmergency, EventTreasureHunt})
+        Game::Contents().GameEvent().StartEventContent(kind, true);
+    for (SideButton* button : GetUI<UIGame>()->GetNode()->GetComponentsInChildren<SideButton>()) {
+        button->SetActive(true);
+        button->Badge().Show(true);
+    }
+}
+
+GALLERY_SCENE(UIGame_notices)
+{
+    ContentGameEvent& events = Game::Contents().GameEvent();
+    events.SetEventEmergencyTarget(Game::Data().GetGold() * 1000);
+    events.SetStampEventEmergency(3);
+    Game::Notice().NoticeEventContents.SendEventNotice(EventContentType::EventEmergency, true, {true});
+    Game::Notice().NoticeHelpFactoryUpgrade.SendEventNotice();
+}
+
+GALLERY_SCENE(UISheepfoldUpgrade)
+{
+    OpenUI<UISheepfoldUpgrade>()->SetUpgradeData(3);
+    driver.TapLabel("x10");
+}
+
+GALLERY_SCENE(UIFactoryUpgrade)
+{
+    OpenUI<UIFactoryUpgrade>()->SetUpgradeData({});
+}
