@@ -3,12 +3,14 @@
 #include "data/LocalDataGroup.h"
 #include "data/ManagerData.h"
 #include "data/save/DataGroupSave.h"
+#include "data/tables/ContentsRows.h"
 #include "data/tables/DataGroupMap.h"
 #include "game/GameManager.h"
 #include "game/systems/GameSystemNotice.h"
 #include "shell/Managers.h"
 #include "shell/screens/ManagerUI.h"
 #include "shell/sound/ManagerSound.h"
+#include "ui/shop/UINoticePlaypoint.h"
 
 REGISTER_COMPONENT(SceneGame);
 
@@ -28,6 +30,10 @@ void SceneGame::OnCreate()
 
 void SceneGame::OnChangePlaypoint()
 {
-    // TODO(UINoticePlaypoint): unless the list LocalData().GetPurchasePlayPointsDatas() is empty or the popup is open,
-    // remove its first entry, OpenUI<UINoticePlaypoint>() and SetData(row's gem, {this, &SceneGame::OnChangePlaypoint})
+    auto& pending = Game::Tables().LocalData().GetPurchasePlayPointsDatas();
+    auto* notice = pending.empty() || GetUI<UINoticePlaypoint>() ? nullptr : OpenUI<UINoticePlaypoint>();
+    if (!notice)
+        return;
+    notice->SetData(pending.front().gemData->gem, {this, &SceneGame::OnChangePlaypoint});
+    pending.erase(pending.begin());
 }

@@ -1,7 +1,6 @@
 #include "game/structures/FieldButtons.h"
 
 #include "core/UtilBigInteger.h"
-#include "data/LocalDataGroup.h"
 #include "data/ManagerData.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Format.h"
@@ -16,6 +15,7 @@
 #include "shell/services/AnalyticsManager.h"
 #include "shell/widgets/EventTriggerOnClick.h"
 #include "ui/common/ButtonLongClick.h"
+#include "ui/shop/UIShop.h"
 
 REGISTER_COMPONENT(FieldUpgradeButton);
 REGISTER_COMPONENT(HireButton);
@@ -125,8 +125,8 @@ void GemButton::Refresh()
 bool GemButton::TryPay(ITEM_ID purpose)
 {
     if (Game::Data().GetGem() < m_price) {
-        Game::Tables().LocalData().SetShopFocusType(SHOP_ITEM_TYPE::GEM);
-        // TODO(UIShop): OpenUI<UIShop>({.useAnimation = false, .alpha = 0.9f}), and Refresh when it closes
+        if (UIShop* shop = UIShop::Show(SHOP_ITEM_TYPE::GEM))
+            shop->AddOnClose({this, &GemButton::Refresh});
         return false;
     }
     Game::Data().AddGem(-m_price);

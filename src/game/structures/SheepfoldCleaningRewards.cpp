@@ -16,6 +16,7 @@
 #include "shell/sound/ManagerSound.h"
 #include "shell/widgets/EventTriggerOnClick.h"
 #include "ui/main/UIGame.h"
+#include "ui/shop/UINoticePiecesGem.h"
 
 REGISTER_COMPONENT(SheepfoldCleaningRewards);
 
@@ -92,7 +93,7 @@ void IntroduceGemPieces()
     if (Game::Save().GetOpenContentState(OpenContentType::RepairGemShopGuide))
         return;
     Game::Save().SetOpenContentState(OpenContentType::RepairGemShopGuide, true);
-    // TODO(UINoticePiecesGem): OpenUI<UINoticePiecesGem>()
+    OpenUI<UINoticePiecesGem>();
 }
 
 } // namespace

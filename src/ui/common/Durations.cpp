@@ -5,26 +5,6 @@
 
 #include <algorithm>
 
-namespace {
-
-struct InLargestUnit {
-    double amount;
-    const char* key;
-    const char* letter;
-};
-
-InLargestUnit ToLargestUnit(int minutes)
-{
-    const TimeSpan span = TimeSpan::FromMinutes(minutes);
-    if (span.TotalDays() >= 1)
-        return {span.TotalDays(), "Normal15", "d"};
-    if (span.TotalHours() >= 1)
-        return {span.TotalHours(), "Normal14", "h"};
-    return {span.TotalMinutes(), "Normal13", "m"};
-}
-
-} // namespace
-
 std::string FormatClock(TimeSpan span)
 {
     span = std::max(span, TimeSpan());
@@ -39,12 +19,12 @@ std::string FormatShortClock(TimeSpan span)
 
 std::string FormatDuration(int minutes)
 {
-    const InLargestUnit length = ToLargestUnit(minutes);
-    return Translate(length.key, length.amount);
+    const InLargestUnit length(minutes);
+    return Translate(length.ByUnit("Normal15", "Normal14", "Normal13"), length.Amount());
 }
 
 std::string FormatTicketTime(int minutes)
 {
-    const InLargestUnit length = ToLargestUnit(minutes);
-    return Format("{0}{1}", length.amount, length.letter);
+    const InLargestUnit length(minutes);
+    return Format("{0}{1}", length.Amount(), length.ByUnit("d", "h", "m"));
 }

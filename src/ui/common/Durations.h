@@ -4,6 +4,25 @@
 
 #include <string>
 
+/// A length of time in days, hours or minutes: the largest unit of which it has a whole one.
+class InLargestUnit {
+public:
+    explicit InLargestUnit(int minutes) : m_span(TimeSpan::FromMinutes(minutes)) {}
+
+    double Amount() const { return ByUnit(m_span.TotalDays(), m_span.TotalHours(), m_span.TotalMinutes()); }
+    /// Picks what goes with the unit, such as a text's key.
+    template <class T>
+    T ByUnit(T days, T hours, T minutes) const
+    {
+        if (m_span.TotalDays() >= 1)
+            return days;
+        return m_span.TotalHours() >= 1 ? hours : minutes;
+    }
+
+private:
+    TimeSpan m_span;
+};
+
 /// "01:02:03", or "2d 01:02:03" from one day on. A negative span reads as zero.
 std::string FormatClock(TimeSpan span);
 /// "02:03": minutes and seconds, for spans under an hour.

@@ -19,7 +19,6 @@ private:
     void SetData();
     void SetInfo(const TableShopPiecesGem& chest);
     void SetEnablePurchase(const TableShopPiecesGem& chest);
-    void SetTranslate();
     void OnClickPurchase();
     void ShowPurchasedGems();
 

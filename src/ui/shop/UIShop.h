@@ -5,6 +5,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "shell/screens/BaseUI.h"
 #include "ui/common/TabBar.h"
+#include "ui/main/UIGameTop.h"
 #include "ui/shop/UIShopItem.h"
 
 struct Product;
@@ -19,17 +20,18 @@ public:
 
 private:
     void OnCreate() override;
+    void OnStart() override;
     void SetItem();
     void CallbackRestore(bool isSuccess);
     void CallbackInapp(bool isSuccess, const Product* product);
 
     /// The scroll offset at which a section stands at the top, or as near to it as the scroll goes.
     float GetItemPos(SHOP_ITEM_TYPE type) const;
-    Routine MoveScroll(float target);
+    Routine MoveScroll(float target, bool animate);
     void SelectTabInView();
 
     Wired<Button> m_btnClose{this, "m_btnClose"};
-    Wired<Node> m_transRootGameTop{this, "m_transRootGameTop"};
+    Wired<UIGameTop> m_gameTop{this, "m_gameTop"};
     Wired<ScrollView> m_scrollView{this, "m_scrollView"};
     Wired<TabBar> m_tabs{this, "m_tabs"};
     /// Packages, gems, boosts and time tickets: the order of the tabs.

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "data/tables/TableEnums.h"
+#include "engine/render/Image.h"
+#include "engine/text/Text.h"
+#include "engine/widgets/Button.h"
+#include "shell/screens/BaseUI.h"
+
+struct TableRandomBoostGroup;
+
+/// The odds of a random draw: each group's chance, and the boosts in it.
+class UIShopBoostRandomRate : public BaseUI {
+public:
+    void SetData(SHOP_RANDOM_BOOST_CATEGORY type);
+
+private:
+    void OnCreate() override;
+
+    Wired<Button> m_btnClose{this, "m_btnClose"};
+    Wired<Image> m_imgIcon{this, "m_imgIcon"};
+    Wired<Text> m_textDraw{this, "m_textDraw"};
+    Wired<Node> m_transRootItem{this, "m_transRootItem"};
+};
+
+class UIShopBoostRateGroup : public BaseBehaviour {
+public:
+    void SetData(const TableRandomBoostGroup& group);
+
+private:
+    void SetTranslate();
+
+    Wired<Text> m_textTitle{this, "m_textTitle"};
+    Wired<Node> m_transRootItem{this, "m_transRootItem"};
+    int m_rate = 0;
+};
