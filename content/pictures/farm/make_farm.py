@@ -1,11 +1,6 @@
 """The farm's scenery: land and water, pens, factories and wastelands, for each of the five themes."""
 
-from pictures.farm import factories
-from pictures.farm import food
-from pictures.farm import pens
-from pictures.farm import templates
-from pictures.farm import terrain
-from pictures.farm import wasteland
+from pictures.farm import factories, food, pens, templates, terrain, wasteland
 from pictures.farm.themes import THEMES
 
 

@@ -178,7 +178,7 @@ def soft_shadow():
 def postcard(height, *scenery):
     """A view under a sky with clouds, as wide as the inside of an upgrade popup."""
     frame = box(2, 2, POSTCARD_WIDTH - 4, height - 4, 24)
-    clouds = [path(puff(x, y, width, 12, 8), WHITE, 0, opacity=0.9) for x, y, width in ((150, 40, 36), (420, 66, 28), (520, 34, 22))]
+    clouds = [path(puff(x, y, width, 12, 8), WHITE, 0, opacity=0.9) for x, y, width in ((150, 40, 36), (360, 28, 22), (440, 68, 28))]
     view = group(path(frame, "#BFE6FB", 0), *clouds, *scenery, clip_path="url(#frame)")
     return svg(POSTCARD_WIDTH, height, element("clipPath", element("path", d=frame), id="frame"), view, path(frame))
 
