@@ -109,5 +109,5 @@ def trophy_shelf():
 
 def artist():
     return svg(200, 224, path(oval(0, -104, 96, 100), light(VIOLET, 0.78), 0), ellipse(0, -8, 92, 14, "#A9D977", 0),
-               group(easel(), at=(54, -14), scale=1.1), group(person_figure(ARTIST, "Happy", ArmRight=-60), at=(-36, -10), scale=1.55),
+               group(easel(), at=(54, -14), scale=1.1), group(person_figure(ARTIST, "Happy", ArmLeft=110), at=(-32, -10), scale=1.55),
                origin=(100, 216))
