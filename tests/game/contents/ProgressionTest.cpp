@@ -343,6 +343,7 @@ TEST_F(ProgressionTest, ASetOfProductsGivesOneRewardForEachFour)
 TEST_P(WaitTest, SheepThatEatUnwatchedLeaveNoMoreSeedsLyingThanAreOwned)
 {
     Play("set collect.0.m_seedStorage 3\nset collect.0.m_scatterSeed 3");
+    Set("collect.0.m_lastCloseTime", DateTime::Now().ToString());
     Pass(Hour);
     Play("expect collect.0.m_seedStorage == 0\nexpect collect.0.m_scatterSeed == 0");
 }
