@@ -58,7 +58,7 @@ def face(y, gap=9):
 
 def scarf():
     tail = fringe(58, CREAM, -9, 0, 9) + knit(box(-14, -10, 28, 68, 4), RED, bands(CREAM, 6, 18, 32, 46))
-    return (solid(oval(0, -36, 40, 16), shade(RED, 0.35)) + group(tail, at=(-8, -18), rotate=20) + group(tail, at=(16, -12), rotate=-8)
+    return (solid(oval(0, -36, 40, 16), shade(RED, 0.35)) + group(tail, at=(-8, -10), rotate=20) + group(tail, at=(16, -12), rotate=-8)
             + knit("M-42-38Q0-14 42-38Q52-20 40-10Q0 10-40-10Q-52-20-42-38Z", RED, columns(CREAM, 6, -26, 0, 26)))
 
 
