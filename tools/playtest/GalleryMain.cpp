@@ -30,6 +30,7 @@ GALLERY_SCENE(UIGame_notices)
     events.SetEventEmergencyTarget(Game::Data().GetGold() * 1000);
     events.SetStampEventEmergency(3);
     Game::Notice().NoticeEventContents.SendEventNotice(EventContentType::EventEmergency, true, {true});
+    Game::Save().SetOpenContentState(OpenContentType::HelpNeverAgain, false);
     Game::Notice().NoticeHelpFactoryUpgrade.SendEventNotice();
 }
 

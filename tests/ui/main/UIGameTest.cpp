@@ -196,7 +196,7 @@ TEST_F(EmergencyTest, OneLostWhileAwayOpensNothingAndMakesWayForTheNextEvent)
 {
     StartQuest();
     Away(90);
-    Wait(1);
+    Play("wait 6\ntap m_btnClose\nwait 1"); // the ad that greets a returning player
     EXPECT_FALSE(Sight::IsOpen("UIEventEmergency"));
     EXPECT_FALSE(Events().GetEventActiveState(EventContentType::EventEmergency));
 }
