@@ -4,7 +4,9 @@
 #include "game/systems/GameSystemData.h"
 #include "game/systems/GameSystemNotice.h"
 #include "shell/screens/Bindings.h"
+#include "shell/screens/ManagerUI.h"
 #include "ui/common/Durations.h"
+#include "ui/inventory/UIInventoryBoostInfo.h"
 
 REGISTER_COMPONENT(GameSystemBoard);
 
@@ -60,7 +62,7 @@ void GameSystemBoard::ShowBoostScaleEffect()
 
 void GameSystemBoard::OnClickBoostInfo()
 {
-    // TODO(UIInventoryBoostInfo): OpenUI<UIInventoryBoostInfo>()
+    OpenUI<UIInventoryBoostInfo>();
 }
 
 void GameSystemBoard::OnChangeItemBoost(int value, bool)

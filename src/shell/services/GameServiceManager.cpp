@@ -46,6 +46,7 @@ void GameServiceManager::Login(Callback<bool> actionLoginResult, Callback<> onCo
 void GameServiceManager::Logout()
 {
     m_isLogin = false;
+    m_saveGameData.reset();
     SetSaveDataValid(false, DateTime::Now());
     m_eventChangeLogin.Send(false);
 }
@@ -84,8 +85,8 @@ void GameServiceManager::LoadData(Callback<bool, const Bytes&> actionLoadResult)
 void GameServiceManager::OpenSavedGame(Callback<bool> done)
 {
     const auto onOpened = [this, done](const std::optional<SavedGame>& game) {
+        m_saveGameData = game;
         if (game) {
-            m_saveGameData = game;
             const bool wasWritten = !game->lastModified.IsZero();
             SetSaveDataValid(wasWritten, wasWritten ? game->lastModified : DateTime::Now());
         }

@@ -29,6 +29,8 @@ public:
     void AddEventChangeLogin(Callback<bool> listener) { m_eventChangeLogin.Add(std::move(listener)); }
     void RemoveEventChangeLogin(const Callback<bool>& listener) { m_eventChangeLogin.Remove(listener); }
 
+    /// Only then does GetSaveDataValid speak for the cloud. A failed opening and a sign-out both end it.
+    bool IsSavedGameOpen() const { return m_saveGameData.has_value(); }
     SaveDataValid GetSaveDataValid() const { return m_saveDataValid; }
     void AddEventChangeSaveFile(Callback<SaveDataValid> listener) { m_eventChangeSaveFile.Add(std::move(listener)); }
     void RemoveEventChangeSaveFile(const Callback<SaveDataValid>& listener) { m_eventChangeSaveFile.Remove(listener); }

@@ -12,12 +12,14 @@
 #include "game/systems/GameSystemNotice.h"
 #include "game/systems/GameSystemRoot.h"
 #include "game/units/events/ArtistNormal.h"
+#include "shell/screens/ManagerUI.h"
 #include "ui/common/Durations.h"
 #include "ui/main/UIGame.h"
 #include "ui/quests/UIAchievement.h"
 #include "ui/quests/UIQuest.h"
 #include "ui/quests/UIQuestArt.h"
 #include "ui/quests/UIResearchList.h"
+#include "ui/rewards/UIDailyADReward.h"
 #include "ui/shop/UIPiecesGemShop.h"
 #include "ui/shop/UIShop.h"
 #include "ui/upgrade/NoticeHelpFactoryUpgrade.h"
@@ -77,7 +79,7 @@ void GamePanelMiddle::BindButtons()
     BindButton(m_buttonExploration, {this, &GamePanelMiddle::OnClickExpedition});
     BindButton(m_buttonDaily, {this, &GamePanelMiddle::OnClickDailyBonus});
     BindButton(m_buttonQuestArt, {this, &GamePanelMiddle::OnClickQuestArt});
-    // TODO(UIDailyADReward): BindButton(m_buttonDailyAd, [] { OpenUI<UIDailyADReward>(); });
+    BindButton(m_buttonDailyAd, [] { OpenUI<UIDailyADReward>(); });
     // TODO(UIUnitSkill): BindButton(m_buttonUnitSkill, [] { OpenUI<UIUnitSkill>(); });
     BindButton(m_buttonWildAnimal,
                [] { FarmCamera().MoveToWorldPosition(Game::InGame().GetWildAnimalAreaEndPosition()); });

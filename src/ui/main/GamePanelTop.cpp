@@ -4,14 +4,16 @@
 #include "game/contents/ContentQuest.h"
 #include "game/systems/GameSystemContents.h"
 #include "game/systems/GameSystemNotice.h"
+#include "shell/screens/ManagerUI.h"
 #include "ui/main/UIGame.h"
+#include "ui/settings/UISetting.h"
 
 REGISTER_COMPONENT(GamePanelTop);
 
 void GamePanelTop::Initialize(UIGame& ui)
 {
     m_ui = &ui;
-    // TODO(UISetting): BindButton(m_buttonSetting, [] { OpenUI<UISetting>(); });
+    BindButton(m_buttonSetting, [] { OpenUI<UISetting>(); });
     BindButton(m_buttonQuestGold, [] { Game::Contents().Quest().OnCompletedQuestGold(); });
 
     GameSystemNotice& notice = Game::Notice();

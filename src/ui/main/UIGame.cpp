@@ -7,6 +7,7 @@
 #include "game/systems/GameSystemNotice.h"
 #include "shell/sound/ManagerSound.h"
 #include "ui/common/Durations.h"
+#include "ui/rewards/UIDailyADReward.h"
 #include "ui/rewards/UIOfflineReward.h"
 
 REGISTER_COMPONENT(UIGame);
@@ -65,9 +66,10 @@ void UIGame::Listen()
     Managers::UI()->AddEventUIState({this, &UIGame::OnChangeUIState});
 }
 
-void UIGame::OnChangeUIState([[maybe_unused]] BaseUI* screen, [[maybe_unused]] ManagerUI::EventUIStateType state)
+void UIGame::OnChangeUIState(BaseUI* screen, ManagerUI::EventUIStateType state)
 {
-    // TODO(UIDailyADReward): if (dynamic_cast<UIDailyADReward*>(screen)) OnChangeUIStateDailyAd(state is Open)
+    if (dynamic_cast<UIDailyADReward*>(screen))
+        m_panelMiddle->OnChangeUIStateDailyAd(state == ManagerUI::EventUIStateType::Open);
 }
 
 void UIGame::OnChangeOfflineReward()

@@ -3,7 +3,10 @@
 #include "game/systems/GameSystemContents.h"
 #include "game/systems/GameSystemData.h"
 #include "game/systems/GameSystemRoot.h"
+#include "ui/inventory/UIInventoryItem.h"
 #include "ui/main/UIGame.h"
+#include "ui/rewards/UIADBoost.h"
+#include "ui/rewards/UIDailyADReward.h"
 #include "ui/shop/UIShop.h"
 
 namespace {
@@ -66,13 +69,11 @@ BaseUI* UIGame::OpenTabScreen(TabContentType type)
         return UIShop::Show(Game::Tables().LocalData().GetAlertAdsRandomBoost() ? SHOP_ITEM_TYPE::BOOST
                                                                                 : SHOP_ITEM_TYPE::PACKAGE);
     case TabContentType::BoostInventory:
-        // TODO(UIInventoryItem): return OpenUI<UIInventoryItem>({.layer = TabLayer});
-        return nullptr;
+        return OpenUI<UIInventoryItem>({.layer = TabLayer});
     case TabContentType::AdBoost:
         Tab(type).Badge().Calm();
         NotifyTutorialOfTap();
-        // TODO(UIADBoost): return OpenUI<UIADBoost>({.layer = TabLayer});
-        return nullptr;
+        return OpenUI<UIADBoost>({.layer = TabLayer});
     case TabContentType::Collection:
         return OpenCollectionPopup();
     case TabContentType::WorldMap:
@@ -102,9 +103,8 @@ void UIGame::OnCloseTabScreen(TabContentType type)
     if (type == TabContentType::WorldMap)
         ShowFarm(true);
     OnClickTab(TabContentType::None);
-    if (type == TabContentType::Shop && Game::Contents().DailyAD().CheckHasReward()) {
-        // TODO(UIDailyADReward): OpenUI<UIDailyADReward>();
-    }
+    if (type == TabContentType::Shop && Game::Contents().DailyAD().CheckHasReward())
+        OpenUI<UIDailyADReward>();
 }
 
 void UIGame::SetTabActiveState(TabContentType type, bool isUnlocked)

@@ -10,15 +10,11 @@
 
 REGISTER_COMPONENT(UIShopCommonTimeticket);
 
-namespace {
-
-BigInteger CalculateRewardGold(int minutes)
+BigInteger UIShopCommonTimeticket::CalculateRewardGold(int minutes)
 {
     constexpr int SecondsPerMinute = 60;
     return Game::Data().GetProductPerSecond() * SecondsPerMinute * minutes;
 }
-
-} // namespace
 
 void UIShopCommonTimeticket::OnCreate()
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/BigInteger.h"
 #include "engine/scene/Wired.h"
 #include "engine/text/Text.h"
 
@@ -8,6 +9,9 @@ struct TableItemTimeTicket;
 /// One time ticket, with what it is worth on this farm. Its part is `TicketItem`.
 class UIShopCommonTimeticket : public Component {
 public:
+    /// What a ticket of this length pays, at the farm's rate as last computed.
+    static BigInteger CalculateRewardGold(int minutes);
+
     /// The worth is worked out now, and does not follow later changes of the farm's rate. Without a row, nothing
     /// changes.
     void SetData(const TableItemTimeTicket* row, bool isEnableCoinText);
