@@ -28,6 +28,12 @@ bool IsEventOver()
     return !IsAnyEventRunning() && Game::Maker().GetTotalListEventUnit().empty() && Time::Scale() == 1;
 }
 
+void SkipToNextEvent(Driver& driver)
+{
+    driver.MoveDeviceClock(SecondsToNextEvent);
+    driver.Until("the next event comes", IsAnyEventRunning, 1);
+}
+
 } // namespace
 
 void StartEvent(EventContentType type)
@@ -51,7 +57,7 @@ PLAYTEST_COMMAND(event)
     if (word == "over")
         driver.Until("the event is over", IsEventOver, words.NumberOr(Driver::DefaultPatience));
     else if (word == "next")
-        driver.Until("the next event comes", IsAnyEventRunning, SecondsToNextEvent);
+        SkipToNextEvent(driver);
     else if (const auto type = ParseEnum<EventContentType>("Event" + word))
         StartEvent(*type);
     else
