@@ -1,9 +1,8 @@
 #include "data/tables/DataGroupContents.h"
 #include "game/contents/ContentGameEvent.h"
 #include "game/systems/GameSystemContents.h"
-#include "game/systems/GameSystemMaker.h"
+#include "game/systems/GameSystemData.h"
 #include "game/systems/GameSystemRoot.h"
-#include "game/units/events/ArtistNormal.h"
 #include "playtest/Events.h"
 #include "playtest/Gallery.h"
 #include "shell/screens/ManagerUI.h"
@@ -124,13 +123,8 @@ GALLERY_SCENE(WildArea)
     LookAt(Game::Root().GetRoot(GameSystemRoot::GameRootType::WildAreaControl));
 }
 
-GALLERY_SCENE(ArtistNormal, .start = Start::Full)
+GALLERY_SCENE(ArtistNormal, .start = Start::Full, .settleSeconds = 3)
 {
-    auto* artist = Game::Maker().GetEventUnit<ArtistNormal>();
-    if (!artist) {
-        artist =
-            Game::Maker().CreateEventUnit<ArtistNormal>(Game::Root().GetRoot(GameSystemRoot::GameRootType::EventRoot));
-        artist->Initialize({});
-    }
-    LookAt(artist->GetNode());
+    Game::Data().SetQuestArtState(QUEST_ART_STATE::ENABLE_QUEST);
+    Game::Root().GetMoveCamera()->MoveToBottom();
 }
