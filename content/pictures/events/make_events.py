@@ -1,20 +1,18 @@
-"""The figures, props and icons of the random events."""
+"""The figures and props of the random events."""
 
 from artkit import BLUE, CREAM, GOLD, GREEN, INK, RED, VIOLET, WHITE, WOOD, element, ellipse, group, light, shade, shadow, solid, svg
 from artkit.paths import box, cord, oval, stroke
 
 from pictures.creatures.models import ModelWriter
-from pictures.creatures.people import head, person_rig
+from pictures.creatures.people import person_rig
 from pictures.events import event_motions, mole
 from pictures.events.angel import ANGELS, angel_rig
 from pictures.events.visitors import ARTIST, CHORUS, MUSICIANS, VIKING, easel, guitar, musician_rig
-from pictures.icons.wealth import chest, coin
 
 CLIPS = {"Musician": event_motions.MUSICIAN, "Singer": event_motions.SINGER, "Viking": event_motions.VIKING, "Angel": event_motions.ANGEL}
 BALLOON_COLOURS = (RED, GOLD, GREEN, BLUE, VIOLET)
 #: People are drawn looking right, and the farm's characters face left.
 FACING_LEFT = "-1 1"
-ICON = 96
 
 
 def clips(rig):
@@ -91,6 +89,7 @@ def props():
     yield "clod", 20, 20, (10, 10), mole.clod()
     yield "shovel", 44, 114, (22, 97), mole.shovel()
     yield "easel", 84, 136, (42, 126), easel()
+    yield "guitar", 96, 96, (48, 48), group(group(guitar(), at=(-4, 30)), rotate=-22, scale=1.22, at=(-6, 10))
     yield "note", 56, 56, (28, 28), note()
     yield "signpost", 192, 176, (96, 165), signpost()
     yield "treasure_map", 280, 200, (140, 100), treasure_map()
@@ -99,15 +98,6 @@ def props():
     yield "bunting", 520, 72, (260, 6), bunting()
     for number, colour in enumerate(BALLOON_COLOURS, 1):
         yield f"balloon_{number}", 76, 144, (38, 45), balloon(colour)
-
-
-ICONS = {
-    "musician": group(group(guitar(), at=(-4, 30)), rotate=-22, scale=1.22, at=(-6, 10)) + group(note(VIOLET), at=(-24, -26), scale=0.7),
-    "mole": group(mole.mole_figure(), at=(0, 24), scale=0.8),
-    "emergency": group(head(VIKING), at=(0, 5), scale=1.2) + group(coin(), at=(28, 28), scale=0.4),
-    "treasure": group(chest(), at=(0, -7), scale=0.54),
-    "artist": group(head(ARTIST, "happy"), at=(0, 8), scale=1.45),
-}
 
 
 def generate():
@@ -119,5 +109,3 @@ def generate():
     yield from models.files.items()
     for name, width, height, origin, drawing in props():
         yield f"Image/Event/{name}.svg", svg(width, height, drawing, origin=origin)
-    for name, drawing in ICONS.items():
-        yield f"Icons/Event/{name}.svg", svg(ICON, ICON, drawing, origin=(ICON // 2, ICON // 2))

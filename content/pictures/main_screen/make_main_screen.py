@@ -5,6 +5,7 @@ from artkit import (BLUE, CREAM, GOLD, GREEN, INK, RED, VIOLET, WHITE, WOOD, cir
 from artkit.paths import box, cord, disc, stroke
 from pictures.creatures import animals, people, sheep, vehicles
 from pictures.creatures.flock import BREEDS
+from pictures.events.mole import mole_figure
 from pictures.farm import plants
 from pictures.icons import items, symbols, wealth
 from pictures.icons.symbols import PINK, STEEL, glint, sparkle
@@ -13,7 +14,6 @@ from pictures.interface.make_interface import lip, raised
 ICON_SIZE = 112
 PARCHMENT = "#FBE7B5"
 LEATHER = "#D9863F"
-SOIL = "#A9703F"
 GRASS = "#9AD862"
 POSTCARD_WIDTH = 572
 
@@ -132,15 +132,6 @@ def banjo():
     return group(body, neck, rotate=38, at=(3, 2)) + group(symbols.note(), at=(-27, -29), scale=0.46, rotate=-10)
 
 
-def mole():
-    fur = "#7C6A78"
-    face = (ellipse(0, 3, 15, 12, light(fur, 0.55), 0) + rect(-4, 6, 8, 9, 2, WHITE, 2) + ellipse(0, -1, 8, 6, PINK, 3)
-            + circle(-13, -11, 3.8, INK, 0) + circle(13, -11, 3.8, INK, 0) + stroke("M-17 2l-9-2M-17 7l-9 2M17 2l9-2M17 7l9 2", INK, 2))
-    helmet = solid("M-27-22C-26-54 26-54 27-22Z", GOLD, depth=3) + rect(-32, -26, 64, 8, 4, GOLD) + circle(0, -36, 7, WHITE, 3)
-    paws = "".join(ellipse(x, 23, 10, 7, "#FFC7BC", 3) for x in (-20, 20))
-    return solid("M-30 32V-8C-30-46 30-46 30-8V32Z", fur) + face + helmet + solid(puff(0, 35, 42, 8, 11), SOIL, depth=4) + paws
-
-
 def alarm_clock():
     bell = group(path("M-15 4A15 15 0 0 1 15 4Z", GOLD), at=(-26, -33), rotate=-38) + stroke("M-22 34L-29 45", INK, 7)
     return bell + group(bell, flip=True) + group(symbols.clock(RED), at=(0, 4), scale=0.92) + group(wealth.coin(), at=(31, 31), scale=0.45)
@@ -150,8 +141,8 @@ ICONS = {
     "tab_shop": market_stall(), "tab_items": satchel(), "tab_boost": rocket(), "tab_collection": album(), "tab_map": world_map(),
     "quest": quest_board(), "research": research(), "achievement": achievement(), "unit_skill": unit_skill(),
     "daily_ad": daily_ad(), "free_gems": free_gems(), "expedition": expedition(), "waves": waves(), "art_quest": palette(),
-    "gem_box": gem_box(False), "gem_box_open": gem_box(True), "musician": banjo(), "mole": mole(), "emergency": alarm_clock(),
-    "treasure": treasure_map(),
+    "gem_box": gem_box(False), "gem_box_open": gem_box(True), "musician": banjo(), "emergency": alarm_clock(),
+    "mole": group(mole_figure(), at=(0, 27), scale=0.92), "treasure": treasure_map(),
     "wild_sheep": in_bush(group(sheep.head(BREEDS["Wild_Sheep_1"]), scale=1.4, at=(0, 2))),
     "wild_animal": in_bush(group(animals.head(animals.WILD_ANIMALS[1], tame=False), scale=1.4, at=(0, 4))),
     "worker": group(people.head(people.WORKER, "happy"), scale=1.5, at=(0, 14)),
