@@ -1,0 +1,43 @@
+#pragma once
+
+#include "shell/screens/BaseUI.h"
+#include "ui/common/Crossing.h"
+#include "ui/expedition/UIExpeditionItem.h"
+#include "ui/expedition/UIExpeditionPerson.h"
+
+/// The ship that goes on expeditions, over a row for each kind. Its lists are in the order of EXPEDITION_TYPE.
+class UIExpedition : public BaseUI {
+public:
+    /// Redraws everything from the records. `isAnimate` lets the sailors of new trips make their entrance.
+    void SetData(bool isAnimate);
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void ChangeExpedition() { SetData(true); }
+    void ShowCrew(const DataSaveExpedition& record, bool isAnimate);
+    void SetMove(bool isMove);
+    void ApplyMove();
+    void CallbackSendExpedition(DataSaveExpedition& record);
+    void CallbackRewardExpedition(DataSaveExpedition& record);
+
+    Wired<Button> m_btnClose{this, "m_btnClose"};
+    Wired<Button> m_btnGuide{this, "m_btnGuide"};
+    /// The water and the island.
+    WiredList<Animator> m_arrayAnimMove{this, "m_arrayAnimMove"};
+    WiredList<Node> m_arrayObjHead{this, "m_arrayObjHead"};
+    WiredList<Node> m_arrayObjLock{this, "m_arrayObjLock"};
+    WiredList<UIExpeditionPerson> m_arrayPerson{this, "m_arrayPerson"};
+    WiredList<Crossing> m_arrayBirds{this, "m_arrayBirds"};
+    Wired<Crossing> m_shark{this, "m_shark"};
+    WiredList<UIExpeditionItem> m_arrayExpeditionItems{this, "m_arrayExpeditionItems"};
+    bool m_isMove = false;
+};
+
+/// The captain's welcome, on the first visit.
+class UIExpeditionGuide : public BaseUI {
+private:
+    void OnCreate() override { BindButton(m_btnClose, {this, &UIExpeditionGuide::CloseSelf}); }
+
+    Wired<Button> m_btnClose{this, "m_btnClose"};
+};
