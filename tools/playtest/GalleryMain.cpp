@@ -44,3 +44,8 @@ GALLERY_SCENE(UIFactoryUpgrade)
 {
     OpenUI<UIFactoryUpgrade>()->SetUpgradeData({});
 }
+
+GALLERY_SCENE(UIGame_tab)
+{
+    driver.Tap("TabInventory");
+}

@@ -1,6 +1,7 @@
 #include "ui/main/UIGame.h"
 #include "game/contents/ContentDailyAd.h"
 #include "game/contents/ContentGameEvent.h"
+#include "game/contents/ContentQuest.h"
 #include "game/structures/StructureSheepfold.h"
 #include "game/systems/GameSystemContents.h"
 #include "game/systems/GameSystemData.h"
@@ -43,6 +44,41 @@ TEST_F(MainScreenTest, ChoosingNoTabOnTheFarmChangesNothing)
     MainScreen().OnClickTab(TabContentType::None);
     EXPECT_EQ(Sight::Screens(), Screens{"UIGame"});
     EXPECT_TRUE(IsShown("m_buttonQuest"));
+}
+
+TEST_F(MainScreenTest, GoingFromTabToTabLeavesExactlyOneScreenOpen)
+{
+    Tap("TabInventory");
+    EXPECT_EQ(Sight::Screens(), (Screens{"UIInventoryItem", "UIGame"}));
+    Tap("TabAdBoost");
+    EXPECT_EQ(Sight::Screens(), (Screens{"UIADBoost", "UIGame"}));
+    EXPECT_EQ(MainScreen().GetSelectTab(), TabContentType::AdBoost);
+    EXPECT_TRUE(IsShown("m_objTopPenelCover"));
+    EXPECT_FALSE(IsShown("m_buttonQuest"));
+    Tap("TabShop");
+    EXPECT_EQ(Sight::Screens(), (Screens{"UIGame", "UIShop"}));
+    Back();
+    EXPECT_EQ(Sight::Screens(), (Screens{"UIGame", "UIDailyADReward"}));
+}
+
+TEST_F(MainScreenTest, EveryWayOutOfATabLeadsBackToTheFarm)
+{
+    for (const char* way : {"tap TabInventory", "back", "tap UIInventoryItem/m_buttonClose"}) {
+        Tap("TabInventory");
+        Play(way);
+        EXPECT_EQ(Sight::Screens(), Screens{"UIGame"}) << way;
+        EXPECT_TRUE(IsShown("m_buttonQuest")) << way;
+        EXPECT_FALSE(IsShown("m_objTopPenelCover")) << way;
+    }
+}
+
+TEST_F(FirstMainScreenTest, TheGoldQuestCanBeClaimedFromItsGoalOn)
+{
+    const ContentQuest& quest = Game::Contents().Quest();
+    Game::Data().AddGold(quest.GetTargetQuestGold() - quest.GetQuestGoldCurrentSaveGold() - 1);
+    EXPECT_FALSE(IsShown("m_buttonQuestGold"));
+    Game::Data().AddGold(1);
+    Play("tap m_buttonQuestGold\nuntil UIQuestGoldReward 1");
 }
 
 TEST_F(MainScreenTest, APermanentDoubleMultipliesTheSumOfTheBoosts)
