@@ -1,0 +1,90 @@
+#include "data/ManagerData.h"
+#include "data/tables/DataGroupItem.h"
+#include "game/Game.h"
+#include "platform/Product.h"
+#include "shell/screens/ManagerUI.h"
+#include "support/DownloadedTables.h"
+#include "support/GameFixture.h"
+#include "ui/shop/UIShop.h"
+#include "ui/shop/UIShopBoostRandomRate.h"
+#include "ui/shop/UIShopBoostRandomReward.h"
+
+namespace {
+
+class ShopTest : public GameFixture<Start::Farm> {
+protected:
+    int CountBoosts()
+    {
+        int count = 0;
+        for (const TableItemBoost& boost : Game::Tables().ItemInfo().GetTableItemBoosts())
+            count += Save().GetItemBoost(boost.index);
+        return count;
+    }
+
+    /// Starts again with one group for the gem draw, which holds these boosts.
+    void RestartWithDraw(const DownloadedTables& tables, const std::vector<int>& boosts)
+    {
+        std::string rows;
+        for (std::size_t index = 0; index < boosts.size(); ++index)
+            rows += fmt::format(R"({}{{"index":{},"group":0,"item":{}}})", index ? "," : "", index, boosts[index]);
+        tables.Write("Game/Contents/table_shop_randomboost_item", "[" + rows + "]");
+        tables.Write("Game/Contents/table_shop_randomboost_group",
+                     R"([{"index":0,"category":"GEM","group_rate":100}])");
+        Restart();
+        Until("UIGame");
+        Wait(3);
+    }
+};
+
+TEST_F(ShopTest, AnEarnedDrawIsGrantedAfterTheShopHasClosed)
+{
+    Play("tap TabShop\ntap \"Mystery Crate\"\nwait 1");
+    ASSERT_TRUE(CloseUI<UIShop>());
+    Play("wait 5\nback\nwait 1");
+    EXPECT_EQ(CountBoosts(), 1);
+}
+
+TEST_F(ShopTest, ADrawWithTooFewDecoysStillEndsOnItsConfirmButton)
+{
+    const DownloadedTables tables;
+    for (const std::vector<int>& boosts : {std::vector{0}, std::vector{0, 20}, std::vector{0, 20, 40}}) {
+        RestartWithDraw(tables, boosts);
+        const int before = CountBoosts();
+        Save().UserData().m_gem = 100;
+        UIShopBoostRandomReward::PayAndDraw(SHOP_RANDOM_BOOST_CATEGORY::GEM);
+        Play("until \"Claim\" 5\ntap m_btnConfirm\ngone UIShopBoostRandomReward 1");
+        EXPECT_EQ(CountBoosts(), before + 1);
+    }
+}
+
+TEST_F(ShopTest, GemsThatArriveAfterTheDrawAreNotSpentByItsPlainConfirm)
+{
+    Save().UserData().m_gem = 100;
+    UIShopBoostRandomReward::PayAndDraw(SHOP_RANDOM_BOOST_CATEGORY::GEM);
+    Play("until \"Claim\" 5\nset user.m_gem 100\ntap m_btnConfirm\nexpect user.m_gem == 100");
+}
+
+TEST_F(ShopTest, AGroupOfTheOddsGrowsByALineForEveryFourBoosts)
+{
+    const DownloadedTables tables;
+    for (const auto& [count, height] : {std::pair{4, 200.0f}, std::pair{5, 320.0f}, std::pair{9, 440.0f}}) {
+        RestartWithDraw(tables, std::vector<int>(count, 0));
+        auto* odds = OpenUI<UIShopBoostRandomRate>();
+        odds->SetData(SHOP_RANDOM_BOOST_CATEGORY::GEM);
+        Step();
+        EXPECT_EQ(odds->GetNode()->GetComponentInChildren<UIShopBoostRateGroup>()->GetNode()->GetSize().y, height);
+    }
+}
+
+TEST_F(ShopTest, LoyaltyPointGrantsAreAnnouncedAndPaidOneByOne)
+{
+    Save().UserData().m_gem = 0;
+    for (const char* id : {"cloverfold.points.1", "cloverfold.points.2"}) {
+        const Product offer{id};
+        Save().PurchaseItem(true, &offer);
+    }
+    Play("until \"x100\" 1\nexpect user.m_gem == 0\nback\nexpect user.m_gem == 100");
+    Play("until \"x550\" 1\ntap m_btnConfirm\nexpect user.m_gem == 650\ngone UINoticePlaypoint 1");
+}
+
+} // namespace
