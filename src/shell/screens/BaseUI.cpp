@@ -23,6 +23,15 @@ void BaseUI::CloseSelf()
         manager->Close(this);
 }
 
+Callback<> BaseUI::TakeOnClose()
+{
+    const Callback<> ownClose(this, &BaseUI::Close);
+    Signal<> added = std::exchange(m_onClose, {});
+    added.Remove(ownClose);
+    m_onClose.Add(ownClose);
+    return [added] { added.Send(); };
+}
+
 Animator* BaseUI::GetAnimator() const
 {
     return GetNode()->GetComponent<Animator>();

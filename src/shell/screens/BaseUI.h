@@ -27,6 +27,8 @@ public:
     /// These also drop the screen's own Open and Close.
     void RemoveAllOnOpen() { m_onOpen.RemoveAll(); }
     void RemoveAllOnClose() { m_onClose.RemoveAll(); }
+    /// Removes the callbacks added by AddOnClose and returns them as one, for a screen that takes this one's place.
+    Callback<> TakeOnClose();
 
     /// The back key passes over a screen that ignores it, to the one below.
     bool IsIgnoreEscape() const { return m_isIgnoreEscape; }

@@ -3,6 +3,7 @@
 #include "game/systems/GameSystemContents.h"
 #include "game/systems/GameSystemData.h"
 #include "game/systems/GameSystemRoot.h"
+#include "ui/collection/UICollectionTap.h"
 #include "ui/inventory/UIInventoryItem.h"
 #include "ui/main/UIGame.h"
 #include "ui/rewards/UIADBoost.h"
@@ -88,10 +89,17 @@ BaseUI* UIGame::OpenTabScreen(TabContentType type)
 /// At the first page that has news.
 BaseUI* UIGame::OpenCollectionPopup()
 {
-    // TODO(UICollectionSheep): with {.layer = TabLayer, .useAnimation = false}, open the first that applies:
-    // UICollectionSheep if HasCollectionSheepAlert(); UICollectionProduct, UICollectionWarehouse, UICollectionArt by
-    // their alerts in Game::Data(); else UICollectionSheep
-    return nullptr;
+    using enum COLLECT_TYPE;
+    const GameSystemData& data = Game::Data();
+    const std::pair<COLLECT_TYPE, bool> news[] = {{SHEEP, HasCollectionSheepAlert()},
+                                                  {PRODUCT, data.GetAlertCollectionProduct()},
+                                                  {WAREHOUSE, data.GetAlertCollectionWarehouse()},
+                                                  {ART, data.GetAlertCollectionArt()}};
+    for (const auto& [page, hasNews] : news) {
+        if (hasNews)
+            return UICollectionTap::OpenPage(page);
+    }
+    return UICollectionTap::OpenPage(SHEEP);
 }
 
 void UIGame::OnCloseTabScreen(TabContentType type)

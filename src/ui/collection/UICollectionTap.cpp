@@ -1,0 +1,105 @@
+#include "ui/collection/UICollectionTap.h"
+
+#include "game/contents/ContentCollection.h"
+#include "game/systems/GameSystemContents.h"
+#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemNotice.h"
+#include "shell/screens/ManagerUI.h"
+
+REGISTER_COMPONENT(CollectionBookmark);
+REGISTER_COMPONENT(UICollectionTap);
+
+namespace {
+
+constexpr int PensForWarehouse = 30;
+constexpr int PensForArt = 3;
+
+bool IsLocked(COLLECT_TYPE type)
+{
+    if (type == COLLECT_TYPE::WAREHOUSE)
+        return !Game::Save().GetOpenContentState(OpenContentType::WAREHOUSE);
+    return type == COLLECT_TYPE::ART && !Game::Save().GetOpenContentState(OpenContentType::ART);
+}
+
+} // namespace
+
+void CollectionBookmark::SetSelected(bool isSelected)
+{
+    m_objSelected->SetActive(isSelected);
+}
+
+void CollectionBookmark::ShowNotOpen(int pens)
+{
+    SetTextKey(m_textNotOpen, "Normal58", pens);
+    m_animNotOpen->Play("show");
+}
+
+BaseUI* UICollectionTap::OpenPage(COLLECT_TYPE type)
+{
+    [[maybe_unused]] const OpenOptions options{.layer = DisplayLayerType::Local_Back, .useAnimation = false};
+    switch (type) {
+    case COLLECT_TYPE::SHEEP:
+        // TODO(UICollectionSheep): return OpenUI<UICollectionSheep>(options);
+        break;
+
+    case COLLECT_TYPE::PRODUCT:
+    case COLLECT_TYPE::WAREHOUSE:
+    case COLLECT_TYPE::ART:
+    case COLLECT_TYPE::MAX:
+        break;
+    }
+    return nullptr;
+}
+
+void UICollectionTap::OnCreate()
+{
+    BindButton(m_btnClose, {this, [this] { GetCurrentPopup()->CloseSelf(); }});
+    ListenWhileActive(Game::Notice().NoticeChangeAlertCollectTap, this, &UICollectionTap::SetTapAlert);
+    for (int index = 0; index < m_arrayTap.Count(); ++index) {
+        const auto type = static_cast<COLLECT_TYPE>(index);
+        m_arrayTap[index]->GetButton()->OnClick.Add({this, [this, type] { OnClickTap(type); }});
+        SetTapAlert(type, Game::Contents().Collection().GetCollectTapAlertType(type));
+        if (IsLocked(type))
+            m_arrayTap[index]->ShowLock();
+    }
+}
+
+void UICollectionTap::Initialized(COLLECT_TYPE type, Callback<COLLECT_TYPE> actionOnClick)
+{
+    m_currentType = type;
+    m_actionOnClick = std::move(actionOnClick);
+    for (int index = 0; index < m_arrayTap.Count(); ++index)
+        m_arrayTap[index]->SetSelected(index == static_cast<int>(type));
+    Game::Contents().Collection().ChangeTapAlertState(type, ALERT_STATE::ALERT_NO_ANI);
+}
+
+void UICollectionTap::OnClickTap(COLLECT_TYPE type)
+{
+    if (type == m_currentType)
+        return;
+    PlayButtonSound();
+    if (IsLocked(type)) {
+        m_arrayTap[static_cast<int>(type)]->ShowNotOpen(type == COLLECT_TYPE::ART ? PensForArt : PensForWarehouse);
+        return;
+    }
+
+    // Whoever opened the book hears of it once, when its last page closes.
+    const Callback<> onCloseBook = GetCurrentPopup()->TakeOnClose();
+    GetCurrentPopup()->CloseSelf();
+    if (BaseUI* page = OpenPage(type))
+        page->AddOnClose(onCloseBook);
+    else
+        onCloseBook();
+    m_actionOnClick(type);
+}
+
+void UICollectionTap::SetTapAlert(COLLECT_TYPE type, ALERT_STATE state)
+{
+    if (CollectionBookmark* tap = m_arrayTap[static_cast<int>(type)])
+        tap->SetAlert(state != ALERT_STATE::NONE);
+}
+
+BaseUI* UICollectionTap::GetCurrentPopup() const
+{
+    return GetNode()->GetComponentInParent<BaseUI>();
+}
