@@ -19,6 +19,20 @@ struct TableSheep {
     /// Hex digits without the "#".
     std::string color_rgb;
     FIELDS(index, name, image, sheep_size, color_rgb)
+
+    /// The model's scale, beside that of a large sheep.
+    float GetSizeScale() const
+    {
+        switch (sheep_size) {
+        case SheepSizeType::Small:
+            return 0.8f;
+        case SheepSizeType::Medium:
+            return 0.9f;
+        case SheepSizeType::Large:
+            return 1;
+        }
+        return 0;
+    }
 };
 
 /// Which kind of sheep lives in a pen.

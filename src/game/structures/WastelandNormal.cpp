@@ -6,10 +6,12 @@
 #include "engine/render/Image.h"
 #include "engine/widgets/Button.h"
 #include "game/Game.h"
+#include "game/contents/ContentWildAnimal.h"
 #include "game/structures/FieldButtons.h"
 #include "game/structures/StructureSheepfold.h"
 #include "game/structures/WastelandConstruction.h"
 #include "game/structures/WastelandWolf.h"
+#include "game/systems/GameSystemContents.h"
 #include "game/systems/GameSystemInGame.h"
 #include "game/systems/GameSystemMaker.h"
 #include "game/units/UnitSheep.h"
@@ -98,7 +100,8 @@ void WastelandNormal::EventOpen()
     m_data->m_eventState = EventWastelandState::Open;
     Release();
     Game::InGame().CreateNextWasteland(m_index);
-    // TODO(ContentWildAnimal): RemoveWildAnimal(), so that the visitor leaves the area that has just moved
+    // The wild area has just moved on.
+    Game::Contents().WildAnimal().RemoveWildAnimal();
 }
 
 UnitSheep* WastelandNormal::CreateSheep(Vec3 localPosition)

@@ -16,6 +16,8 @@
 #include "game/contents/ContentShop.h"
 #include "game/contents/ContentSkin.h"
 #include "game/contents/ContentStory.h"
+#include "game/contents/ContentWildAnimal.h"
+#include "game/contents/ContentWildFamilySheep.h"
 #include "game/contents/ContentWorldMap.h"
 #include "game/systems/GameSystemData.h"
 #include "game/systems/GameSystemRoot.h"
@@ -38,14 +40,14 @@ void GameSystemContents::Initialize()
     StartModule(m_boostItem);
     StartModule(m_gameEvent);
     StartModule(m_achievement);
-    // TODO(ContentWildAnimal): StartModule(m_wildAnimal);
+    StartModule(m_wildAnimal);
     StartModule(m_worldMap);
     StartModule(m_offlineReward);
     StartModule(m_skin);
     StartModule(m_collection);
     StartModule(m_quest);
     StartModule(m_story);
-    // TODO(ContentWildFamilySheep): StartModule(m_wildFamilySheep);
+    StartModule(m_wildFamilySheep);
     StartModule(m_dailyAd);
 
     OpenUI<UIGame>({.useAnimation = false, .useBackground = false, .isIgnoreEscape = true});

@@ -23,3 +23,9 @@ void SpeechBubble::Hide()
     if (std::exchange(m_isShown, false))
         m_animator->Play("Disappear");
 }
+
+void SpeechBubble::SetTailShown(bool isShown)
+{
+    if (Node* tail = GetNode()->Find("Tail"))
+        tail->SetActive(isShown);
+}

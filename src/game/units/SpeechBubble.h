@@ -13,6 +13,8 @@ public:
     /// With whatever the label was given, for lines that take arguments.
     void Show();
     void Hide();
+    /// Without its tail it reads as a notice.
+    void SetTailShown(bool isShown);
     bool IsShown() const { return m_isShown; }
     Text* GetLabel() const { return m_label; }
 

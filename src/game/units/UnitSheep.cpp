@@ -12,19 +12,6 @@ constexpr float AppearX = 2;
 constexpr float SecondsUntilBleat = 1.225f;
 constexpr float SecondsAfterBleat = 1;
 
-float ScaleOf(SheepSizeType size)
-{
-    switch (size) {
-    case SheepSizeType::Small:
-        return 0.8f;
-    case SheepSizeType::Medium:
-        return 0.9f;
-    case SheepSizeType::Large:
-        return 1;
-    }
-    return 0;
-}
-
 } // namespace
 
 void UnitSheep::Initialize(const Args& param)
@@ -37,7 +24,7 @@ void UnitSheep::Initialize(const Args& param)
 
     m_animator = ResourceLoader::LoadGameSheepAnimation(static_cast<SheepType>(m_sheepData->index), m_root);
     if (m_animator)
-        m_animator->GetNode()->SetScale(ScaleOf(m_sheepData->sheep_size));
+        m_animator->GetNode()->SetScale(m_sheepData->GetSizeScale());
 }
 
 void UnitSheep::Release()

@@ -5,6 +5,7 @@
 #include "game/contents/ContentDailyAd.h"
 #include "game/contents/ContentExpedition.h"
 #include "game/contents/ContentShop.h"
+#include "game/contents/ContentWildFamilySheep.h"
 #include "game/systems/GameSystemContents.h"
 #include "game/systems/GameSystemData.h"
 #include "game/systems/GameSystemInGame.h"
@@ -13,6 +14,8 @@
 #include "game/systems/GameSystemRoot.h"
 #include "game/units/events/ArtistNormal.h"
 #include "shell/screens/ManagerUI.h"
+#include "game/units/wild/UnitWild.h"
+#include "game/units/wild/UnitWildFamilySheep.h"
 #include "ui/common/Durations.h"
 #include "ui/main/UIGame.h"
 #include "ui/quests/UIAchievement.h"
@@ -101,9 +104,8 @@ void GamePanelMiddle::Listen()
     ListenWhileActive(notice.NoticeChangeQuestArt, this, &GamePanelMiddle::RefreshQuestArt);
     ListenWhileActive(notice.NoticeBuyManagerUnit, this, &GamePanelMiddle::OnBuyUnit);
     ListenWhileActive(notice.NoticeHelpFactoryUpgrade, this, &GamePanelMiddle::ShowFactoryUpgradeHelp);
-    // TODO(ContentWildAnimal): on NoticeChangeWildAnimalState, Appear: ShowWildVisitor(its kind); Leave:
-    // HideWildVisitor
-    // TODO(ContentWildFamilySheep): the same on NoticeChangeWildFamilySheepState, with Wild_FamilySheep
+    ListenWhileActive(notice.NoticeChangeWildAnimalState, this, &GamePanelMiddle::OnWildAnimal);
+    ListenWhileActive(notice.NoticeChangeWildFamilySheepState, this, &GamePanelMiddle::OnFamilySheep);
     Game::Contents().DailyAD().AddEventDailyReset({this, &GamePanelMiddle::OnDailyReset});
 }
 
@@ -313,11 +315,25 @@ void GamePanelMiddle::OnBuyUnit()
         Reveal(*m_buttonUnitSkill, true);
 }
 
-void GamePanelMiddle::ShowWildVisitor(WildAnimalType type)
+void GamePanelMiddle::OnWildAnimal(EventWildAnimalState state, UnitWild* visitor)
 {
-    // TODO(ContentWildFamilySheep): for Wild_FamilySheep the icon is GetSpriteFamilyIcon()
-    m_buttonWildAnimal->Icon().SetSprite(
-        Sprite::Load(type == WildAnimalType::Wild_Animal ? "Main/wild_animal" : "Main/wild_sheep"));
+    if (state == EventWildAnimalState::Appear)
+        ShowWildVisitor(Sprite::Load(visitor->GetData().IsSheep() ? "Main/wild_sheep" : "Main/wild_animal"));
+    else if (state == EventWildAnimalState::Leave)
+        HideWildVisitor();
+}
+
+void GamePanelMiddle::OnFamilySheep(EventWildFamilySheepState state, UnitWildFamilySheep* /*visitor*/)
+{
+    if (state == EventWildFamilySheepState::Appear)
+        ShowWildVisitor(ContentWildFamilySheep::GetSpriteFamilyIcon());
+    else if (state == EventWildFamilySheepState::Leave)
+        HideWildVisitor();
+}
+
+void GamePanelMiddle::ShowWildVisitor(Sprite icon)
+{
+    m_buttonWildAnimal->Icon().SetSprite(icon);
     Reveal(*m_buttonWildAnimal, true);
     m_buttonWildAnimal->Badge().Show(true);
 }

@@ -5,7 +5,6 @@
 #include "engine/base/Args.h"
 #include "engine/base/DateTime.h"
 #include "engine/scene/Wired.h"
-#include "game/contents/WildAnimalType.h"
 #include "game/systems/NoticeEnums.h"
 #include "ui/common/UICompleteContents.h"
 #include "ui/main/SideButton.h"
@@ -15,6 +14,11 @@
 class NoticeHelpFactoryUpgrade;
 class UIGame;
 enum class EventContentType : int;
+
+class UnitWild;
+class UnitWildFamilySheep;
+enum class EventWildAnimalState : int;
+enum class EventWildFamilySheepState : int;
 
 /// The side buttons of the main screen. Those of the random events count their event down, and end it when time is up.
 class GamePanelMiddle : public Component {
@@ -58,7 +62,9 @@ private:
     void RefreshDailyAd();
     void OnDailyReset();
     void OnBuyUnit();
-    void ShowWildVisitor(WildAnimalType type);
+    void OnWildAnimal(EventWildAnimalState state, UnitWild* visitor);
+    void OnFamilySheep(EventWildFamilySheepState state, UnitWildFamilySheep* visitor);
+    void ShowWildVisitor(Sprite icon);
     void HideWildVisitor();
     void ShowFactoryUpgradeHelp();
     void OnClickQuest();

@@ -1,6 +1,8 @@
 #include "game/contents/ContentExpedition.h"
 #include "game/contents/ContentGameEvent.h"
 #include "game/contents/ContentStory.h"
+#include "game/contents/ContentWildAnimal.h"
+#include "game/contents/ContentWildFamilySheep.h"
 #include "game/structures/StructureSheepfold.h"
 #include "game/systems/GameSystemContents.h"
 #include "game/systems/GameSystemData.h"
@@ -66,9 +68,10 @@ void OpenStories(int pens)
 
 void InviteVisitors()
 {
-    // TODO(ContentWildAnimal): unless IsUnlocked(WildAnimal), if CheckOpenContent(): RegisterTimerWildAnimalContent()
-    // TODO(ContentWildFamilySheep): if CheckOpenContent() and not LocalData().GetRegisterTimerFamilySheepQuest():
-    // RegisterTimerWildFamilySheepContent(false)
+    ContentWildAnimal& wild = Game::Contents().WildAnimal();
+    if (!Game::Save().GetOpenContentState(OpenContentType::WildAnimal) && wild.CheckOpenContent())
+        wild.RegisterTimerWildAnimalContent();
+    Game::Contents().WildFamilySheep().OnChangeQuestState();
 }
 
 } // namespace

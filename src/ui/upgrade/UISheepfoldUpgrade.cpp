@@ -6,7 +6,6 @@
 #include "game/systems/GameSystemData.h"
 #include "game/systems/GameSystemInGame.h"
 #include "game/systems/GameSystemMaker.h"
-#include "shell/resources/ResourceLoader.h"
 #include "shell/screens/ManagerUI.h"
 #include "ui/upgrade/UIFactoryUpgrade.h"
 
@@ -25,12 +24,10 @@ void UISheepfoldUpgrade::SetUpgradeData(int index)
 
 void UISheepfoldUpgrade::ShowSheep()
 {
-    const SheepType type = m_sheepfold->GetData()->m_sheepType;
-    if (const TableSheep* sheep = Game::Tables().SheepInfo().GetSheepInfo(type))
-        SetTextKey(m_textSheepName, sheep->name);
-    m_transformSheepParent->DestroyChildren();
-    // TODO(SheepUI): LoadUISheep<SheepUI>(m_transformSheepParent), Initialize(type), SetAnimation(Eat), in place of:
-    ResourceLoader::LoadUISheepAnimation(type, m_transformSheepParent)->Play("Eat");
+    m_sheep->Initialize(m_sheepfold->GetData()->m_sheepType);
+    m_sheep->SetAnimation(SheepUI::SheepUIAnimationType::Eat);
+    if (const TableSheep* kind = m_sheep->GetData())
+        SetTextKey(m_textSheepName, kind->name);
 }
 
 int UISheepfoldUpgrade::GetLevel() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/common/StarSlotList.h"
+#include "ui/units/SheepUI.h"
 #include "ui/upgrade/UpgradePopup.h"
 
 class StructureSheepfold;
@@ -23,7 +24,7 @@ private:
 
     Wired<Text> m_textIndex{this, "m_textIndex"};
     Wired<Text> m_textSheepName{this, "m_textSheepName"};
-    Wired<Node> m_transformSheepParent{this, "m_transformSheepParent"};
+    Wired<SheepUI> m_sheep{this, "m_sheep"};
     Wired<StarSlotList> m_stars{this, "m_stars"};
     Wired<UpgradeStat> m_statProduction{this, "m_statProduction"};
     Wired<UpgradeStat> m_statEating{this, "m_statEating"};
