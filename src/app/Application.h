@@ -10,6 +10,9 @@ class DesktopPlatform;
 class Engine;
 
 struct ApplicationOptions {
+    /// As the first scene: none but the root scene, until the caller loads one.
+    static constexpr SceneType NoScene = SceneType::Scene_Basic;
+
     /// Empty for the user's data folder.
     std::filesystem::path dataFolder;
     /// Such as "en_GB"; empty for the system's.

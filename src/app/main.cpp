@@ -1,8 +1,22 @@
 #include "app/Application.h"
 #include "app/CommandLine.h"
+#include "devtools/DeveloperTools.h"
 #include "engine/base/BuildInfo.h"
 
 #include <iostream>
+
+namespace {
+
+void AddDeveloperOptions(CLI::App& app, DeveloperTools& tools)
+{
+    CLI::Option_group* group = app.add_option_group("Developer tools");
+    group->add_flag("--tables", tools.tables, "Begin with the table download");
+    group->add_flag("--cheats", tools.cheats, "Show a button that opens the cheat panel");
+    group->add_flag("--fps", tools.frameCounter, "Show the frame counter");
+    group->add_flag("--free-camera", tools.freeCamera, "Move over the farm with the free camera");
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -12,10 +26,17 @@ int main(int argc, char** argv)
     app.add_option("--data-dir", options.dataFolder, "Where the save is kept; by default in the XDG data folder")
         ->option_text("DIR");
     AddSizeOption(app, options.width, options.height);
+    DeveloperTools tools;
+    if (CLOVERFOLD_DEVELOPER)
+        AddDeveloperOptions(app, tools);
     CLI11_PARSE(app, argc, argv);
+    if (tools.tables)
+        options.firstScene = ApplicationOptions::NoScene;
 
     try {
-        Application(options).Run();
+        Application application(options);
+        tools.Open();
+        application.Run();
     } catch (const std::runtime_error& failure) {
         std::cerr << "cloverfold: " << failure.what() << '\n';
         return EXIT_FAILURE;

@@ -1,10 +1,10 @@
 #include "platform/desktop/CurlHttpClient.h"
 
 #include "support/EngineFixture.h"
+#include "support/LoopbackServer.h"
 
 #include <future>
 #include <gmock/gmock.h>
-#include <httplib.h>
 #include <thread>
 
 using testing::HasSubstr;
@@ -16,22 +16,15 @@ class CurlHttpClientTest : public EngineFixture {
 protected:
     CurlHttpClientTest()
     {
-        setenv("no_proxy", "127.0.0.1", 1);
-        m_server.Get("/table", [this](const auto&, auto& response) { response.set_content(m_table, "text/plain"); });
-        m_server.Get("/moved", [](const auto&, auto& response) { response.set_redirect("/table"); });
-        m_server.Get("/escape", [this](const auto&, auto& response) { response.set_redirect(m_localFile); });
-        m_server.Get("/stuck", [this](const auto&, auto&) { m_release.get_future().wait(); });
-        m_root = "http://127.0.0.1:" + std::to_string(m_server.bind_to_any_port("127.0.0.1"));
-        m_thread = std::jthread([this] { m_server.listen_after_bind(); });
-        while (!m_server.is_running())
-            std::this_thread::yield();
+        httplib::Server& routes = m_server.Routes();
+        routes.Get("/table", [this](const auto&, auto& response) { response.set_content(m_table, "text/plain"); });
+        routes.Get("/moved", [](const auto&, auto& response) { response.set_redirect("/table"); });
+        routes.Get("/escape", [this](const auto&, auto& response) { response.set_redirect(m_localFile); });
+        routes.Get("/stuck", [this](const auto&, auto&) { m_release.get_future().wait(); });
+        m_root = m_server.Start();
     }
 
-    ~CurlHttpClientTest() override
-    {
-        m_release.set_value();
-        m_server.stop();
-    }
+    ~CurlHttpClientTest() override { m_release.set_value(); }
 
     HttpResponse Fetch(const std::string& address, int timeoutSeconds = 20)
     {
@@ -53,8 +46,7 @@ protected:
 private:
     CurlHttpClient m_client;
     std::promise<void> m_release;
-    httplib::Server m_server;
-    std::jthread m_thread;
+    LoopbackServer m_server;
 };
 
 TEST_F(CurlHttpClientTest, DownloadsEveryByteAlsoThroughARedirect)

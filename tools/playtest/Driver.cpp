@@ -221,6 +221,12 @@ void Driver::Restart()
     Kill();
 }
 
+void Driver::RestartWithoutScene()
+{
+    Quit();
+    Launch(ApplicationOptions::NoScene);
+}
+
 void Driver::Kill()
 {
     Launch(SceneType::Scene_Intro);

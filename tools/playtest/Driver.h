@@ -94,6 +94,8 @@ public:
     /// Both start again at the logo, on the same data folder.
     void Restart();
     void Kill();
+    /// Quits cleanly, and starts again with no scene: the caller loads the first.
+    void RestartWithoutScene();
     /// How a stand-in answers from now on, also after a restart.
     void SetService(const std::string& name, StandInMode mode);
 

@@ -4,7 +4,7 @@
 #include "engine/widgets/Toggle.h"
 #include "shell/screens/BaseUI.h"
 
-/// A row of the settings with a switch. The switch always shows what the service reports, not what was asked of it.
+/// A tile of the settings with a switch. The switch always shows what the service reports, not what was asked of it.
 class UISettingCheckButton : public Component {
 public:
     enum class BUTTON_TYPE { SFX, BGM, GPGS_LOGIN, PUSH };

@@ -1,0 +1,192 @@
+#include "devtools/SceneDataLoad.h"
+
+#include "core/UtilJson.h"
+#include "data/ManagerData.h"
+#include "data/save/DataGroupSave.h"
+#include "engine/base/Log.h"
+#include "engine/render/Display.h"
+#include "engine/scene/Scenes.h"
+#include "platform/Device.h"
+#include "platform/Files.h"
+#include "platform/HttpClient.h"
+#include "platform/Platform.h"
+#include "platform/Preferences.h"
+#include "platform/ServiceSettings.h"
+#include "shell/Managers.h"
+#include "shell/scenes/ManagerScene.h"
+
+#include <algorithm>
+
+REGISTER_COMPONENT(SceneDataLoad);
+
+namespace {
+
+constexpr const char* SceneName = "Scene_DataLoad";
+constexpr int ListTimeoutSeconds = 15;
+
+/// The developers' status lines, which are not translated.
+namespace Status {
+constexpr const char* FetchingList = "파일 리스트 가져오는 중";
+constexpr const char* WaitingForList = "파일 리스트 대기중";
+constexpr const char* ListFailed = "파일 리스트 가져오기 <color=red>실패</color>";
+constexpr const char* ListFetched = "파일 리스트 가져오기 <color=green>성공</color>";
+constexpr const char* NoList = "<color=red>파일 리스트가 없음</color>";
+constexpr const char* Comparing = "저장된 테이블 파일서버 테이블 비교 중";
+constexpr const char* FilesMissing = "파일 서버와 다운된 파일 명, 갯수 <color=red>미일치</color>";
+constexpr const char* DataMatch = "데이터 <color=green>일치</color>";
+constexpr const char* DataMismatch = "데이터 <color=red>미일치</color>";
+constexpr const char* FileSaved = "<color=green>성공</color>";
+constexpr const char* FileFailed = "<color=red>실패</color>";
+constexpr const char* DownloadDone = "<color=green>다운 로드 성공</color>";
+constexpr const char* DownloadFailed = "<color=red>다운 로드 실패</color>";
+} // namespace Status
+
+/// As a service of the engine, it makes the choice last for one run of the game, also where a process has several.
+struct DownloadedTablesInUse {
+    DownloadedTablesInUse() { UtilJson::UseDownloadedData(Platform::GetDataFolder()); }
+    ~DownloadedTablesInUse() { UtilJson::UseBuildData(); }
+};
+
+bool HasLocalCopy(const TableFile& file)
+{
+    std::error_code ignored;
+    return file.localPath && std::filesystem::is_regular_file(*file.localPath, ignored);
+}
+
+bool MatchesLocalCopy(const TableFile& file, const HttpResponse& response)
+{
+    if (!response.IsSuccess())
+        return false;
+    if (Files::Read(*file.localPath) == response.body)
+        return true;
+    Log::Error("미일치 = {}", file.localPath->string());
+    return false;
+}
+
+} // namespace
+
+SceneDataLoad* SceneDataLoad::LoadDataLoadScene()
+{
+    Node* scene = Scenes::LoadNow(SceneName);
+    return scene ? scene->GetComponentInChildren<SceneDataLoad>() : nullptr;
+}
+
+void SceneDataLoad::SetServer(std::string fileServerPath, std::string fileRootPath)
+{
+    m_fileServerPath = std::move(fileServerPath);
+    m_fileRootPath = std::move(fileRootPath);
+}
+
+void SceneDataLoad::OnCreate()
+{
+    const WebAddresses& addresses = ServiceSettings::Get().addresses;
+    SetServer(addresses.tableList, addresses.tableRoot);
+
+    m_btnCopyADID->OnClick.Add({this, [this] { Display::SetClipboardText(m_textADID->GetText()); }});
+    m_btnBuildData->OnClick.Add({this, [this] { OpenIntroScene(true); }});
+    m_btnDownloadData->OnClick.Add({this, [this] { OpenIntroScene(false); }});
+    m_btnDownload->OnClick.Add({this, [this] { StartRoutine(DownloadTableData()); }});
+    m_btnDeleteSaveData->OnClick.Add({this, [this] { m_objAlert->SetActive(true); }});
+    m_btnDeleteOK->OnClick.Add({this, &SceneDataLoad::DeleteSaveData});
+    m_btnDeleteNo->OnClick.Add({this, [this] { m_objAlert->SetActive(false); }});
+    m_btnCompleteOK->OnClick.Add({this, [this] { m_objDeleteComplete->SetActive(false); }});
+}
+
+void SceneDataLoad::OnStart()
+{
+    const auto showId = [this](const std::string& id) {
+        m_textADID->SetText(id);
+        Log::Info("advertisingId = {}", id);
+    };
+    Platform::GetDevice().RequestAdvertisingId({this, showId});
+    StartRoutine(GetDownloadFilePath());
+}
+
+void SceneDataLoad::DeleteSaveData()
+{
+    Platform::GetPreferences().DeleteAll();
+    const bool isDeleted = Platform::GetPreferences().Flush();
+    // The options are in memory already, and would be written back.
+    Managers::Data()->SaveDataInfo().LoadLocalData();
+    m_objAlert->SetActive(false);
+    m_objDeleteComplete->SetActive(isDeleted);
+}
+
+void SceneDataLoad::OpenIntroScene(bool isUseBuildData)
+{
+    if (!isUseBuildData)
+        Engine::Service<DownloadedTablesInUse>();
+    Scenes::Unload(SceneName);
+    Managers::Scene()->LoadScene(SceneType::Scene_Intro);
+}
+
+SceneDataLoad::Reply SceneDataLoad::Request(const std::string& address, int timeoutSeconds)
+{
+    auto reply = std::make_shared<std::optional<HttpResponse>>();
+    Platform::GetHttp().Get(address, timeoutSeconds, {this, [reply](const HttpResponse& answer) { *reply = answer; }});
+    return reply;
+}
+
+Routine SceneDataLoad::Arrival(Reply reply)
+{
+    while (!reply->has_value())
+        co_await NextFrame();
+}
+
+Routine SceneDataLoad::GetDownloadFilePath()
+{
+    co_await NextFrame();
+    m_textInfo->SetText(Status::FetchingList);
+    m_textInfo2->SetText(Status::WaitingForList);
+    const Reply reply = Request(m_fileServerPath, ListTimeoutSeconds);
+    co_await Arrival(reply);
+
+    const HttpResponse& response = reply->value();
+    m_textInfo->SetText(response.IsSuccess() ? Status::ListFetched : Status::ListFailed);
+    if (response.IsSuccess())
+        m_files = ParseTableFileList(response.body, m_fileRootPath, Platform::GetDataFolder() / "Data");
+    CheckEnableFile();
+}
+
+void SceneDataLoad::CheckEnableFile()
+{
+    if (m_files.empty())
+        m_textInfo2->SetText(Status::NoList);
+    else if (!std::ranges::all_of(m_files, HasLocalCopy))
+        m_textInfo2->SetText(Status::FilesMissing);
+    else
+        StartRoutine(CompareServerLocalData());
+}
+
+Routine SceneDataLoad::CompareServerLocalData()
+{
+    m_textInfo2->SetText(Status::Comparing);
+    bool isAccordFile = true;
+    for (const TableFile& file : m_files) {
+        const Reply reply = Request(file.address, HttpClient::NoTimeout);
+        co_await Arrival(reply);
+        isAccordFile &= MatchesLocalCopy(file, reply->value());
+    }
+    m_textInfo2->SetText(isAccordFile ? Status::DataMatch : Status::DataMismatch);
+}
+
+Routine SceneDataLoad::DownloadTableData()
+{
+    if (m_files.empty()) {
+        m_textInfo->SetText(Status::NoList);
+        co_return;
+    }
+    bool isSuccessDownload = true;
+    for (const TableFile& file : m_files) {
+        bool isSaved = false;
+        if (file.localPath) {
+            const Reply reply = Request(file.address, HttpClient::NoTimeout);
+            co_await Arrival(reply);
+            isSaved = reply->value().IsSuccess() && Files::Replace(*file.localPath, reply->value().body);
+        }
+        m_textInfo->SetText(file.relativePath + (isSaved ? Status::FileSaved : Status::FileFailed));
+        isSuccessDownload &= isSaved;
+    }
+    m_textInfo->SetText(isSuccessDownload ? Status::DownloadDone : Status::DownloadFailed);
+    CheckEnableFile();
+}
