@@ -22,7 +22,8 @@ int DataSaveCollectionSheep::AddAffection(int value)
 
 int DataSaveCollectionSheep::TransferAffection()
 {
-    return m_transferAffection = std::exchange(m_storageAffection, 0);
+    m_transferAffection += m_storageAffection;
+    return std::exchange(m_storageAffection, 0);
 }
 
 void DataSaveCollect::ResetSeedState()

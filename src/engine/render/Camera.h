@@ -39,6 +39,9 @@ public:
     void SetSize(float size) { m_size = size; }
     const Color& GetBackground() const { return m_background; }
     void SetBackground(Color color) { m_background = color; }
+    /// Switched off, it keeps its view but spares drawing the farm behind a screen that covers it.
+    bool IsDrawing() const { return m_isDrawing; }
+    void SetDrawing(bool isDrawing) { m_isDrawing = isDrawing; }
 
     void Configure(const Attributes& attributes) override;
 
@@ -48,4 +51,5 @@ private:
 
     float m_size = View::DefaultSize;
     Color m_background = Color::Black();
+    bool m_isDrawing = true;
 };

@@ -9,9 +9,11 @@ void DrawList::Collect(const Node& root, const Affine& screenToPixels, const Rec
 {
     m_farmToPixels = screenToPixels * View::Of(Layer::Farm).WorldToScreenMatrix();
     m_interfaceToPixels = screenToPixels * View::Of(Layer::Interface).WorldToScreenMatrix();
+    m_isFarmDrawn = !Camera::Main() || Camera::Main()->IsDrawing();
     m_items.clear();
     Visit(root, {root.GetLayer(), root.GetOrder(), 1, viewport});
-    std::ranges::stable_sort(m_items, {}, [](const Item& item) { return std::tuple(item.layer, item.order, item.nearness); });
+    std::ranges::stable_sort(m_items, {},
+                             [](const Item& item) { return std::tuple(item.layer, item.order, item.nearness); });
 }
 
 void DrawList::Paint(Painter& painter) const
@@ -42,6 +44,8 @@ void DrawList::Visit(const Node& node, Inherited state)
 
 void DrawList::Add(const Node& node, Graphic& graphic, const Inherited& state)
 {
+    if (state.layer == Layer::Farm && !m_isFarmDrawn)
+        return;
     const Affine toPixels = ToPixels(node, state.layer);
     const Rect visible = toPixels.Bounds(graphic.PaintBounds()).Intersection(state.clip);
     // Written so that a transform that is not a number is left out too.

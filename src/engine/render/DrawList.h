@@ -33,5 +33,6 @@ private:
     Affine ToPixels(const Node& node, Layer layer) const;
 
     Affine m_farmToPixels, m_interfaceToPixels;
+    bool m_isFarmDrawn = true;
     std::vector<Item> m_items;
 };

@@ -9,6 +9,8 @@
 #include "game/systems/GameSystemData.h"
 #include "game/systems/GameSystemNotice.h"
 #include "game/systems/GameSystemTimer.h"
+#include "shell/screens/ManagerUI.h"
+#include "ui/collection/UICollectionSheep.h"
 
 #include <algorithm>
 
@@ -200,14 +202,16 @@ void ContentCollection::InitializeCollectionSheepExp()
 void ContentCollection::RegisterTimerCollectionSheep()
 {
     const auto& training = Game::Tables().SheepInfo().GetCollectionSheepInfo(CollectionSheepTrainingType::Seed);
-    Game::Timer().CreateTimer(CollectionSheepExpType::Seed, DateTime::Now().AddSeconds(training.offline_exp_up_time), {},
-                              {this, &ContentCollection::OnTimerCollectionSheepExp});
+    Game::Timer().CreateTimer(CollectionSheepExpType::Seed, DateTime::Now().AddSeconds(training.offline_exp_up_time),
+                              {}, {this, &ContentCollection::OnTimerCollectionSheepExp});
 }
 
 void ContentCollection::OnTimerCollectionSheepExp(int /*expType*/, TimeSpan /*time*/)
 {
-    // TODO(UICollectionSheep): only if (!GetUI<UICollectionSheep>()): while its screen is open, the pen feeds itself
-    Game::Data().RefreshCollectionSheepExp();
-    Game::Notice().NoticeChangeAlertCollectSheep.SendEventNotice();
+    // While its screen is open, the pen feeds itself.
+    if (!GetUI<UICollectionSheep>()) {
+        Game::Data().RefreshCollectionSheepExp();
+        Game::Notice().NoticeChangeAlertCollectSheep.SendEventNotice();
+    }
     RegisterTimerCollectionSheep();
 }

@@ -5,6 +5,7 @@
 #include "game/systems/GameSystemData.h"
 #include "game/systems/GameSystemNotice.h"
 #include "shell/screens/ManagerUI.h"
+#include "ui/collection/UICollectionSheep.h"
 
 REGISTER_COMPONENT(CollectionBookmark);
 REGISTER_COMPONENT(UICollectionTap);
@@ -39,8 +40,7 @@ BaseUI* UICollectionTap::OpenPage(COLLECT_TYPE type)
     [[maybe_unused]] const OpenOptions options{.layer = DisplayLayerType::Local_Back, .useAnimation = false};
     switch (type) {
     case COLLECT_TYPE::SHEEP:
-        // TODO(UICollectionSheep): return OpenUI<UICollectionSheep>(options);
-        break;
+        return OpenUI<UICollectionSheep>(options);
 
     case COLLECT_TYPE::PRODUCT:
     case COLLECT_TYPE::WAREHOUSE:
