@@ -1,0 +1,75 @@
+#include "ui/story/DialogueCharacter.h"
+
+REGISTER_COMPONENT(DialogueCharacterBoy);
+REGISTER_COMPONENT(DialogueCharacterGirl);
+REGISTER_COMPONENT(DialogueCharacterOldMan);
+REGISTER_COMPONENT(DialogueCharacterSheep);
+
+namespace {
+
+using Action = DialogueCharacterActionType;
+using Face = DialogueCharacterFaceType;
+
+constexpr int FaceLayer = 1;
+constexpr int MouthLayer = 2;
+
+} // namespace
+
+void BaseDialogueCharacter::OnCreate()
+{
+    m_animator->Play("Face1");
+    m_animator->Play("Blink");
+}
+
+void BaseDialogueCharacter::OnUpdate()
+{
+    const bool isSpeaking = m_typewriterEffect->IsTyping() && m_textMessage->GetText() != m_message;
+    if (const char* mouth = isSpeaking ? "Speak" : "Quiet"; !m_animator->IsPlaying(mouth, MouthLayer))
+        m_animator->Play(mouth);
+}
+
+void BaseDialogueCharacter::SetReverseImage(bool isRightPosition)
+{
+    const Vec2 mirror{isRightPosition ? -1 : 1, 1};
+    GetNode()->SetScale(mirror);
+    m_textMessage->GetNode()->SetScale(mirror);
+}
+
+void BaseDialogueCharacter::SetCharacterAnimation(Action actionType, Face faceType)
+{
+    const bool isHidden = m_animator->IsPlaying("None") || m_animator->IsPlaying("Hide");
+    if (actionType != Action::Idle || !isHidden)
+        m_animator->Play(EnumName(actionType == Action::Appear_Middle ? Action::Appear : actionType));
+    if (!m_animator->IsPlaying(EnumName(faceType), FaceLayer))
+        SetCharacterFaceAnimation(faceType);
+}
+
+void BaseDialogueCharacter::SetCharacterFaceAnimation(Face faceType)
+{
+    if (faceType != Face::None)
+        m_animator->Play(EnumName(faceType));
+}
+
+void BaseDialogueCharacter::SetCharacterTalk(std::string message, float endDelay, Callback<> callback)
+{
+    SetCharacterAnimation(Action::Talk, Face::None);
+    m_message = std::move(message);
+    m_typewriterEffect->ShowMessage(m_message, endDelay, std::move(callback));
+}
+
+void DialogueCharacterSheep::SetCharacterAnimation(Action actionType, Face faceType)
+{
+    Node& base = *m_transformCharacterBase;
+    if (actionType == Action::Appear_Middle)
+        base.SetLocalPosition(Vec2{base.GetLocalPosition().x, m_transformMiddlePosition->GetLocalPosition().y});
+    else if (actionType == Action::Appear)
+        base.SetAnchoredPosition({base.GetAnchoredPosition().x, 0});
+    BaseDialogueCharacter::SetCharacterAnimation(actionType, faceType);
+}
+
+void DialogueCharacterSheep::SetAlone(bool isAlone)
+{
+    m_bubble->SetPosition((isAlone ? m_placeBeside : m_placeAbove)->GetPosition());
+    m_tailBeside->SetActive(isAlone);
+    m_tailBelow->SetActive(!isAlone);
+}

@@ -1,0 +1,99 @@
+#include "ui/story/UIStoryReward.h"
+
+#include "engine/resources/Templates.h"
+#include "game/Game.h"
+#include "game/contents/ContentSkin.h"
+#include "game/systems/GameSystemContents.h"
+#include "game/systems/GameSystemData.h"
+#include "shell/resources/ResourceLoader.h"
+#include "shell/sound/ManagerSound.h"
+#include "shell/translation/ManagerTranslate.h"
+#include "ui/story/UIDialogue.h"
+
+REGISTER_COMPONENT(UIStoryRewardSkinItem);
+REGISTER_COMPONENT(UIStoryRewardSkin);
+REGISTER_COMPONENT(UIStoryRewardBoost);
+REGISTER_COMPONENT(UIStoryRewardGirl);
+
+void UIStoryReward::OnCreate()
+{
+    BindButton(m_btnConfirm, {this, &UIStoryReward::OnClickConfirm});
+}
+
+void UIStoryReward::SetData(const Rewards& rewards)
+{
+    ClearItems();
+    for (const TableRewardContents* reward : rewards)
+        if (reward)
+            SetItem(*reward);
+}
+
+void UIStoryReward::OnClickConfirm()
+{
+    CloseSelf();
+    UIDialogue::PlayStory(m_isOldman);
+}
+
+// Skins
+
+void UIStoryRewardSkinItem::SetData(Sprite icon, std::string_view nameKey)
+{
+    m_imgSkin->SetSprite(std::move(icon));
+    SetTextKey(m_textName, nameKey);
+}
+
+void UIStoryRewardSkin::OnEnable()
+{
+    PlaySound(SoundSFXType::TransformComplete);
+}
+
+void UIStoryRewardSkin::SetItem(const TableRewardContents& reward)
+{
+    const CommonRewardType kind = reward.GetRewardType();
+    if (kind < CommonRewardType::SkinFood || kind > CommonRewardType::SkinShip)
+        return;
+    const auto type = static_cast<SKIN_TYPE>(reward.reward_type - static_cast<int>(CommonRewardType::SkinFood));
+    const TableSkin* skin = Game::Contents().Skin().GetTableSkin(type, reward.reward_index);
+    if (!skin)
+        return;
+    if (auto* item = Templates::Instantiate<UIStoryRewardSkinItem>("UI/UIStoryRewardSkinItem", m_objRootItem))
+        item->SetData(ResourceLoader::LoadSpriteSkin(type, skin->image, true), skin->name);
+}
+
+// A boost
+
+void UIStoryRewardBoost::SetItem(const TableRewardContents& reward)
+{
+    if (reward.GetRewardType() != CommonRewardType::Boost)
+        return;
+    if (const TableItemBoost* boost = Game::Tables().ItemInfo().GetItemBoostInfo(reward.reward_index)) {
+        m_cardBoost->SetActive(true);
+        m_commonBoost->SetData(boost);
+    }
+}
+
+// A ticket and points
+
+void UIStoryRewardGirl::OnEnable()
+{
+    PlaySound(SoundSFXType::TransformComplete);
+}
+
+void UIStoryRewardGirl::ClearItems()
+{
+    m_cardTimeticket->SetActive(false);
+    m_cardPoints->SetActive(false);
+}
+
+void UIStoryRewardGirl::SetItem(const TableRewardContents& reward)
+{
+    if (reward.GetRewardType() == CommonRewardType::ProductionPoint) {
+        m_cardPoints->SetActive(true);
+        m_textPointCount->SetText(Format("{0} x{1}", Translate("Werehouse01"), reward.reward_count));
+    } else if (reward.GetRewardType() == CommonRewardType::TimeTicket) {
+        if (const TableItemTimeTicket* ticket = Game::Tables().ItemInfo().GetItemTimeTicketInfo(reward.reward_index)) {
+            m_cardTimeticket->SetActive(true);
+            m_commonTimeticket->SetData(ticket, false);
+        }
+    }
+}
