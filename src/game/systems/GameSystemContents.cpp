@@ -23,6 +23,7 @@
 #include "game/systems/GameSystemRoot.h"
 #include "shell/screens/ManagerUI.h"
 #include "ui/main/UIGame.h"
+#include "ui/story/UIDialogue.h"
 
 template <class Module>
 void GameSystemContents::StartModule(Ref<Module>& module)
@@ -58,8 +59,8 @@ void GameSystemContents::Initialize()
         ShowResetResult();
     } else {
         StartGame();
-        // TODO(UIDialogue): if (Game::Data().CheckTutorialProgress()) open it (Top, no background) with
-        // DialogueTutorial
+        if (Game::Data().CheckTutorialProgress())
+            UIDialogue::PlayTutorial();
     }
 
     if (!local.GetIsCheckStartGame()) {

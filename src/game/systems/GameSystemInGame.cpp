@@ -7,6 +7,8 @@
 #include "game/systems/GameSystemMaker.h"
 #include "game/systems/GameSystemRoot.h"
 #include "game/systems/MoveCamera.h"
+#include "shell/screens/ManagerUI.h"
+#include "ui/rewards/UIWastelandReward.h"
 
 #include <ranges>
 
@@ -103,11 +105,14 @@ void GameSystemInGame::ShowWastelandReward(int wastelandIndex, const Pens& newPe
                                        if (pen)
                                            pen->OnGameStart();
                                }};
-    // TODO(UIWastelandReward): open it with (wastelandIndex,
-    // ItemInfo().GetRewardWastedlandInfo(Data().GetWastelandReward(wastelandIndex)), onClose) in place of the call
-    // below
     // TODO(UINewSheep): onClose opens it with `sheep` when isNewSheep, with startPens on its close; else runs startPens
-    startPens();
+    const Callback<> onClose = startPens;
+    const TableRewardWasteland* reward =
+        Game::Tables().ItemInfo().GetRewardWastedlandInfo(Game::Data().GetWastelandReward(wastelandIndex));
+    if (auto* popup = OpenUI<UIWastelandReward>())
+        popup->SetData(wastelandIndex, reward, onClose);
+    else
+        onClose();
 }
 
 void GameSystemInGame::RelocationForWildArea()

@@ -1,7 +1,7 @@
 #include "ui/story/DialogueStory.h"
 
 #include "game/Game.h"
-#include "game/camera/MoveCamera.h"
+#include "game/systems/MoveCamera.h"
 #include "game/contents/ContentStory.h"
 #include "game/systems/GameSystemContents.h"
 #include "game/systems/GameSystemData.h"

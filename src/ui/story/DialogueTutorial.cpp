@@ -11,6 +11,7 @@
 #include "shell/screens/ManagerUI.h"
 #include "shell/services/AnalyticsManager.h"
 #include "ui/main/UIGame.h"
+#include "ui/rewards/UIADBoost.h"
 #include "ui/rewards/UITutorialReward.h"
 #include "ui/upgrade/UIFactoryUpgrade.h"
 #include "ui/upgrade/UISheepfoldUpgrade.h"

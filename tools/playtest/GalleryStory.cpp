@@ -1,0 +1,96 @@
+#include "game/Game.h"
+#include "game/systems/GameSystemData.h"
+#include "playtest/Gallery.h"
+#include "shell/screens/ManagerUI.h"
+#include "ui/rewards/UITutorialReward.h"
+#include "ui/rewards/UIWastelandReward.h"
+#include "ui/story/UIDialogue.h"
+#include "ui/story/UIStoryEnd.h"
+#include "ui/story/UIStoryGetQuest.h"
+#include "ui/story/UIStoryReward.h"
+#include "ui/story/UIStorySuccess.h"
+#include "ui/story/UIStorySuggest.h"
+
+#include <span>
+
+namespace {
+
+template <class Popup>
+void ShowRewards(std::span<const int> indexes)
+{
+    UIStoryReward::Rewards rows;
+    for (const int index : indexes)
+        rows.push_back(Game::Data().GetTableRewardContents(RewardContentsType::STORY, index));
+    OpenUI<Popup>()->SetData(rows);
+}
+
+} // namespace
+
+GALLERY_SCENE(UIDialogue_tutorial, .start = Start::Farm, .settleSeconds = 8)
+{
+    driver.Set("user.m_tutorialState", "Tutorial_2");
+    Game::Data().AddGold(300);
+    UIDialogue::PlayTutorial();
+}
+
+GALLERY_SCENE(UIDialogue, .settleSeconds = 5)
+{
+    driver.Set("user.m_storyOldmanState", "OPEN");
+    UIDialogue::PlayStory(true);
+}
+
+GALLERY_SCENE(UIDialogue_girl, .settleSeconds = 6)
+{
+    driver.Set("user.m_storyGirlState", "PROGRESS");
+    UIDialogue::PlayStory(false);
+}
+
+GALLERY_SCENE(UITutorialReward)
+{
+    OpenUI<UITutorialReward>();
+}
+
+GALLERY_SCENE(UIWastelandReward)
+{
+    OpenUI<UIWastelandReward>()->SetData(2, Game::Tables().ItemInfo().GetRewardWastedlandInfo(2), {});
+}
+
+GALLERY_SCENE(UIStorySuggest)
+{
+    OpenUI<UIStorySuggest>()->SetData(true);
+}
+
+GALLERY_SCENE(UIStoryGetQuest)
+{
+    OpenUI<UIStoryGetQuest>()->SetData(false);
+}
+
+GALLERY_SCENE(UIStorySuccess)
+{
+    OpenUI<UIStorySuccess>()->SetData(false);
+}
+
+GALLERY_SCENE(UIStorySuccess_painting)
+{
+    OpenUI<UIStorySuccess>()->SetData(true);
+}
+
+GALLERY_SCENE(UIStoryEnd, .settleSeconds = 18)
+{
+    OpenUI<UIStoryEnd>({.useAnimation = false});
+}
+
+GALLERY_SCENE(UIStoryRewardSkin)
+{
+    ShowRewards<UIStoryRewardSkin>(Game::Tables().ContentsInfo().GetTableStoryOldman(0)->GetRewards());
+}
+
+GALLERY_SCENE(UIStoryRewardBoost)
+{
+    ShowRewards<UIStoryRewardBoost>(Game::Tables().ContentsInfo().GetTableStoryOldman(4)->GetRewards());
+}
+
+GALLERY_SCENE(UIStoryRewardGirl)
+{
+    ShowRewards<UIStoryRewardGirl>(Game::Tables().ContentsInfo().GetTableStoryGirl(0)->GetRewards());
+}
