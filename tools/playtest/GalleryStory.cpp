@@ -35,13 +35,13 @@ GALLERY_SCENE(UIDialogue_tutorial, .start = Start::Farm, .settleSeconds = 8)
 
 GALLERY_SCENE(UIDialogue, .settleSeconds = 5)
 {
-    driver.Set("user.m_storyOldmanState", "OPEN");
+    driver.Set("user.m_currentStoryOldmanState", "OPEN");
     UIDialogue::PlayStory(true);
 }
 
 GALLERY_SCENE(UIDialogue_girl, .settleSeconds = 6)
 {
-    driver.Set("user.m_storyGirlState", "PROGRESS");
+    driver.Set("user.m_currentStoryGirlState", "PROGRESS");
     UIDialogue::PlayStory(false);
 }
 

@@ -47,7 +47,7 @@ void UITutorialReward::SendAlertEvent()
     notice.NoticeChangeAdsRandomBoost.SendEventNotice();
     notice.NoticeChangeAlertCollectSheep.SendEventNotice();
     notice.NoticeChangeDailyBonus.SendEventNotice();
-    const bool hasDailyAd = Game::Contents().DailyAd().CheckHasReward();
+    const bool hasDailyAd = Game::Contents().DailyAD().CheckHasReward();
     notice.NoticeChangeUIGameButtonContentAlert.SendEventNotice(
         ButtonContentType::DailyAd, hasDailyAd ? ContentNoticeType::Active_NoAnimation : ContentNoticeType::Inactive);
 }

@@ -37,12 +37,14 @@ constexpr float PopupOpeningSeconds = 0.75f;
 constexpr float FieldEntranceSeconds = 0.3f;
 constexpr float BoostShowSeconds = 2;
 
+const Vec2 FenceMargin{24, 84};
+
 const Lesson BuySheep{"Tutorial04", Below, {50, 60}, LeftTop};
 const Lesson OpenPen{"Tutorial06", Middle, {50, 60}, LeftTop};
 const Lesson UpgradePen{"Tutorial07", Below, {50, 50}, RightTop};
 const Lesson ClosePen{"Tutorial08", Below, {50, 50}, LeftBottom};
 const Lesson OpenFactory{"Tutorial09", Below, {50, 50}, RightTop};
-const Lesson UpgradeFactory{"Tutorial10", Below, {50, 50}, RightTop};
+const Lesson UpgradeFactory{"Tutorial10", Middle, {50, 50}, RightTop};
 const Lesson CloseFactory{"Tutorial11", Below, {50, 50}, LeftBottom};
 const Lesson OpenBoost{"Tutorial12", Middle, {30, 30}, RightTop};
 const Lesson TakeBoost{"Tutorial13", Middle, {50, 50}, RightTop};
@@ -145,7 +147,7 @@ Routine DialogueTutorial::TeachBuyingSheep()
     SheepLeaves();
     co_await Seconds(FadeSeconds);
 
-    Stage().SetUnMaskArea(PartOf(Game::Maker().GetSheepfold(0), &StructureSheepfold::GetTransformField));
+    Stage().SetUnMaskArea(PartOf(Game::Maker().GetSheepfold(0), &StructureSheepfold::GetTransformField), FenceMargin);
     SheepEnters(Middle);
     co_await Seconds(FieldEntranceSeconds);
     co_await CharacterTalk("Tutorial05", Sheep, Face::None, 0);

@@ -1,5 +1,6 @@
 #include "ui/story/UIStorySuccess.h"
 
+#include "data/tables/DataGroupSheep.h"
 #include "game/Game.h"
 #include "game/contents/ContentStory.h"
 #include "game/systems/GameSystemContents.h"
