@@ -17,6 +17,7 @@ constexpr int MouthLayer = 2;
 
 void BaseDialogueCharacter::OnCreate()
 {
+    m_animator->Play("None");
     m_animator->Play("Face1");
     m_animator->Play("Blink");
 }
