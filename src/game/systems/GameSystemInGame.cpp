@@ -9,6 +9,7 @@
 #include "game/systems/MoveCamera.h"
 #include "shell/screens/ManagerUI.h"
 #include "ui/rewards/UIWastelandReward.h"
+#include "ui/units/UINewSheep.h"
 
 #include <ranges>
 
@@ -29,6 +30,17 @@ T* FindLast(const std::vector<Ref<T>>& list, Test test)
 float HeightOf(const Component& object)
 {
     return object.GetNode()->GetPosition().y;
+}
+
+void IntroduceSheep(int sheep, const Callback<>& onClose)
+{
+    auto* popup = OpenUI<UINewSheep>();
+    if (!popup) {
+        onClose();
+        return;
+    }
+    popup->SetSheepData(sheep);
+    popup->AddOnClose(onClose);
 }
 
 } // namespace
@@ -99,14 +111,14 @@ GameSystemInGame::Pens GameSystemInGame::CreateGroupSheepfold()
 void GameSystemInGame::ShowWastelandReward(int wastelandIndex, const Pens& newPens)
 {
     const int sheep = Game::Data().GetWastelandSheep(wastelandIndex);
-    [[maybe_unused]] const bool isNewSheep = Game::Data().CollectSheep(sheep);
+    const bool isNewSheep = Game::Data().CollectSheep(sheep);
     const Callback<> startPens{this, [newPens] {
                                    for (StructureSheepfold* pen : newPens)
                                        if (pen)
                                            pen->OnGameStart();
                                }};
-    // TODO(UINewSheep): onClose opens it with `sheep` when isNewSheep, with startPens on its close; else runs startPens
-    const Callback<> onClose = startPens;
+    const Callback<> onClose =
+        isNewSheep ? Callback<>{this, [sheep, startPens] { IntroduceSheep(sheep, startPens); }} : startPens;
     const TableRewardWasteland* reward =
         Game::Tables().ItemInfo().GetRewardWastedlandInfo(Game::Data().GetWastelandReward(wastelandIndex));
     if (auto* popup = OpenUI<UIWastelandReward>())
