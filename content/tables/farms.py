@@ -10,7 +10,7 @@ GROUPS = range(len(PENS) // GROUP_SIZE)
 FARMS_WITH_ART = FARMS[:-1]
 
 #: Each farm's pin, from the middle of the world map.
-PINS = ((-150, -560), (160, -290), (-160, -10), (150, 270), (-110, 550))
+PINS = ((-112, -850), (116, -450), (-112, 70), (116, 480), (-104, 890))
 OPENING_GIFTS = (boost(2, 10), boost(2, 60), boost(3, 60), boost(4, 60), boost(5, 60))
 CLEANING_REWARD_PERCENT = 70
 TIPS = range(1, 11)

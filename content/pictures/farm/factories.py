@@ -119,7 +119,7 @@ def around(count, *drawing):
     return "".join(group(*drawing, rotate=step * 360 / count) for step in range(count))
 
 
-def wheel(theme):
+def wheel_figure(theme):
     if theme is MEADOW:
         blades = around(4, rect(0, -80, 26, 58, 3, CREAM, 3), stroke("M2-61h22M2-42h22M13-78v54", "#D9BC8E", 2), rod("M0 0V-82", WOOD, 5, 2.5))
     elif theme is HIGHLAND:
@@ -131,7 +131,11 @@ def wheel(theme):
         blades = around(6, rod("M0 0V-62M-14-54L0-40L14-54", "#DDF3FC", 7, 3)) + circle(0, 0, 18, "#DDF3FC", 0)
     else:
         blades = around(5, solid("M0 0Q-36-30-14-58L0-49L14-58Q36-30 0 0Z", theme.leaves[0], 3.5, 4), stroke("M0-12V-30", WHITE, 3))
-    return svg(180, 180, blades, circle(0, 0, 11, GOLD, 3.5), origin=(90, 90))
+    return blades + circle(0, 0, 11, GOLD, 3.5)
+
+
+def wheel(theme):
+    return svg(180, 180, wheel_figure(theme), origin=(90, 90))
 
 
 def pipe():

@@ -24,6 +24,7 @@
 #include "shell/screens/ManagerUI.h"
 #include "ui/main/UIGame.h"
 #include "ui/story/UIDialogue.h"
+#include "ui/worldmap/UIResetComplete.h"
 
 template <class Module>
 void GameSystemContents::StartModule(Ref<Module>& module)
@@ -80,9 +81,10 @@ void GameSystemContents::ShowResetResult()
 {
     constexpr double Delay = 0.4;
     Managers::UI()->SetBackground(DisplayLayerType::Global);
-    // TODO(UIResetComplete): open it ({.alpha = 0.8f}) with the farm's index and its reset count - 1, in place of
-    // StartGame
-    After(Delay, {this, [] { StartGame(); }});
+    const auto show = [] {
+        OpenUI<UIResetComplete>({.alpha = 0.8f})->SetData(Game::Data().GetMapIndex(), Game::Data().GetResetCount() - 1);
+    };
+    After(Delay, {this, show});
 }
 
 void GameSystemContents::Release()

@@ -1,5 +1,7 @@
 #include "data/tables/DataGroupSheep.h"
 #include "game/GameManager.h"
+#include "game/contents/ContentOfflineReward.h"
+#include "game/systems/GameSystemContents.h"
 #include "game/systems/GameSystemData.h"
 #include "game/systems/GameSystemNotice.h"
 #include "shell/Managers.h"
@@ -136,7 +138,7 @@ void GameSystemData::SetMapReset(int index, bool isReloadScene)
         Game::Notice().NoticeChangeMapState.SendEventNotice(farm);
         return;
     }
-    m_mapData->SetOfflineTime();
+    Game::Contents().OfflineReward().SetOfflineTime();
     Save().SetMapMoveChangeData(index);
     // Before the release, whose flush would otherwise store the paid price without the reset.
     Save().SetResetData(index);

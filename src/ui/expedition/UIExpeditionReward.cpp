@@ -128,8 +128,7 @@ void UIExpeditionReward::ChangeState(BOX_STATE state)
     const bool isOpening = state == BOX_STATE::OPEN || state == BOX_STATE::OPEN_QUICK;
     m_objLock->SetActive(state == BOX_STATE::LOCK);
     m_animOpenChest->SetActive(isOpening);
-    for (const auto& part : m_objComplete)
-        part->SetActive(state == BOX_STATE::COMPLETE);
+    m_objComplete->SetActive(state == BOX_STATE::COMPLETE);
     m_btnBox->SetActive(state != BOX_STATE::COMPLETE);
     if (isOpening)
         TakeOutReward(state == BOX_STATE::OPEN_QUICK);

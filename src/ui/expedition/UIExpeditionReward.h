@@ -51,7 +51,7 @@ private:
     Wired<Node> m_objAppearParticle{this, "m_objAppearParticle"};
     Wired<Node> m_objLock{this, "m_objLock"};
     Wired<Animator> m_animOpenChest{this, "m_animOpenChest"};
-    WiredList<Node> m_objComplete{this, "m_objComplete"};
+    Wired<Node> m_objComplete{this, "m_objComplete"};
     Wired<Node> m_objCount{this, "m_objCount"};
     Wired<Text> m_textRewardCount{this, "m_textRewardCount"};
     Wired<Button> m_btnBox{this, "m_btnBox"};

@@ -13,10 +13,11 @@
 #include "game/systems/GameSystemNotice.h"
 #include "game/systems/GameSystemRoot.h"
 #include "game/units/events/ArtistNormal.h"
-#include "shell/screens/ManagerUI.h"
 #include "game/units/wild/UnitWild.h"
 #include "game/units/wild/UnitWildFamilySheep.h"
+#include "shell/screens/ManagerUI.h"
 #include "ui/common/Durations.h"
+#include "ui/expedition/UIExpedition.h"
 #include "ui/main/UIGame.h"
 #include "ui/quests/UIAchievement.h"
 #include "ui/quests/UIQuest.h"
@@ -287,7 +288,7 @@ void GamePanelMiddle::OnChangeExpeditionState()
 void GamePanelMiddle::OnClickExpedition()
 {
     m_buttonExploration->Badge().Calm();
-    // TODO(UIExpedition): OpenUI<UIExpedition>();
+    OpenUI<UIExpedition>();
 }
 
 void GamePanelMiddle::RefreshQuestArt()

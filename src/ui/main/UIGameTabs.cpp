@@ -9,6 +9,7 @@
 #include "ui/rewards/UIADBoost.h"
 #include "ui/rewards/UIDailyADReward.h"
 #include "ui/shop/UIShop.h"
+#include "ui/worldmap/UIWorldMap.h"
 
 namespace {
 
@@ -80,8 +81,8 @@ BaseUI* UIGame::OpenTabScreen(TabContentType type)
     case TabContentType::WorldMap:
         if (Tab(type).Badge().GetLook() == ContentNoticeType::Active_NoAnimation)
             Game::Save().SetOpenContentState(OpenContentType::Reset, true);
-        // TODO(UIWorldMap): ShowFarm(false); return OpenUI<UIWorldMap>({.layer = TabLayer, .useAnimation = false});
-        return nullptr;
+        ShowFarm(false);
+        return OpenUI<UIWorldMap>({.layer = TabLayer, .useAnimation = false});
     }
     return nullptr;
 }

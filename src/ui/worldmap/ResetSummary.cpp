@@ -1,10 +1,10 @@
 #include "ui/worldmap/ResetSummary.h"
 
 #include "core/UtilBigInteger.h"
-#include "engine/animation/Animator.h"
 #include "game/systems/GameSystemData.h"
 #include "shell/resources/ResourceLoader.h"
 #include "shell/screens/Bindings.h"
+#include "ui/units/SheepUI.h"
 #include "ui/worldmap/FarmReset.h"
 
 REGISTER_COMPONENT(ResetSummary);
@@ -46,9 +46,6 @@ void ResetSummary::SetKeep(int mapIndex)
     m_transRootAnimal->DestroyChildren();
     ResourceLoader::LoadUIWildSheepdogAnimation(SheepdogType::Wild_Animal_1, m_transRootAnimal);
     m_transRootSheep->DestroyChildren();
-    if (Animator* sheep = ResourceLoader::LoadUISheepAnimation(SheepType::Wild_Sheep_1, m_transRootSheep)) {
-        constexpr int HeadLayer = 1;
-        sheep->Play("Idle_Full");
-        sheep->PlayOnLayer(Animator::Hash("Eat"), HeadLayer);
-    }
+    if (Animator* sheep = ResourceLoader::LoadUISheepAnimation(SheepType::Wild_Sheep_1, m_transRootSheep))
+        SheepUI::PlayGrazing(*sheep);
 }

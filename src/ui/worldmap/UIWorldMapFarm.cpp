@@ -1,7 +1,6 @@
 #include "ui/worldmap/UIWorldMapFarm.h"
 
 #include "game/systems/GameSystemData.h"
-#include "shell/resources/ResourceLoader.h"
 #include "shell/screens/Bindings.h"
 #include "shell/sound/ManagerSound.h"
 #include "shell/translation/ManagerTranslate.h"
@@ -58,9 +57,9 @@ void UIWorldMapFarm::SetData(int mapIndex, Callback<const DataSaveMap&> actionCl
     m_buttonEffect->SetEnabled(isCurrent);
     m_objCurrent->SetActive(isCurrent);
     GetNode()->SetLocalPosition(Vec2{place->posiX, place->posiY});
-    m_transSheep->DestroyChildren();
-    m_transSheep->SetScale({place->direction == DIRECTION::LEFT ? 1 : -1, 1});
-    m_sheep = ResourceLoader::LoadUISheepAnimation(static_cast<SheepType>(m_mapTable->sheep_index), m_transSheep);
+    m_sheepUI->Initialize(static_cast<SheepType>(m_mapTable->sheep_index));
+    m_sheepUI->SetScale(1);
+    m_sheepUI->GetNode()->SetScale({place->direction == DIRECTION::LEFT ? 1 : -1, 1});
     CheckState();
 }
 
@@ -85,9 +84,9 @@ void UIWorldMapFarm::ChangeState(FARM_STATE state)
     m_gaugeFoldLV->SetActive(state == FARM_STATE::OPEN);
     m_stars->SetActive(isOwned);
     m_stars->SetData(m_saveMapData->GetResetCount());
-    m_transSheep->SetActive(isOwned);
-    if (isOwned && m_sheep)
-        m_sheep->Play("Eat");
+    m_sheepUI->SetActive(isOwned);
+    if (isOwned)
+        m_sheepUI->SetAnimation(SheepUI::SheepUIAnimationType::Eat);
     SetTexts(state);
     SetProgress();
     SetCloud(state);

@@ -9,6 +9,7 @@
 #include "engine/widgets/Button.h"
 #include "ui/common/Gauge.h"
 #include "ui/common/StarSlotList.h"
+#include "ui/units/SheepUI.h"
 
 #include <memory>
 
@@ -36,7 +37,7 @@ private:
     void ShowCloud(std::string_view clip);
 
     Wired<Button> m_btnFarm{this, "m_btnFarm"};
-    Wired<Node> m_transSheep{this, "m_transSheep"};
+    Wired<SheepUI> m_sheepUI{this, "m_sheepUI"};
     Wired<Image> m_imgPad{this, "m_imgPad"};
     Wired<Shine> m_buttonEffect{this, "m_imgPad"};
     Wired<Text> m_textExplainTop{this, "m_textExplainTop"};
@@ -48,7 +49,6 @@ private:
     Wired<Node> m_objLock{this, "m_objLock"};
     Wired<Node> m_objOpenable{this, "m_objOpenable"};
     Wired<Node> m_objCurrent{this, "m_objCurrent"};
-    Ref<Animator> m_sheep;
     Callback<const DataSaveMap&> m_actionClick;
     std::shared_ptr<DataSaveMap> m_saveMapData;
     const TableMapCost* m_mapTable = nullptr;
