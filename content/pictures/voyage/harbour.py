@@ -135,7 +135,8 @@ def planks():
 def quay_edge():
     bollard = (solid(box(-19, -52, 38, 66, 10), TIMBER, depth=5) + ellipse(0, -48, 19, 8, "#E4B877", 3.5)
                + cord("M-19-26Q0-18 19-26M-19-16Q0-8 19-16", "#F1D9A6", 5, 2.2))
-    return svg(720, 84, solid(box(-20, 52, 760, 28, 6), "#A5693A", depth=6), group(bollard, at=(40, 60)), group(bollard, at=(680, 60)))
+    return svg(720, 84, solid(box(-20, 52, 760, 28, 6), "#A5693A", depth=6), group(bollard, at=(40, 60)), group(bollard, at=(680, 60)),
+               border="80 0 80 0")
 
 
 def treasure_box(wood, contents=None):
