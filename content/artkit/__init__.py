@@ -92,7 +92,11 @@ def ring(x, y, rx, ry, count, phase=0.0):
 
 def puff(x, y, rx, ry, bumps, roundness=0.6, phase=0.0):
     """Path data for a scalloped ellipse: fleece, cloud, bush, smoke."""
-    points = ring(x, y, rx, ry, bumps, phase)
+    return scallops(ring(x, y, rx, ry, bumps, phase), roundness)
+
+
+def scallops(points, roundness=0.6):
+    """Path data for a closed outline that bulges between its points, which run clockwise."""
     data = f"M{points[-1][0]:.1f} {points[-1][1]:.1f}"
     for before, point in zip(points[-1:] + points, points):
         radius = math.dist(before, point) * roundness

@@ -20,6 +20,6 @@ Application::~Application() = default;
 
 void Application::Run()
 {
-    m_engine->GetDisplay().SetIcon(Sprite::Load("Icons/Common/sheep"));
+    m_engine->GetDisplay().SetIcon(Sprite::Load("Startup/app_icon"));
     m_engine->Run();
 }

@@ -3,10 +3,50 @@
 #include "shell/scenes/LoadingScreen.h"
 #include "shell/scenes/ManagerScene.h"
 
-GALLERY_SCENE(UITitle, .start = Start::New, .settleSeconds = 1.3)
+namespace {
+
+void PlayUntil(Driver& driver, std::string_view screen)
 {
     GiveConsent();
-    driver.Until("UITitle");
+    driver.Until(screen);
+}
+
+} // namespace
+
+GALLERY_SCENE(UIIntro, .start = Start::New, .settleSeconds = 2)
+{
+    driver.Until("UIIntro");
+}
+
+GALLERY_SCENE(UITerms, .start = Start::New, .locale = "en_GB", .settleSeconds = 2)
+{
+    driver.Until("UITerms");
+}
+
+GALLERY_SCENE(UITerms_withdraw, .start = Start::New, .locale = "de_DE", .settleSeconds = 2)
+{
+    driver.Until("UITerms");
+    driver.Tap("m_btnOK");
+}
+
+GALLERY_SCENE(UITerms_korean, .start = Start::New, .locale = "ko_KR", .settleSeconds = 2)
+{
+    driver.Until("UITerms");
+}
+
+GALLERY_SCENE(UITitle, .start = Start::New, .settleSeconds = 1.5)
+{
+    PlayUntil(driver, "UITitle");
+}
+
+GALLERY_SCENE(UIIntroCartoon, .start = Start::New, .settleSeconds = 9.3)
+{
+    PlayUntil(driver, "UIIntroCartoon");
+}
+
+GALLERY_SCENE(UIIntroCartoon_dialogue, .start = Start::New, .settleSeconds = 20)
+{
+    PlayUntil(driver, "UIIntroCartoon");
 }
 
 GALLERY_SCENE(UITipLoading, .settleSeconds = 1.8)

@@ -1,8 +1,12 @@
 #include "ui/startup/StartupScenes.h"
 
-#include "shell/scenes/ManagerScene.h"
+#include "shell/Managers.h"
 #include "shell/screens/ManagerUI.h"
 #include "shell/sound/ManagerSound.h"
+#include "shell/translation/ManagerTranslate.h"
+#include "ui/startup/UIIntro.h"
+#include "ui/startup/UIIntroCartoon.h"
+#include "ui/startup/UITerms.h"
 #include "ui/startup/UITitle.h"
 
 REGISTER_COMPONENT(SceneIntro);
@@ -22,13 +26,18 @@ void OpenSceneScreen()
 
 void SceneIntro::OnStart()
 {
-    // TODO(UIIntro): OpenSceneScreen<UIIntro>() in place of the next line.
-    After(0.1, [] { Managers::Scene()->LoadScene(SceneType::Scene_Title); });
+    OpenSceneScreen<UIIntro>();
 }
 
 void SceneTerms::OnStart()
 {
-    // TODO(UITerms): OpenSceneScreen<UITerms>().
+    StartRoutine(OpenTranslated());
+}
+
+Routine SceneTerms::OpenTranslated()
+{
+    co_await Managers::Translate()->LoadAsync();
+    OpenSceneScreen<UITerms>();
 }
 
 void SceneTitle::OnStart()
@@ -39,6 +48,5 @@ void SceneTitle::OnStart()
 void SceneIntroCartoon::OnStart()
 {
     Managers::Sound()->PlayBGM(SoundBGMType::IntroBgm);
-    // TODO(UIIntroCartoon): OpenSceneScreen<UIIntroCartoon>() in place of the next line.
-    After(0.1, [] { Managers::Scene()->LoadScene(SceneType::Scene_Game); });
+    OpenSceneScreen<UIIntroCartoon>();
 }

@@ -10,6 +10,8 @@ class SceneIntro : public Singleton<SceneIntro> {
 
 class SceneTerms : public Singleton<SceneTerms> {
     void OnStart() override;
+    /// The texts are otherwise loaded by the title, which comes later.
+    Routine OpenTranslated();
 };
 
 class SceneTitle : public Singleton<SceneTitle> {

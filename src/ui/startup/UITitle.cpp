@@ -77,6 +77,7 @@ void UITitle::SetGauge(float persent)
 {
     m_textLoading->SetText(Format("{0:0}%", persent * 100));
     m_imgGauge->SetValue(persent);
+    m_runner->SetAnchoredPosition({persent * m_objLoading->GetSize().x, m_runner->GetAnchoredPosition().y});
 }
 
 void UITitle::InitInappPurchase()

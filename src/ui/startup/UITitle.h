@@ -17,6 +17,7 @@ class UITitle : public BaseUI {
     Wired<Gauge> m_imgGauge{this, "m_imgGauge"};
     Wired<Text> m_textLoading{this, "m_textLoading"};
     Wired<Animator> m_sheep{this, "m_sheep"};
+    Wired<Node> m_runner{this, "m_runner"};
     float m_targetPersent = 0;
     RoutineHandle routineLoading;
 };
