@@ -112,7 +112,7 @@ void ContentSkin::ReduceUpgradeTimeByAds(SKIN_TYPE type)
 {
     // The upgrade may have ended while the ad played.
     const auto skin = GetCurrentSaveSkin(type);
-    if (skin->state != SKIN_STATE::UPGREADE)
+    if (skin->state != SKIN_STATE::UPGREADE || skin->adsCount >= AdsPerCycle)
         return;
     skin->completeTime = skin->completeTime.AddMinutes(-MinutesSavedPerAd);
     RegisterTimerUpgrade(type);

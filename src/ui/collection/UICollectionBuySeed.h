@@ -12,8 +12,6 @@ private:
     enum class SeedBuyState { Ok, FullSeed, NotEnoughGem };
 
     void OnCreate() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void Escape() override;
     void RefreshUI();
     static SeedBuyState CheckBuySeedState();

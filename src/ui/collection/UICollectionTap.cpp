@@ -5,7 +5,10 @@
 #include "game/systems/GameSystemData.h"
 #include "game/systems/GameSystemNotice.h"
 #include "shell/screens/ManagerUI.h"
+#include "ui/collection/UICollectionArt.h"
+#include "ui/collection/UICollectionProduct.h"
 #include "ui/collection/UICollectionSheep.h"
+#include "ui/collection/UICollectionWarehouse.h"
 
 REGISTER_COMPONENT(CollectionBookmark);
 REGISTER_COMPONENT(UICollectionTap);
@@ -37,14 +40,16 @@ void CollectionBookmark::ShowNotOpen(int pens)
 
 BaseUI* UICollectionTap::OpenPage(COLLECT_TYPE type)
 {
-    [[maybe_unused]] const OpenOptions options{.layer = DisplayLayerType::Local_Back, .useAnimation = false};
+    const OpenOptions options{.layer = DisplayLayerType::Local_Back, .useAnimation = false};
     switch (type) {
     case COLLECT_TYPE::SHEEP:
         return OpenUI<UICollectionSheep>(options);
-
     case COLLECT_TYPE::PRODUCT:
+        return OpenUI<UICollectionProduct>(options);
     case COLLECT_TYPE::WAREHOUSE:
+        return OpenUI<UICollectionWarehouse>(options);
     case COLLECT_TYPE::ART:
+        return OpenUI<UICollectionArt>(options);
     case COLLECT_TYPE::MAX:
         break;
     }

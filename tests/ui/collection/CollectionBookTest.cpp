@@ -1,0 +1,165 @@
+#include "game/contents/ContentCollection.h"
+#include "game/contents/ContentSkin.h"
+#include "game/systems/GameSystemContents.h"
+#include "game/systems/GameSystemData.h"
+#include "shell/screens/ManagerUI.h"
+#include "support/DownloadedTables.h"
+#include "support/GameFixture.h"
+#include "ui/collection/UICollectionArtSheep.h"
+#include "ui/collection/UICollectionArt.h"
+#include "ui/collection/UICollectionWarehouse.h"
+
+namespace {
+
+class CollectionBookTest : public GameFixture<Start::Midgame> {
+protected:
+    DataSaveUserInfo& User() { return Save().UserData(); }
+    static ContentSkin& Skins() { return Game::Contents().Skin(); }
+
+    void TurnTo(const std::string& page)
+    {
+        Play("tap TabCollection\nwait 0.5\ntap Tap" + page + "\nuntil UICollection" + page + " 1");
+    }
+
+    /// The food's next upgrade then takes 135 minutes.
+    std::shared_ptr<DataSaveSkin> StartLongUpgrade()
+    {
+        const auto food = Skins().GetCurrentSaveSkin(SKIN_TYPE::FOOD);
+        food->lv = 9;
+        User().m_productionPoint = 100;
+        TurnTo("Warehouse");
+        Tap("m_btnUpgrade#0");
+        return food;
+    }
+};
+
+TEST_F(CollectionBookTest, WhoeverOpenedTheBookHearsOnceThatItsLastPageClosed)
+{
+    int closings = 0;
+    UICollectionTap::OpenPage(COLLECT_TYPE::SHEEP)->AddOnClose([&closings] { ++closings; });
+    Play("tap TapProduct\nwait 0.2\ntap TapArt\nwait 0.2\ngone UICollectionProduct");
+    EXPECT_EQ(closings, 0);
+    Play("tap m_btnClose\ngone UICollectionArt 1");
+    EXPECT_EQ(closings, 1);
+}
+
+TEST_F(CollectionBookTest, ALockedTabOnlySaysWhenItOpens)
+{
+    Save().SetOpenContentState(OpenContentType::WAREHOUSE, false);
+    TurnTo("Product");
+    Play("tap TapWarehouse\nuntil \"Opens with pen 30\" 1\ngone UICollectionWarehouse\nuntil UICollectionProduct 1");
+}
+
+TEST_F(CollectionBookTest, EachKindOfChestPaysOnceForASet)
+{
+    constexpr int GemSet = 0, BoostSet = 1, TicketSet = 2;
+    ContentCollection& collection = Game::Contents().Collection();
+    for (int product = 0; product < 12; ++product)
+        collection.AddProduct(product, 2);
+    TurnTo("Product");
+    for (const int set : {GemSet, BoostSet, TicketSet}) {
+        const std::string chest = "m_btnReward#" + std::to_string(set);
+        Tap(chest);
+        const int reward = collection.GetSaveCollectProduct(set)->reward;
+        const auto owned = [&] {
+            if (set == GemSet)
+                return User().m_gem;
+            return set == BoostSet ? Game::Data().GetBoostItemCount(reward) : Game::Data().GetTimeTicketItemCount(reward);
+        };
+        const int before = owned();
+        Tap(chest);
+        Tap(chest);
+        Wait(5);
+        EXPECT_EQ(owned() - before, set == GemSet ? reward : 1) << set;
+        EXPECT_EQ(collection.GetDataSaveProduct(4 * set)->count, 1);
+        EXPECT_EQ(collection.GetSaveCollectProduct(set)->state, COLLECT_PRODUCT_REWARD_STATE::ENABLE_UNLOCK);
+    }
+}
+
+TEST_F(CollectionBookTest, ASkinIsUpgradedAndAnotherEquipped)
+{
+    Skins().GetSkin(SKIN_TYPE::FOOD, 1);
+    User().m_productionPoint = 20;
+    TurnTo("Warehouse");
+    Play(R"(tap m_btnUpgrade#0
+            expect user.m_productionPoint == 0
+            until "00:04:5" 2
+            clock 300
+            until "Done!" 3
+            tap m_btnComplete
+            wait 1
+            gone "LV2"
+            until "LV2" 1
+            tap m_btnChange#0
+            wait 0.5
+            tap "Use"
+            expect user.m_currentSkinFood == 1
+            back
+            gone UISkinList 1
+            see "LV6")");
+}
+
+TEST_F(CollectionBookTest, AFourthAdMustWaitAnHour)
+{
+    const auto food = StartLongUpgrade();
+    const DateTime end = food->completeTime;
+    for (int ad = 0; ad < 3; ++ad)
+        Play("until \"-30 min\"\ntap m_btnReduceTimeAds\nwait 6\nback\nwait 1");
+    Play("see \"59:5\"\nwait 10");
+    EXPECT_FALSE(GetUI<UICollectionWarehouse>()->GetNode()->Find("m_btnReduceTimeAds")->GetComponent<Button>()->IsInteractable());
+    Skins().ReduceUpgradeTimeByAds(SKIN_TYPE::FOOD);
+    EXPECT_EQ(food->completeTime, end.AddMinutes(-90));
+}
+
+TEST_F(CollectionBookTest, FinishingAfterTheEndTimeCostsOneGem)
+{
+    const auto food = StartLongUpgrade();
+    const int gems = User().m_gem;
+    food->completeTime = DateTime::Now().AddMinutes(-10);
+    Play("wait 0.5\ntap m_btnGemComplete\ngone \"Finish now\"");
+    EXPECT_EQ(User().m_gem, gems - 1);
+    EXPECT_EQ(food->state, SKIN_STATE::COMPLETE);
+}
+
+TEST_F(CollectionBookTest, OnlyAPaintingWhoseChapterIsPastIsUncovered)
+{
+    // No chapter asks for painting 1.
+    const DownloadedTables tables;
+    tables.Write("Game/Contents/table_story_oldman", R"([{"index":0,"target":0},{"index":1,"target":2}])");
+    Play("restart\nuntil UIGame\nwait 3");
+    for (const int art : {0, 1, 2})
+        Game::Data().GetSaveArt(art)->isGet = true;
+    User().m_currentStoryOldmanIndex = 1;
+    TurnTo("Art");
+    Play("tap m_btnArt#1\ntap m_btnArt#2\ngone UICollectionArtDetail\ntap m_btnArt#0\nuntil UICollectionArtDetail 1");
+}
+
+TEST_F(CollectionBookTest, TheVisitorsGoOnWithTheirStories)
+{
+    User().m_currentStoryOldmanState = STORY_STATE::OPEN;
+    User().m_currentStoryGirlState = STORY_STATE::PROGRESS;
+    User().m_currentStoryGirlIndex = 1;
+    User().m_listCatchingStorySheep = std::vector{1100, 1101};
+    TurnTo("Art");
+    EXPECT_EQ(GetUI<UICollectionArt>()->GetNode()->GetComponentsInChildren<UICollectionArtSheep>().size(), 1u);
+    Play("tap m_btnGirl\nuntil UIStoryGetQuest 1\nwait 1\nback\ntap m_btnOldMan\nuntil UIDialogue 1");
+}
+
+TEST_F(CollectionBookTest, SeedsAreSoldUntilTheStoreIsFullOrTheGemsAreGone)
+{
+    const auto pen = Save().GetCollectInfo(0);
+    Play("tap TabCollection\nwait 0.5\ntap TapSheep\ntap m_buttonBuySeed\nuntil UICollectionBuySeed 1\nwait 0.5");
+    pen->m_seedStorage = 9000;
+    User().m_gem = 20;
+    Tap("UICollectionBuySeed/m_buttonBuySeed");
+    EXPECT_EQ(pen->m_seedStorage, 10000);
+    Play(R"(tap UICollectionBuySeed/m_buttonBuySeed
+            until "store is full" 1
+            expect user.m_gem == 10
+            back
+            set user.m_gem 9
+            tap UICollectionBuySeed/m_buttonBuySeed
+            until UIShop 1)");
+}
+
+} // namespace
