@@ -17,7 +17,7 @@ namespace {
 using enum SKIN_STATE;
 
 constexpr double TickSeconds = 0.3;
-constexpr double HammerSeconds = 1;
+constexpr double SpoolSeconds = 1;
 constexpr double NameSwellSeconds = 0.25;
 constexpr double SparkleSeconds = 1;
 
@@ -170,12 +170,12 @@ void UICollectionWarehouseItem::OnAdRewarded()
     AnalyticsManager::Instance()->ShowAds(ADS_CATEGORY::TimeReduce, ADS_PLACE::WarehouseMake);
 }
 
-/// The name keeps its old level until the hammer has done its work.
+/// The name keeps its old level until the spool has done its work.
 Routine UICollectionWarehouseItem::ShowCompleteEffect()
 {
     m_isPlayingCompleteEffect = true;
     m_objComplete->SetActive(true);
-    co_await Seconds(HammerSeconds);
+    co_await Seconds(SpoolSeconds);
     m_animNameEffect->Play("scale");
     co_await Seconds(NameSwellSeconds);
     PlaySound(SoundSFXType::ChestGetItem);

@@ -5,8 +5,8 @@
 #include "shell/screens/ManagerUI.h"
 #include "support/DownloadedTables.h"
 #include "support/GameFixture.h"
-#include "ui/collection/UICollectionArtSheep.h"
 #include "ui/collection/UICollectionArt.h"
+#include "ui/collection/UICollectionArtSheep.h"
 #include "ui/collection/UICollectionWarehouse.h"
 
 namespace {
@@ -64,7 +64,7 @@ TEST_F(CollectionBookTest, EachKindOfChestPaysOnceForASet)
         const auto owned = [&] {
             if (set == GemSet)
                 return User().m_gem;
-            return set == BoostSet ? Game::Data().GetBoostItemCount(reward) : Game::Data().GetTimeTicketItemCount(reward);
+            return set == BoostSet ? Game::Data().GetItemBoost(reward) : Game::Data().GetItemTimeTicket(reward);
         };
         const int before = owned();
         Tap(chest);
@@ -106,7 +106,11 @@ TEST_F(CollectionBookTest, AFourthAdMustWaitAnHour)
     for (int ad = 0; ad < 3; ++ad)
         Play("until \"-30 min\"\ntap m_btnReduceTimeAds\nwait 6\nback\nwait 1");
     Play("see \"59:5\"\nwait 10");
-    EXPECT_FALSE(GetUI<UICollectionWarehouse>()->GetNode()->Find("m_btnReduceTimeAds")->GetComponent<Button>()->IsInteractable());
+    EXPECT_FALSE(GetUI<UICollectionWarehouse>()
+                     ->GetNode()
+                     ->Find("m_btnReduceTimeAds")
+                     ->GetComponent<Button>()
+                     ->IsInteractable());
     Skins().ReduceUpgradeTimeByAds(SKIN_TYPE::FOOD);
     EXPECT_EQ(food->completeTime, end.AddMinutes(-90));
 }
