@@ -18,6 +18,6 @@ def generate():
         yield f"Icons/Item/Boost/{name}.svg", square(128, drawing)
     yield "Icons/Item/time_ticket.svg", svg(160, 120, items.ticket(), origin=(80, 60))
     for name, drawing in items.GRADES.items():
-        yield f"Icons/UnitGrade/icon_{name}.svg", square(96, drawing)
+        yield f"Icons/UnitGrade/medal_{name}.svg", square(96, drawing)
     for kind, drawing in enumerate(items.RESEARCH, 1):
         yield f"Icons/Research/research_{kind:02}.svg", square(128, drawing)

@@ -15,6 +15,7 @@
 #include "game/units/UnitWorker.h"
 #include "shell/screens/Bindings.h"
 #include "shell/screens/ManagerUI.h"
+#include "ui/units/UIUnitManager.h"
 #include "ui/upgrade/UIFactoryUpgrade.h"
 
 REGISTER_COMPONENT(FactoryNormal);
@@ -232,5 +233,5 @@ void FactoryNormal::RefreshManagerButton()
 
 void FactoryNormal::OnClickManager()
 {
-    // TODO(UIUnitManager): OpenUI<UIUnitManager>()->SetManagerData()
+    OpenUI<UIUnitManager>()->SetManagerData();
 }

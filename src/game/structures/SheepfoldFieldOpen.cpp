@@ -17,6 +17,7 @@
 #include "game/units/UnitSheepdog.h"
 #include "shell/screens/Bindings.h"
 #include "shell/screens/ManagerUI.h"
+#include "ui/units/UIUnitWildSheep.h"
 #include "ui/upgrade/UISheepfoldUpgrade.h"
 
 REGISTER_COMPONENT(SheepfoldFieldOpen);
@@ -126,7 +127,7 @@ void SheepfoldFieldOpen::OnClickWildSheep()
     if (!HasTamedWildSheep())
         return;
     PlayButtonSound();
-    // TODO(UIUnitWildSheep): OpenUI<UIUnitWildSheep>()->SetWildSheepData(m_sheepfold->Index())
+    OpenUI<UIUnitWildSheep>()->SetWildSheepData(m_sheepfold->Index());
 }
 
 void SheepfoldFieldOpen::OpenUpgradeUI()

@@ -9,10 +9,12 @@
 #include "game/systems/GameSystemData.h"
 #include "game/systems/GameSystemMaker.h"
 #include "game/systems/GameSystemNotice.h"
-#include "game/units/events/MoleNormal.h"
-#include "game/units/events/TreasureHuntNormal.h"
 #include "game/units/UnitSheep.h"
 #include "game/units/UnitSheepdog.h"
+#include "game/units/events/MoleNormal.h"
+#include "game/units/events/TreasureHuntNormal.h"
+#include "shell/screens/ManagerUI.h"
+#include "ui/units/UIUnitSheepdog.h"
 
 namespace {
 
@@ -173,7 +175,7 @@ void SheepfoldNormal::RefreshSheepdogButton()
 
 void SheepfoldNormal::OnClickSheepdog()
 {
-    // TODO(UIUnitSheepdog): OpenUI<UIUnitSheepdog>()->SetSheepdogData(m_index)
+    OpenUI<UIUnitSheepdog>()->SetSheepdogData(m_index);
 }
 
 void SheepfoldNormal::EventContent(EventContentType type)

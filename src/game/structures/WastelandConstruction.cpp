@@ -76,7 +76,7 @@ Routine WastelandConstruction::ADCoolTimer()
     while (record->m_adCoolTime > DateTime::Now()) {
         const TimeSpan left = record->m_adCoolTime - DateTime::Now();
         m_buttonShowAD->SetAvailable(false);
-        m_textShowAD->SetText(left.Hours() > 0 ? FormatClock(left) : FormatShortClock(left));
+        m_textShowAD->SetText(FormatFittingClock(left));
         co_await Seconds(TickSeconds);
     }
     record->ResetADShowCount();

@@ -4,6 +4,8 @@
 #include "game/Game.h"
 #include "game/structures/StructureFactory.h"
 #include "game/systems/GameSystemData.h"
+#include "shell/screens/ManagerUI.h"
+#include "ui/units/UIUnitManager.h"
 
 REGISTER_COMPONENT(ManagerNormal);
 
@@ -34,7 +36,7 @@ void ManagerNormal::OnClickSkill()
 
 void ManagerNormal::OnClickManager()
 {
-    // TODO(UIUnitManager): OpenUI<UIUnitManager>()->SetManagerData()
+    OpenUI<UIUnitManager>()->SetManagerData();
 }
 
 void ManagerNormal::EventSkill(SkillState state, bool isSkillStart)

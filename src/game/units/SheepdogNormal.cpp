@@ -4,6 +4,8 @@
 #include "game/structures/StructureSheepfold.h"
 #include "game/systems/GameSystemData.h"
 #include "game/units/Walk.h"
+#include "shell/screens/ManagerUI.h"
+#include "ui/units/UIUnitSheepdog.h"
 
 REGISTER_COMPONENT(SheepdogNormal);
 
@@ -43,7 +45,7 @@ void SheepdogNormal::OnClickSkill()
 
 void SheepdogNormal::OnClickSheepdog()
 {
-    // TODO(UIUnitSheepdog): OpenUI<UIUnitSheepdog>()->SetSheepdogData(GetSheepfold()->Index())
+    OpenUI<UIUnitSheepdog>()->SetSheepdogData(GetSheepfold()->Index());
 }
 
 void SheepdogNormal::EventSkill(SkillState state, bool isSkillStart)

@@ -68,7 +68,7 @@ Routine SkillUnit::CountDown(DateTime end, SkillState next)
     do {
         const TimeSpan remaining = std::max(end - DateTime::Now(), TimeSpan());
         if (IsOnScreen())
-            m_textTimer->SetText(remaining.Hours() > 0 ? FormatClock(remaining) : FormatShortClock(remaining));
+            m_textTimer->SetText(FormatFittingClock(remaining));
         co_await Seconds(std::min(remaining.TotalSeconds(), IsOnScreen() ? TickOnScreen : TickOffScreen));
     } while (DateTime::Now() < end);
     EnterSkillState(next);

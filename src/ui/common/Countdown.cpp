@@ -8,7 +8,8 @@ REGISTER_COMPONENT(Countdown);
 
 void Countdown::Configure(const Attributes& attributes)
 {
-    attributes.ReadChoice("clock", m_isShort, {{"short", true}, {"long", false}});
+    attributes.ReadChoice("clock", m_clock,
+                          {{"long", Clock::Long}, {"short", Clock::Short}, {"fitting", Clock::Fitting}});
 }
 
 void Countdown::Start(DateTime end, Callback<> onEnd)
@@ -20,8 +21,13 @@ void Countdown::Start(DateTime end, Callback<> onEnd)
 
 void Countdown::Show(TimeSpan remaining)
 {
-    if (auto* label = GetNode()->GetComponentInChildren<Text>())
-        label->SetText(m_isShort ? FormatShortClock(remaining) : FormatClock(remaining));
+    auto* label = GetNode()->GetComponentInChildren<Text>();
+    if (!label)
+        return;
+    if (m_clock == Clock::Fitting)
+        label->SetText(FormatFittingClock(remaining));
+    else
+        label->SetText(m_clock == Clock::Short ? FormatShortClock(remaining) : FormatClock(remaining));
 }
 
 void Countdown::OnUpdate()

@@ -5,7 +5,8 @@
 
 #include <optional>
 
-/// Makes its label count down to a time of the device's clock. `clock="short"` leaves the hours out.
+/// Makes its label count down to a time of the device's clock. `clock="short"` leaves the hours out, and
+/// `clock="fitting"` does so under an hour.
 class Countdown : public Component {
 public:
     /// `onEnd` runs once, in the first frame in which the label is active and the time is up.
@@ -18,9 +19,11 @@ public:
     void Configure(const Attributes& attributes) override;
 
 private:
+    enum class Clock { Long, Short, Fitting };
+
     void OnUpdate() override;
 
     std::optional<DateTime> m_end;
     Callback<> m_onEnd;
-    bool m_isShort = false;
+    Clock m_clock = Clock::Long;
 };

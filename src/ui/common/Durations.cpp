@@ -17,6 +17,11 @@ std::string FormatShortClock(TimeSpan span)
     return std::max(span, TimeSpan()).ToString("mm\\:ss");
 }
 
+std::string FormatFittingClock(TimeSpan span)
+{
+    return span.TotalHours() >= 1 ? FormatClock(span) : FormatShortClock(span);
+}
+
 std::string FormatDuration(int minutes)
 {
     const InLargestUnit length(minutes);

@@ -27,6 +27,8 @@ private:
 std::string FormatClock(TimeSpan span);
 /// "02:03": minutes and seconds, for spans under an hour.
 std::string FormatShortClock(TimeSpan span);
+/// The short clock under an hour, and the long one from then on.
+std::string FormatFittingClock(TimeSpan span);
 /// How long an item lasts, translated, in its largest unit: "30 min", "1.5 hr", "2 d".
 std::string FormatDuration(int minutes);
 /// The same as it is printed on a ticket, in every language: "30m", "1.5h", "2d".

@@ -26,6 +26,7 @@
 #include "ui/rewards/UIDailyADReward.h"
 #include "ui/shop/UIPiecesGemShop.h"
 #include "ui/shop/UIShop.h"
+#include "ui/units/UIUnitSkill.h"
 #include "ui/upgrade/NoticeHelpFactoryUpgrade.h"
 
 REGISTER_COMPONENT(GamePanelMiddle);
@@ -84,7 +85,7 @@ void GamePanelMiddle::BindButtons()
     BindButton(m_buttonDaily, {this, &GamePanelMiddle::OnClickDailyBonus});
     BindButton(m_buttonQuestArt, {this, &GamePanelMiddle::OnClickQuestArt});
     BindButton(m_buttonDailyAd, [] { OpenUI<UIDailyADReward>(); });
-    // TODO(UIUnitSkill): BindButton(m_buttonUnitSkill, [] { OpenUI<UIUnitSkill>(); });
+    BindButton(m_buttonUnitSkill, [] { OpenUI<UIUnitSkill>(); });
     BindButton(m_buttonWildAnimal,
                [] { FarmCamera().MoveToWorldPosition(Game::InGame().GetWildAnimalAreaEndPosition()); });
     BindButton(m_buttonUp, [] { FarmCamera().MoveToTop(); });
