@@ -19,7 +19,8 @@ bool ContentWildVisitor::GetContentActiveState() const
 
 void ContentWildVisitor::RemoveWildAnimal()
 {
-    if (const Ref<ObjectUnit> visitor = std::exchange(m_wildObject, {}))
+    // At the end of the scene the maker has released it already.
+    if (const Ref<ObjectUnit> visitor = std::exchange(m_wildObject, {}); visitor && !visitor->GetNode()->IsDoomed())
         visitor->Release();
 }
 

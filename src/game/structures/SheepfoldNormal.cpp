@@ -20,8 +20,6 @@ REGISTER_COMPONENT(SheepfoldNormal);
 
 namespace {
 constexpr float AppearSeconds = 1;
-/// In half screen heights from the middle of the screen.
-constexpr float ScreenMargin = 1.75f;
 } // namespace
 
 void SheepfoldNormal::Initialize(const Args& param)
@@ -41,7 +39,7 @@ void SheepfoldNormal::OnGameStart()
 
 bool SheepfoldNormal::IsNearScreen() const
 {
-    return Game::Root().CheckOnVisableScreen(GetNode()->GetPosition(), ScreenMargin);
+    return Game::Root().CheckOnVisableScreen(GetNode()->GetPosition());
 }
 
 void SheepfoldNormal::EventState(EventSheepfoldState state, const Args& param)

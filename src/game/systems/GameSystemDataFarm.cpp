@@ -122,7 +122,7 @@ void GameSystemData::SetOpenMap(int mapIndex)
         return;
     farm->SetMapSate(MAP_STATE::OPEN);
     AddItemBoost(row->open_reward_boost, 1);
-    farm->SetOfflineTime();
+    Game::Contents().OfflineReward().SetOfflineTime(mapIndex);
     Game::Notice().NoticeChangeMapState.SendEventNotice(farm);
     AnalyticsManager::Instance()->GetItem(ITEM_TYPE::Boost, ITEM_PLACE_01::Reward, ITEM_PLACE_02::MapOpen,
                                           row->open_reward_boost, 1);

@@ -83,6 +83,12 @@ void GameSystemInGame::CreateNextSheepfolds(int index)
 
 void GameSystemInGame::CreateNextWasteland(int index)
 {
+    ProcessOpenWasteland(index);
+    UpdateCameraLimit();
+}
+
+void GameSystemInGame::ProcessOpenWasteland(int index)
+{
     const Pens pens = CreateGroupSheepfold();
     RelocationForWildArea();
     if (const StructureWasteland* next = Game::Maker().GetWasteland(index + 1)) {
@@ -96,7 +102,6 @@ void GameSystemInGame::CreateNextWasteland(int index)
 
     ShowWastelandReward(index, pens);
     MoveToNewSheepfold(pens.front()->GetNode()->GetPosition(), false);
-    UpdateCameraLimit();
 }
 
 GameSystemInGame::Pens GameSystemInGame::CreateGroupSheepfold()

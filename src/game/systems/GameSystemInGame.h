@@ -58,6 +58,7 @@ private:
     using Pens = std::vector<Ref<StructureSheepfold>>;
 
     void CreateSceneObject();
+    void ProcessOpenWasteland(int index);
     Pens CreateGroupSheepfold();
     void RelocationForWildArea();
     void LayOutGroup(int firstIndex, float gapAbove);

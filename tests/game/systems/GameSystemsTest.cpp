@@ -1,8 +1,10 @@
 #include "engine/base/Time.h"
 #include "game/GameManager.h"
 #include "game/effects/WorldEffects.h"
+#include "game/structures/StructureSheepfold.h"
 #include "game/systems/GameSystemData.h"
 #include "game/systems/GameSystemInGame.h"
+#include "game/systems/GameSystemNotice.h"
 #include "game/systems/GameSystemPool.h"
 #include "game/systems/GameSystemRoot.h"
 #include "game/systems/GameSystemTimer.h"
@@ -50,7 +52,7 @@ TEST_F(GameSystemsTest, TheAdBoostCountsDifferentlyInTheRateAndInSales)
     EXPECT_EQ(data.GetMapProductPerSecond(), plainRate * 5);
     EXPECT_EQ(Game::InGame().FactoryEarnGold(100), 400);
 
-    for (const int tripleThenFivefold : {1, 3}) {
+    for (const int tripleThenFivefold : {20, 60}) {
         data.AddItemBoost(tripleThenFivefold, 1);
         data.AddItemBoost(tripleThenFivefold, -1);
     }
@@ -102,6 +104,34 @@ TEST_F(GameSystemsTest, TheCameraFollowsTheFingerWithinItsLimits)
     EXPECT_EQ(CameraHeight(), 0) << "a popup holds the farm still";
 }
 
+TEST_F(GameSystemsTest, AFlingGlidesOnUntilTheNextTouch)
+{
+    Drag({360, 300}, {360, 800});
+    const float atRelease = CameraHeight();
+    Wait(0.1);
+    EXPECT_LT(CameraHeight(), atRelease - 0.1f);
+
+    TapAt({20, 640});
+    const float caught = CameraHeight();
+    Wait(1);
+    EXPECT_EQ(CameraHeight(), caught);
+}
+
+TEST_F(GameSystemsTest, AScreenThatOpensDuringADragLeavesTheFarmTappable)
+{
+    AfterEachFrame([] {
+        if (CameraHeight() < -1 && !GetUI<UIGameQuit>())
+            OpenUI<UIGameQuit>();
+    });
+    Drag({360, 400}, {360, 700});
+    AfterEachFrame({});
+
+    // With no touch, whose release would end the lock as well.
+    Play("back\n gone UIGameQuit 1");
+    std::string whyNot;
+    EXPECT_TRUE(Sight::AimAtName("SheepfoldNormal/m_buttonUpgrade", whyNot)) << whyNot;
+}
+
 TEST_F(GameSystemsTest, AnEffectGoesHomeWhenItsCarrierIsDestroyed)
 {
     Node* carrier = Node::Create("Carrier");
@@ -114,6 +144,18 @@ TEST_F(GameSystemsTest, AnEffectGoesHomeWhenItsCarrierIsDestroyed)
     EXPECT_TRUE(effect->IsFree());
 }
 
+TEST_F(GameSystemsTest, QuittingDuringAFarmChangeReleasesAVisitorOnce)
+{
+    Play("visitor Animal");
+    int departures = 0;
+    Game::Notice().NoticeChangeWildAnimalState.AddEventListener([&] { ++departures; });
+    Game::Data().SetMapReset(0, true);
+    Restart();
+    EXPECT_EQ(departures, 1);
+    Until("Scene_Game");
+    EXPECT_EQ(Game::Data().GetResetCount(), 1);
+}
+
 TEST_F(GameSystemsTest, PausingOrQuittingAfterTheReleaseStillSaves)
 {
     Game::Manager().Release();
@@ -124,6 +166,20 @@ TEST_F(GameSystemsTest, PausingOrQuittingAfterTheReleaseStillSaves)
     Kill();
     Until("Scene_Game");
     EXPECT_EQ(Save().GetGem(), gems);
+}
+
+using NewAccountTest = GameFixture<Start::New>;
+
+TEST_F(NewAccountTest, ItGetsGoldGemsAndADogOnce)
+{
+    for (int launch = 0; launch < 2; ++launch) {
+        Until("the farm", [] { return Game::IsRunning(); });
+        EXPECT_EQ(Game::Data().GetGold(), 300);
+        EXPECT_EQ(Game::Data().GetGem(), 10);
+        EXPECT_EQ(Game::Data().GetEquipSheepdogData().size(), 1u);
+        EXPECT_TRUE(Game::InGame().GetSheepfold(0)->GetSheepdog());
+        Restart();
+    }
 }
 
 } // namespace
