@@ -172,6 +172,7 @@ using NewAccountTest = GameFixture<Start::New>;
 
 TEST_F(NewAccountTest, ItGetsGoldGemsAndADogOnce)
 {
+    Play("until UIIntroCartoon\n wait 1\n tap m_btnSkip");
     for (int launch = 0; launch < 2; ++launch) {
         Until("the farm", [] { return Game::IsRunning(); });
         EXPECT_EQ(Game::Data().GetGold(), 300);
