@@ -36,10 +36,11 @@ protected:
 TEST_F(CollectionBookTest, WhoeverOpenedTheBookHearsOnceThatItsLastPageClosed)
 {
     int closings = 0;
-    UICollectionTap::OpenPage(COLLECT_TYPE::SHEEP)->AddOnClose([&closings] { ++closings; });
+    TurnTo("Warehouse");
+    GetUI<UICollectionWarehouse>()->AddOnClose([&closings] { ++closings; });
     Play("tap TapProduct\nwait 0.2\ntap TapArt\nwait 0.2\ngone UICollectionProduct");
     EXPECT_EQ(closings, 0);
-    Play("tap m_btnClose\ngone UICollectionArt 1");
+    Play("tap m_btnClose\ngone UICollectionArt 1\ngone \"Collection\" 1");
     EXPECT_EQ(closings, 1);
 }
 
