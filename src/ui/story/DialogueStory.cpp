@@ -1,12 +1,13 @@
 #include "ui/story/DialogueStory.h"
 
 #include "game/Game.h"
-#include "game/systems/MoveCamera.h"
 #include "game/contents/ContentStory.h"
 #include "game/systems/GameSystemContents.h"
 #include "game/systems/GameSystemData.h"
 #include "game/systems/GameSystemRoot.h"
+#include "game/systems/MoveCamera.h"
 #include "shell/screens/ManagerUI.h"
+#include "ui/collection/UICollectionArt.h"
 #include "ui/story/StoryText.h"
 #include "ui/story/UIStoryEnd.h"
 #include "ui/story/UIStoryGetQuest.h"
@@ -117,6 +118,6 @@ void DialogueStoryGirl::FinishChapter()
         return;
 
     OpenUI<UIStoryEnd>({.layer = DisplayLayerType::Top, .useAnimation = false});
-    // TODO(UICollectionArt): CloseUI<UICollectionArt>();
+    CloseUI<UICollectionArt>();
     Game::Root().GetMoveCamera()->MoveToTop();
 }
