@@ -8,10 +8,9 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-
 #include <vector>
 
-/// Why a stream was refused. It never leaves Nrbf::Decode.
+/// Why a stream was refused. It never leaves Nrbf::ConvertToObject.
 struct NrbfError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };

@@ -2,6 +2,8 @@
 
 #include "data/ManagerData.h"
 #include "data/save/DataGroupSave.h"
+#include "platform/Device.h"
+#include "platform/Platform.h"
 
 namespace {
 
@@ -74,6 +76,13 @@ const TableItemProduct* DataGroupItem::GetTableItemProduct(int index) const
 
 const TableItemProduct& DataGroupItem::GetRandomTableItemCollect() const
 {
+    // In the editor every draw brings a new product, so that a developer can fill the book quickly.
+    if (Platform::GetDevice().GetRuntimePlatform() == RuntimePlatform::Editor) {
+        for (const TableItemProduct& product : m_arrayTable_ItemProduct) {
+            if (m_manager->SaveDataInfo().GetDataSaveProduct(product.index)->count == 0)
+                return product;
+        }
+    }
     return m_arrayTable_ItemProduct.Draw();
 }
 

@@ -80,7 +80,7 @@ Routine ManagerScene::LeaveTransit()
 {
     if (m_UILoading)
         Fade(true);
-    // The title tries once more, and tells the player if that fails too.
+    // The title tells the player that the tables could not be read.
     if (m_sceneNext == SceneType::Scene_Game && !LoadCurrentFarmTables())
         m_sceneNext = SceneType::Scene_Title;
 

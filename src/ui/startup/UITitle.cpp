@@ -24,7 +24,17 @@ constexpr double ClosingSeconds = 1;
 
 void ShowLoadFailure()
 {
-    UINoticePopup::Show({.contents = Translate("LoadFailure"), .onConfirm = [] { Engine::Get().RequestQuit(); }});
+    UINoticePopup::Notice notice{.onConfirm = [] { Engine::Get().RequestQuit(); }};
+    if (Managers::Translate()->HasKey("LoadFailure")) {
+        notice.contents = Translate("LoadFailure");
+    } else {
+        // The texts are a table too, and have been lost with the others.
+        notice.title = "Notice";
+        notice.contents =
+            "Some of the game's files could not be read. Please install the game again. Your save is safe.";
+        notice.confirmText = "OK";
+    }
+    UINoticePopup::Show(std::move(notice));
 }
 
 } // namespace

@@ -114,3 +114,17 @@ TEST_F(TableDraws, NewUnitsTakeTheValuesOfTheirGrade)
     EXPECT_EQ(std::tuple(sheep.m_eatingTimeMultiply, sheep.m_moveTimeMultiply, sheep.m_woolMultiply),
               std::tuple(71.f, 72.f, 73));
 }
+
+TEST_F(TableDraws, OnlyTheEditorDrawsTheFirstProductNotYetOwned)
+{
+    Replace("Game/Item/table_item_product", R"([{"index": 0}, {"index": 1}, {"index": 2}])");
+    const auto draw = [] { return Data().ItemInfo().GetRandomTableItemCollect().index; };
+    Save().AddProduct(0, 1);
+    EXPECT_THAT(Tally(draw), ElementsAre(Key(0), Key(1), Key(2)));
+
+    m_platform.Restart("en_US", RuntimePlatform::Editor);
+    EXPECT_THAT(Tally(draw), ElementsAre(Key(1)));
+    Save().AddProduct(1, 1);
+    Save().AddProduct(2, 1);
+    EXPECT_THAT(Tally(draw), ElementsAre(Key(0), Key(1), Key(2)));
+}

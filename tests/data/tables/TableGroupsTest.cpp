@@ -1,6 +1,7 @@
 #include "data/tables/DataGroupContents.h"
 #include "data/tables/DataGroupFactory.h"
 #include "data/tables/DataGroupItem.h"
+#include "data/tables/DataGroupManager.h"
 #include "data/tables/DataGroupSheep.h"
 #include "data/tables/DataGroupSheepfold.h"
 #include "data/tables/DataGroupUnitAbility.h"
@@ -84,7 +85,7 @@ TEST_F(TableGroups, ARepeatedIndexStopsAKeyedTable)
 
 TEST_F(TableGroups, LookupsOutsideATableAreChecked)
 {
-    m_tables.Write("Game/Item/table_item_product", "[]");
+    m_tables.Write("Game/Manager/table_manager_skill", "[]");
     const auto items = Load<DataGroupItem>();
     auto factory = Load<DataGroupFactory>();
     auto pens = Load<DataGroupSheepfold>();
@@ -101,7 +102,7 @@ TEST_F(TableGroups, LookupsOutsideATableAreChecked)
 
     const int lastLevel = factory.GetMaxUpgradeCount();
     EXPECT_EQ(factory.GetCostFactoryUpgrade(lastLevel + 1), factory.GetCostFactoryUpgrade(lastLevel));
-    EXPECT_EQ(items.GetRandomTableItemCollect().name, "");
+    EXPECT_EQ(Load<DataGroupManager>().GetRandomManagerSkill().description, "");
     EXPECT_EQ(Load<DataGroupSheep>().GetRandomWildSheepIndex(9), -1);
     EXPECT_EQ(items.GetSheepfoldCleanRandomRewardPieceGem({}), -1);
     EXPECT_THAT(m_log.Errors(), SizeIs(4));
