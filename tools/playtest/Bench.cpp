@@ -94,7 +94,7 @@ void MeasureStepping(const DriverOptions& options, const Report& report)
 /// From the frame before a screen opens to the end of its first drawn one.
 double SlowestOpening(const GalleryScene& scene, const DriverOptions& options)
 {
-    Driver driver(From(options, scene.start, scene.farm));
+    Driver driver(Gallery::OptionsFor(scene, options));
     Render();
     const SceneType sceneType = Managers::Scene()->GetSceneCurrent();
     std::vector<std::string> seen = Sight::Screens();

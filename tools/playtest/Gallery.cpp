@@ -46,15 +46,11 @@ void FindBadLabels(const GalleryScene& scene, std::vector<std::string>& faults)
     }
 }
 
-void Photograph(const GalleryScene& scene, const std::filesystem::path& folder, DriverOptions options,
+void Photograph(const GalleryScene& scene, const std::filesystem::path& folder, const DriverOptions& options,
                 std::vector<std::string>& faults)
 {
-    options.start = scene.start;
-    options.farm = scene.farm;
-    if (!scene.locale.empty())
-        options.locale = scene.locale;
     try {
-        Driver driver(options);
+        Driver driver(Gallery::OptionsFor(scene, options));
         scene.setUp(driver);
         driver.Wait(scene.settleSeconds);
         driver.Screenshot(folder / (scene.name + ".png"));
@@ -75,6 +71,15 @@ void FindScreensWithoutScene(std::vector<std::string>& faults)
 }
 
 } // namespace
+
+DriverOptions Gallery::OptionsFor(const GalleryScene& scene, DriverOptions options)
+{
+    options.start = scene.start;
+    options.farm = scene.farm;
+    if (!scene.locale.empty())
+        options.locale = scene.locale;
+    return options;
+}
 
 bool Gallery::Register(GalleryScene scene)
 {

@@ -21,6 +21,8 @@ struct GalleryScene {
 
 namespace Gallery {
 
+/// The game that a scene is photographed in: its start, farm and locale over the gallery's own.
+DriverOptions OptionsFor(const GalleryScene& scene, DriverOptions options);
 bool Register(GalleryScene scene);
 std::vector<GalleryScene> Scenes();
 /// Plays each scene in a game of its own and writes `folder`/<name>.png. With `only`, it takes the scenes whose names
