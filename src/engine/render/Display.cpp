@@ -117,7 +117,20 @@ void Display::State::Compose(Node& root)
 
     Painter painter(surface->atlas, surface->batcher, framing.viewport, rasterScale);
     surface->drawList.Collect(root, framing.ScreenToPixels(), framing.viewport);
+    PictureQueue firstShown;
+    painter.DeferPictures(&firstShown);
     surface->drawList.Paint(painter);
+    if (!firstShown.IsEmpty()) {
+        firstShown.RasteriseInto(surface->atlas);
+        // Making room in the atlas may have sent part of the first pass to the window already.
+        Clear();
+        surface->batcher.Begin();
+        Painter again(surface->atlas, surface->batcher, framing.viewport, rasterScale);
+        surface->drawList.Paint(again);
+        PaintLetterbox(again);
+        surface->batcher.Submit();
+        return;
+    }
     PaintLetterbox(painter);
     surface->batcher.Submit();
 }

@@ -5,7 +5,10 @@
 #include "engine/render/Sprite.h"
 #include "engine/text/Typeface.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
 
 namespace {
 
@@ -69,6 +72,39 @@ Vec2 ToTextureCoordinates(const Raster& raster, Vec2 share)
 
 } // namespace
 
+void PictureQueue::Add(const std::shared_ptr<Picture>& picture, PixelSize size, Shade shade)
+{
+    const auto same = [&](const Request& request) {
+        return request.picture == picture && request.size.width == size.width && request.size.height == size.height &&
+               request.shade == shade;
+    };
+    if (std::ranges::none_of(m_requests, same))
+        m_requests.push_back({picture, size, shade});
+}
+
+void PictureQueue::RasteriseInto(Atlas& atlas)
+{
+    constexpr unsigned MostThreads = 8;
+    std::vector<Picture::Drawing> drawings(m_requests.size());
+    std::atomic<size_t> next = 0;
+    const auto work = [&] {
+        for (size_t index; (index = next++) < m_requests.size();)
+            drawings[index] = m_requests[index].picture->Draw(m_requests[index].size, m_requests[index].shade);
+    };
+    const unsigned helpers = std::min({std::max(std::thread::hardware_concurrency(), 1u), MostThreads,
+                                       static_cast<unsigned>(m_requests.size())}) -
+                             1;
+    std::vector<std::jthread> threads;
+    for (unsigned count = 0; count < helpers; ++count)
+        threads.emplace_back(work);
+    work();
+    threads.clear();
+    for (size_t index = 0; index < m_requests.size(); ++index)
+        m_requests[index].picture->AddRaster(atlas, m_requests[index].size, m_requests[index].shade,
+                                             std::move(drawings[index]));
+    m_requests.clear();
+}
+
 Painter::Painter(Atlas& atlas, Batcher& batcher, const Rect& viewport, float rasterScale)
     : m_atlas(atlas), m_batcher(batcher), m_viewport(viewport), m_rasterScale(rasterScale)
 {
@@ -100,7 +136,14 @@ const Raster& Painter::GetRaster(const Sprite& sprite, Vec2 shownSize, Shade sha
     const Vec2 native = sprite.NativeSize();
     const Vec2 wanted = glm::round(native * StretchStep(shownSize / native) * m_rasterPixelsPerUnit);
     const Vec2 pixels = glm::clamp(wanted, Vec2{1}, Vec2{LargestRasterSide});
-    return sprite.m_picture->GetRaster(m_atlas, {static_cast<int>(pixels.x), static_cast<int>(pixels.y)}, shade);
+    const PixelSize size{static_cast<int>(pixels.x), static_cast<int>(pixels.y)};
+    if (!m_deferred)
+        return sprite.m_picture->GetRaster(m_atlas, size, shade);
+    if (const Raster* raster = sprite.m_picture->FindRaster(m_atlas, size, shade))
+        return *raster;
+    m_deferred->Add(sprite.m_picture, size, shade);
+    static const Raster blank;
+    return blank;
 }
 
 void Painter::Draw(const Raster& raster, const Rect& rect, Color color, const Rect& part)

@@ -3,10 +3,30 @@
 #include "engine/render/Atlas.h"
 #include "engine/render/Polygon.h"
 
+#include <memory>
 #include <vector>
 
+class Picture;
 class Sprite;
 class Typeface;
+
+/// The pictures that a frame shows for the first time. They are drawn together on several threads, and the frame is
+/// then painted again, which makes the first frame of a new screen several times quicker.
+class PictureQueue {
+public:
+    void Add(const std::shared_ptr<Picture>& picture, PixelSize size, Shade shade);
+    bool IsEmpty() const { return m_requests.empty(); }
+    /// Empties the queue into the atlas.
+    void RasteriseInto(Atlas& atlas);
+
+private:
+    struct Request {
+        std::shared_ptr<Picture> picture;
+        PixelSize size;
+        Shade shade;
+    };
+    std::vector<Request> m_requests;
+};
 
 /// What graphics draw with, in the units of their own node.
 class Painter {
@@ -37,6 +57,8 @@ public:
     /// `rasterScale` is the pixels to a canvas unit that pictures and glyphs are made for.
     Painter(Atlas& atlas, Batcher& batcher, const Rect& viewport, float rasterScale);
 
+    /// From now on a picture that is not in the atlas yet goes into the queue and is drawn blank.
+    void DeferPictures(PictureQueue* queue) { m_deferred = queue; }
     void Begin(const Target& target);
     /// Holds until the next Begin.
     void SetAdditive(bool additive) { m_isAdditive = additive; }
@@ -68,4 +90,5 @@ private:
     float m_rasterPixelsPerUnit = 1;
     bool m_isLarge = false;
     bool m_isAdditive = false;
+    PictureQueue* m_deferred = nullptr;
 };

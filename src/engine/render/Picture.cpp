@@ -47,43 +47,67 @@ bool Picture::ReadRootElement()
                          ParseValue(root.attribute("height").value(), m_size.y) && m_size.x > 0 && m_size.y > 0;
     if (!hasSize)
         ReportBroken("a picture needs an <svg> element with a width and a height in plain numbers");
-    else if (border && (!ParseValue(border.value(), m_border) || m_border.Total().x > m_size.x ||
-                        m_border.Total().y > m_size.y))
+    else if (border &&
+             (!ParseValue(border.value(), m_border) || m_border.Total().x > m_size.x || m_border.Total().y > m_size.y))
         ReportBroken("data-border must be \"left top right bottom\", and fit inside the picture");
     return !m_isBroken;
 }
 
-Bitmap Picture::Rasterise(PixelSize size)
+Picture::Drawing Picture::Draw(PixelSize size, Shade shade) const
 {
-    Bitmap bitmap(size.width, size.height);
+    Drawing drawing{Bitmap(size.width, size.height), {}};
     if (m_isBroken)
-        return bitmap;
+        return drawing;
 
     const std::string text = ReadFile(m_file);
     GError* error = nullptr;
-    if (RsvgHandle* svg = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error)) {
-        const Bitmap::Pen pen = bitmap.OpenPen();
+    if (RsvgHandle* svg =
+            rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error)) {
+        const Bitmap::Pen pen = drawing.bitmap.OpenPen();
         cairo_scale(pen.get(), static_cast<double>(size.width) / m_size.x, static_cast<double>(size.height) / m_size.y);
         const RsvgRectangle viewport{0, 0, m_size.x, m_size.y};
         rsvg_handle_render_document(svg, pen.get(), &viewport, &error);
         g_object_unref(svg);
     }
     if (error) {
-        ReportBroken(error->message);
+        drawing.error = error->message;
         g_error_free(error);
     }
-    return bitmap;
+    drawing.bitmap.Apply(shade);
+    return drawing;
+}
+
+Bitmap Picture::Rasterise(PixelSize size)
+{
+    Drawing drawing = Draw(size, Shade::Plain);
+    if (!drawing.error.empty())
+        ReportBroken(drawing.error);
+    return std::move(drawing.bitmap);
+}
+
+RasterKey Picture::KeyFor(PixelSize size, Shade shade) const
+{
+    return {m_source | static_cast<uint64_t>(shade),
+            static_cast<uint64_t>(size.width) << 32 | static_cast<uint64_t>(size.height)};
+}
+
+const Raster* Picture::FindRaster(Atlas& atlas, PixelSize size, Shade shade) const
+{
+    return atlas.Find(KeyFor(size, shade));
+}
+
+const Raster& Picture::AddRaster(Atlas& atlas, PixelSize size, Shade shade, Drawing drawing)
+{
+    if (!drawing.error.empty() && !m_isBroken)
+        ReportBroken(drawing.error);
+    return atlas.Add(KeyFor(size, shade), drawing.bitmap);
 }
 
 const Raster& Picture::GetRaster(Atlas& atlas, PixelSize size, Shade shade)
 {
-    const RasterKey key{m_source | static_cast<uint64_t>(shade),
-                        static_cast<uint64_t>(size.width) << 32 | static_cast<uint64_t>(size.height)};
-    if (const Raster* raster = atlas.Find(key))
+    if (const Raster* raster = FindRaster(atlas, size, shade))
         return *raster;
-    Bitmap bitmap = Rasterise(size);
-    bitmap.Apply(shade);
-    return atlas.Add(key, bitmap);
+    return AddRaster(atlas, size, shade, Draw(size, shade));
 }
 
 void Picture::ReportBroken(std::string_view reason)

@@ -18,11 +18,23 @@ public:
     const Insets& GetBorder() const { return m_border; }
     bool IsBroken() const { return m_isBroken; }
 
+    /// What one rasterisation gives. It touches nothing shared, so several may run at once on other threads.
+    struct Drawing {
+        Bitmap bitmap;
+        std::string error; ///< Empty when the file drew.
+    };
+    Drawing Draw(PixelSize size, Shade shade) const;
+
     /// Blank for a broken file, which is logged once.
     Bitmap Rasterise(PixelSize size);
     const Raster& GetRaster(Atlas& atlas, PixelSize size, Shade shade);
+    /// Null until the raster of that size and shade has been added.
+    const Raster* FindRaster(Atlas& atlas, PixelSize size, Shade shade) const;
+    /// Adds a drawing made by `Draw`, and logs its error once.
+    const Raster& AddRaster(Atlas& atlas, PixelSize size, Shade shade, Drawing drawing);
 
 private:
+    RasterKey KeyFor(PixelSize size, Shade shade) const;
     bool ReadRootElement();
     void ReportBroken(std::string_view reason);
 

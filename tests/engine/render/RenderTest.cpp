@@ -126,6 +126,21 @@ TEST_F(RenderTest, ScaleAnimationMakesFewRasters)
     EXPECT_EQ(Draw().rastersMade, 3u);
 }
 
+TEST_F(RenderTest, PicturesFirstShownTogetherAreAllInTheFirstFrameAndMadeOnce)
+{
+    std::string row;
+    for (int column = 0; column < 12; ++column) {
+        AddPicture(fmt::format("tile{}", column), 10,
+                   fmt::format("<rect width='10' height='10' fill='#{:02x}0000'/>", 20 * column + 10));
+        row += fmt::format("<Image sprite='tile{}' size='20' x='{}'/><Image sprite='tile{}' size='20' x='{}' y='100'/>",
+                           column, 40 * column - 220, column, 40 * column - 220);
+    }
+    Show(row);
+    EXPECT_EQ(Draw().rastersMade, 12u);
+    for (int column = 0; column < 12; ++column)
+        EXPECT_EQ(At(40 * column - 220, 100), static_cast<uint32_t>(20 * column + 10) << 16) << column;
+}
+
 TEST_F(RenderTest, AtlasStaysBoundedAndCorrectWhilePicturesComeAndGo)
 {
     constexpr std::size_t MostBytes = 32 << 20;
