@@ -5,6 +5,8 @@
 #include "support/TempFolder.h"
 
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 
@@ -27,6 +29,14 @@ public:
     std::filesystem::path FileOf(const std::string& path) const { return m_folder.Path() / "Data" / (path + ".json"); }
     void Write(const std::string& path, std::string_view text) const { m_folder.Write(FileOf(path), text); }
     void Remove(const std::string& path) const { std::filesystem::remove(FileOf(path)); }
+    /// Rewrites a table through `change(rows)`, rows being a JSON array that keeps its keys in written order.
+    template <class Change>
+    void Edit(const std::string& path, Change change) const
+    {
+        nlohmann::ordered_json rows = nlohmann::ordered_json::parse(std::ifstream(FileOf(path)));
+        change(rows);
+        Write(path, rows.dump());
+    }
 
 private:
     TempFolder m_folder;

@@ -128,6 +128,8 @@ void TableChecker::CheckEvents()
                 "its weight and multiples must be above 0");
         Require(type == EventEmergency || event.multiply_max > event.multiply_min,
                 "multiply_max must be above multiply_min");
+        Require(m_map.GetMapCostInfo(event.open_map_index) && event.open_index >= 0 && event.open_index < PenCount,
+                "it must open at a pen of a farm");
         Require(type != EventAngelSheep || (event.open_map_index == 0 && event.open_index == 0),
                 "it must be open from the start");
     }

@@ -34,8 +34,9 @@ void TableChecker::CheckWorld()
         if (farm.index == FarmCount - 1)
             Require(farm.reward_art < 0, "the last farm has no art");
         else
-            Require(m_item.GetTableItemArt(farm.reward_art) && m_contents.GetTableQuestArtByMapIndex(farm.index),
-                    "it needs an art and an art quest");
+            Require(farm.reward_art == farm.index && m_item.GetTableItemArt(farm.reward_art) &&
+                        m_contents.GetTableQuestArtByMapIndex(farm.index),
+                    "it needs the art of its own number and an art quest");
     }
     About("Loading tips");
     Require(m_contents.GetLoadingTipOrderInfo().size() > 1, "there must be several, since none is shown twice running");

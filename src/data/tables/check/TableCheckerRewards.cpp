@@ -11,6 +11,13 @@ constexpr int LeastTutorialGems = 2;
 constexpr std::array ExpeditionGems = {0, 10, 50};
 constexpr int MostExpeditionRewards = 5;
 constexpr int HoursPerDay = 24;
+/// Boosts come in groups of seven durations, numbered from 0, 20, 40 and so on, one group for each multiple.
+constexpr std::array BoostMultiples = {2, 3, 4, 5, 10, 50, 100};
+constexpr int BoostGroupStep = 20;
+constexpr int BoostsPerMultiple = 7;
+/// What each ticket skips, in minutes, in the order of TimeTicketType: half an hour, hours, then days.
+constexpr std::array TicketMinutes = {30,   60,   120,  180,  360,   720,   1440,  2880,
+                                      4320, 5760, 7200, 8640, 10080, 11520, 12960, 14400};
 
 /// Durations are printed in their largest unit, without rounding.
 bool PrintsNeatly(int minutes)
@@ -27,14 +34,25 @@ void TableChecker::CheckItems()
     for (const TableItemBoost& boost : m_item.GetTableItemBoosts()) {
         About("Boost {}", boost.index);
         NamePicture("Icons/Item/Boost", boost.icon);
-        Require(boost.index >= 0 && boost.multiple > 1 && IsEnumDefined(boost.MultiplyType()),
-                "it must have one of the known multiples");
+        const int group = boost.index / BoostGroupStep;
+        Require(boost.index >= 0 && boost.index % BoostGroupStep < BoostsPerMultiple &&
+                    group < std::ssize(BoostMultiples) && boost.multiple == BoostMultiples[group] &&
+                    IsEnumDefined(boost.MultiplyType()),
+                "its number must be in the list of boosts, and its multiple that of its group");
         Require(PrintsNeatly(boost.time), "it must last whole minutes, hours or days");
     }
+    About("Boosts");
+    Require(std::ssize(m_item.GetTableItemBoosts()) == std::ssize(BoostMultiples) * BoostsPerMultiple,
+            "there must be seven for each multiple");
+
     About("Time tickets");
     RequireNumbered(m_item.GetTableItemTimeTickets(), static_cast<int>(EnumValues<TimeTicketType>().size()));
-    for (const TableItemTimeTicket& ticket : m_item.GetTableItemTimeTickets())
+    for (const TableItemTimeTicket& ticket : m_item.GetTableItemTimeTickets()) {
         Require(PrintsNeatly(ticket.time), "each must last whole minutes, hours or days");
+        Require(ticket.index < 0 || ticket.index >= std::ssize(TicketMinutes) ||
+                    ticket.time == TicketMinutes[ticket.index],
+                "each must skip the time that its name says");
+    }
 
     About("Arts");
     RequireNumbered(m_item.GetTableItemArts());

@@ -2,10 +2,13 @@
 
 #include "data/tables/check/TableChecker.h"
 
+#include <set>
+
 namespace {
 
 constexpr int SkillCount = 3;
 constexpr std::size_t ColorDigits = 6;
+constexpr std::size_t FarmSheepKinds = static_cast<std::size_t>(SheepType::Sheep_50) + 1;
 
 bool IsWildKind(int index)
 {
@@ -28,6 +31,17 @@ void TableChecker::CheckSheep()
                     sheep->color_rgb.find_first_not_of("0123456789ABCDEFabcdef") == std::string::npos,
                 "its colour must be six hex digits");
     }
+    About("Sheep order");
+    std::set<int> farmKinds;
+    for (int farm = 0; farm < FarmCount; ++farm) {
+        for (int pen = 0; pen < PenCount; pen += PensPerGroup) {
+            const TableSheepOrder* order = m_sheep.GetSheepOrderInfoBySheepfoldIndex(farm, pen);
+            if (order && order->sheep_index >= 0 && order->sheep_index < static_cast<int>(FarmSheepKinds))
+                farmKinds.insert(order->sheep_index);
+        }
+    }
+    Require(farmKinds.size() == FarmSheepKinds, "the first pen of each group, on every farm, must bring a farm kind "
+                                                "of its own, so that all fifty are met");
     About("Sheep increase");
     RequireNumbered(m_sheep.m_arrayTable_SheepIncrease);
     About("Collection sheep");
