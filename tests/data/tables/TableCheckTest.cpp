@@ -5,6 +5,9 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <sstream>
+
 using testing::Contains;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -42,5 +45,38 @@ TEST(TableCheck, FindsBrokenReferencesAndLimits)
                               "Grade High: it needs", "Farm 4: a table is missing", "Sheep order: the first pen",
                               "Farm 0: it needs the art of its own number", "Boost 0: its number",
                               "Boost 8: its number", "Time tickets: each must skip", "Event EventMole: it must open"})
+        EXPECT_THAT(faults, Contains(HasSubstr(fault)));
+}
+
+namespace {
+
+/// Changes one value of a real table, which must hold it.
+void Edit(const DownloadedTables& tables, const std::string& path, const std::string& from, const std::string& to)
+{
+    std::stringstream text;
+    text << std::ifstream(tables.FileOf(path)).rdbuf();
+    std::string json = text.str();
+    const std::size_t at = json.find(from);
+    ASSERT_NE(at, std::string::npos) << path << " holds no " << from;
+    tables.Write(path, json.replace(at, from.size(), to));
+}
+
+} // namespace
+
+TEST(TableCheck, FindsEveryDurationThatItsDisplayWouldCutShort)
+{
+    const LogCapture log;
+    const DownloadedTables tables;
+    Edit(tables, "Game/Contents/table_expedition", R"("time_hour": 2)", R"("time_hour": 24)");
+    Edit(tables, "Game/Contents/table_warehouse_upgrade", R"("Time": 15,)", R"("Time": 1440,)");
+    // The musician's fever in seconds, and the order's minutes.
+    Edit(tables, "Game/Contents/table_event_content", R"("standard_multiply": 120)", R"("standard_multiply": 3000)");
+    Edit(tables, "Game/Contents/table_event_content", R"("standard_multiply": 4, "multiply_min": 180)",
+         R"("standard_multiply": 60, "multiply_min": 180)");
+
+    const std::vector<std::string> faults = TableCheck::Run().faults;
+    for (const char* fault : {"Expedition 0: its waits must be less than a day", "upgrade of less than a day",
+                              "EventMusician: its fever must last less than an hour",
+                              "EventEmergency: its order must allow less than an hour"})
         EXPECT_THAT(faults, Contains(HasSubstr(fault)));
 }

@@ -53,6 +53,7 @@ private:
     void CheckQuests();
     void CheckAchievements();
     void CheckEvents();
+    int LongestFeverSeconds(const TableEventContent& musician) const;
     void CheckTreasureHunt();
     void CheckProducts();
     void CheckSkins();

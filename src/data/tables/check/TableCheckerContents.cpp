@@ -2,6 +2,7 @@
 
 #include "data/tables/check/TableChecker.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -132,7 +133,21 @@ void TableChecker::CheckEvents()
                 "it must open at a pen of a farm");
         Require(type != EventAngelSheep || (event.open_map_index == 0 && event.open_index == 0),
                 "it must be open from the start");
+        // The fever and the order's deadline count down in minutes and seconds on the main screen.
+        if (type == EventMusician)
+            Require(LongestFeverSeconds(event) < SecondsPerHour, "its fever must last less than an hour");
+        if (type == EventEmergency)
+            Require(event.standard_multiply * SecondsPerMinute < SecondsPerHour,
+                    "its order must allow less than an hour");
     }
+}
+
+/// With the research that lengthens it at its last level, as the musician's popup works it out.
+int TableChecker::LongestFeverSeconds(const TableEventContent& musician) const
+{
+    const TableResearch* research = m_contents.GetTableResearchInfo(ResearchType::Increase_Speed_Up_Duration);
+    const float effect = research && !research->listLevel.empty() ? std::ranges::max(research->listLevel) : 0;
+    return static_cast<int>((1 + effect) * static_cast<float>(musician.standard_multiply));
 }
 
 void TableChecker::CheckTreasureHunt()
