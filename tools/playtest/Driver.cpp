@@ -243,6 +243,9 @@ void Driver::SetService(const std::string& name, StandInMode mode)
 
 std::string Driver::Get(std::string_view path)
 {
+    if (path.starts_with("now."))
+        if (const std::optional<std::string> reading = Sight::Reading(path.substr(4)))
+            return *reading;
     SaveInspector inspector(Save());
     if (const std::optional<std::string> value = inspector.Get(path))
         return *value;

@@ -1,12 +1,15 @@
 #include "playtest/Sight.h"
 
+#include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
+#include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "engine/widgets/Button.h"
 #include "shell/scenes/ManagerScene.h"
 #include "shell/screens/ManagerUI.h"
+#include "shell/sound/ManagerSound.h"
 
 #include <fmt/format.h>
 
@@ -128,6 +131,25 @@ bool Sight::IsSettledIn(SceneType scene)
 {
     const ManagerScene* scenes = Managers::Scene();
     return scenes && scenes->GetSceneCurrent() == scene && !scenes->IsLoading();
+}
+
+std::optional<std::string> Sight::Reading(std::string_view name)
+{
+    const ManagerSound* sound = Managers::Sound();
+    const ManagerUI* ui = Managers::UI();
+    const auto onOrMuted = [](bool isMuted) { return std::string(isMuted ? "muted" : "on"); };
+    if (name == "speed")
+        return fmt::format("{}", Time::Scale());
+    if (name == "music" && sound)
+        return onOrMuted(sound->GetMuteBGM());
+    if (name == "effects" && sound)
+        return onOrMuted(sound->GetMuteSFX());
+    if (name == "dimmer" && ui) {
+        const Node* dimmer = ui->GetBackground()->GetNode();
+        const Node* front = dimmer->IsActiveSelf() ? dimmer->GetParent()->GetChild(dimmer->GetSiblingIndex() + 1) : nullptr;
+        return front ? front->GetName() : "none";
+    }
+    return std::nullopt;
 }
 
 std::vector<Text*> Sight::Labels()

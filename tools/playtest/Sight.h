@@ -29,6 +29,10 @@ bool IsOpen(std::string_view screen);
 /// The scene is current and no change is running.
 bool IsSettledIn(SceneType scene);
 
+/// What a player notices besides the save: "speed" (the game's time scale), "music" and "effects" ("on" or
+/// "muted"), and "dimmer" (the screen that the dimmer lies behind, or "none"). Nothing for any other name.
+std::optional<std::string> Reading(std::string_view name);
+
 /// The labels with text that are drawn on the screen, even if a popup lies over them.
 std::vector<Text*> Labels();
 bool Shows(std::string_view text);
