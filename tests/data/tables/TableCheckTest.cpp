@@ -39,12 +39,14 @@ TEST(TableCheck, FindsBrokenReferencesAndLimits)
     });
     tables.Edit("Game/Item/table_item_timeticket", [](auto& rows) { rows[4]["time"] = 300; });
     tables.Edit("Game/Contents/table_event_content", [](auto& rows) { rows[2]["open_map_index"] = 5; });
+    tables.Edit("Game/Sheep/table_collection_sheep", [](auto& rows) { rows[1]["training_time"] = 0; });
 
     const std::vector<std::string> faults = TableCheck::Run().faults;
-    for (const char* fault : {"there is no boost 7", "Farm 1, pen 29: costs", "Farm 1, pen 29: a sheep must give",
-                              "Grade High: it needs", "Farm 4: a table is missing", "Sheep order: the first pen",
-                              "Farm 0: it needs the art of its own number", "Boost 0: its number",
-                              "Boost 8: its number", "Time tickets: each must skip", "Event EventMole: it must open"})
+    for (const char* fault :
+         {"there is no boost 7", "Farm 1, pen 29: costs", "Farm 1, pen 29: a sheep must give", "Grade High: it needs",
+          "Farm 4: a table is missing", "Sheep order: the first pen", "Farm 0: it needs the art of its own number",
+          "Boost 0: its number", "Boost 8: its number", "Time tickets: each must skip", "Event EventMole: it must open",
+          "Collection sheep: experience, training time"})
         EXPECT_THAT(faults, Contains(HasSubstr(fault)));
 }
 

@@ -46,9 +46,12 @@ void TableChecker::CheckSheep()
     RequireNumbered(m_sheep.m_arrayTable_SheepIncrease);
     About("Collection sheep");
     RequireNumbered(m_sheep.m_arrayTable_CollectionSheepTraining);
-    for (const TableCollectionSheep& training : m_sheep.m_arrayTable_CollectionSheepTraining)
-        Require(training.exp > 0 && training.require_exp > 0 && training.offline_exp_up_time > 0,
-                "experience and its interval must be above 0");
+    for (const TableCollectionSheep& training : m_sheep.m_arrayTable_CollectionSheepTraining) {
+        Require(static_cast<int>(training.trining_type) == training.index, "each training needs a row in its place");
+        Require(training.exp > 0 && training.require_exp > 0 && training.training_time > 0 &&
+                    training.offline_exp_up_time > 0,
+                "experience, training time and interval must be above 0");
+    }
 }
 
 void TableChecker::CheckSkilledUnits()
