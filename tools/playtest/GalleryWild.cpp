@@ -36,6 +36,11 @@ GALLERY_SCENE(WildVisitor_first, .settleSeconds = 5)
     StartVisitor(WildAnimalType::Wild_Sheep);
 }
 
+GALLERY_SCENE(WildFamilySheep, .farm = 1, .settleSeconds = 3)
+{
+    StartVisitor(WildAnimalType::Wild_FamilySheep);
+}
+
 GALLERY_SCENE(WildVisitor_impatient, .settleSeconds = 32)
 {
     StartVisitor(WildAnimalType::Wild_Animal);

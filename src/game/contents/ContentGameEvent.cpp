@@ -89,13 +89,17 @@ void ContentGameEvent::SendEventEnd(EventContentType type, const Args& param)
 void ContentGameEvent::RegisterTimerEventContent()
 {
     // One timer serves all the events.
-    Game::Timer().CreateTimer(EventContentType::EventAngelSheep, Game::Data().GetEventContentTime(), {},
+    const DateTime next = Game::Data().GetEventContentTime();
+    Game::Timer().CreateTimer(EventContentType::EventAngelSheep, next, {},
                               {this, [this](int, TimeSpan) { OnTimeEventContent(); }});
+    Log::Debug("이벤트 타이머 등록함 / Time : {0}", next.ToString());
 }
 
 void ContentGameEvent::OnTimeEventContent()
 {
-    if (!Game::Data().CheckTutorialProgress())
+    if (Game::Data().CheckTutorialProgress())
+        Log::Debug("[OnTimeEventContent] Tutorial isn't Complete");
+    else
         StartEventContent(Game::Data().GetRandomEventContent(), false);
     // Otherwise the end of the running event sets the timer.
     if (m_activeEvents.empty())
@@ -117,7 +121,7 @@ bool ContentGameEvent::CanStart(EventContentType type, bool isForce) const
     if (type > EventContentType::EventTreasureHunt || (type == EventContentType::EventMusician && !m_musicianInfo))
         return false;
     if (GetEventActiveState(type)) {
-        Log::Debug("{} is running already", type);
+        Log::Debug("[이벤트 발동중] {0}", type);
         return false;
     }
     return isForce || m_activeEvents.empty();

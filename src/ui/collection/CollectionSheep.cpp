@@ -274,10 +274,13 @@ Routine CollectionSheep::ShowRandomIdleMessage()
     while (true) {
         if (Random::Range(0, 100) < TalkPercent) {
             co_await Seconds(Random::Range(MinSecondsToTalk, MaxSecondsToTalk));
-            Say(Random::Pick(IdleLines));
-            co_await Seconds(TalkSeconds);
-            m_messageBox->Hide();
-            co_await Seconds(SecondsAfterTalk);
+            // Sheep take turns, so that their bubbles never cover one another.
+            if (!m_collectionSheepfold->IsAnySheepTalking()) {
+                Say(Random::Pick(IdleLines));
+                co_await Seconds(TalkSeconds);
+                m_messageBox->Hide();
+                co_await Seconds(SecondsAfterTalk);
+            }
         }
         co_await Seconds(Random::Range(MinSilence, MaxSilence));
     }
@@ -285,10 +288,13 @@ Routine CollectionSheep::ShowRandomIdleMessage()
 
 void CollectionSheep::Say(std::string_view key)
 {
-    // The bubble leans toward the middle of the field, so that the frame does not cut it off.
-    constexpr float Lean = 0.27f;
+    // The bubble leans toward the middle of the field, so that the frame does not cut it off, and rises over a heart.
+    constexpr float Lean = 0.27f, HeartHeight = 52;
     Node* bubble = m_messageBox->GetNode();
-    bubble->SetLocalPosition(Vec2{-Lean * GetNode()->GetLocalPosition().x, bubble->GetLocalPosition().y});
+    if (!m_bubbleHeight)
+        m_bubbleHeight = bubble->GetLocalPosition().y;
+    const float height = *m_bubbleHeight + (m_clickAffection->GetNode()->IsActiveSelf() ? HeartHeight : 0);
+    bubble->SetLocalPosition(Vec2{-Lean * GetNode()->GetLocalPosition().x, height});
     m_messageBox->Show(key);
 }
 

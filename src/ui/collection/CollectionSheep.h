@@ -8,6 +8,7 @@
 #include "ui/common/Gauge.h"
 
 #include <memory>
+#include <optional>
 
 class CollectionSeed;
 class CollectionSheepfold;
@@ -24,6 +25,7 @@ public:
 
     /// Where a sheep stands to have the seed at its mouth.
     static Vec2 PlaceToEat(const CollectionSeed& seed);
+    bool IsTalking() const { return m_messageBox->IsShown(); }
 
 private:
     void LoadModelSheep();
@@ -66,5 +68,7 @@ private:
     Ref<UICollectionSheep> m_UICollection;
     Ref<Animator> m_animatorSheep;
     bool m_isDrag = false;
+    /// Where the template puts the bubble.
+    std::optional<float> m_bubbleHeight;
     RoutineHandle m_routineMessage, m_routineBleat;
 };

@@ -202,6 +202,11 @@ Vec2 CollectionSheepfold::RandomSheepPosition() const
     return place;
 }
 
+bool CollectionSheepfold::IsAnySheepTalking() const
+{
+    return std::ranges::any_of(m_listSheep, [](const Ref<CollectionSheep>& sheep) { return sheep->IsTalking(); });
+}
+
 /// The interface is drawn in the tree's order, so the nearer sheep must come later in it.
 void CollectionSheepfold::OnLateUpdate()
 {

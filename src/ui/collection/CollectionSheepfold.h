@@ -31,6 +31,8 @@ public:
     CollectionSeed* GetCollectionSeed(int index) const;
     /// Where the sheep may stand, in world units.
     Rect GetMoveArea() const { return m_transformSheepField->GetWorldRect(); }
+    /// Whether some sheep of the pen has something to say at the moment.
+    bool IsAnySheepTalking() const;
 
 private:
     void OnCreate() override;
