@@ -18,7 +18,7 @@ protected:
 TEST_F(UIExpeditionRewardTest, AnEmptyBoxCanBeLeftAtOnce)
 {
     ShowBoxOfGems({});
-    Play("tap m_btnReceive\ngone UIExpeditionReward");
+    Play("wait 1\ngone \"Tap the box!\"\nsee \"Your Treasure\"\ntap m_btnReceive\ngone UIExpeditionReward");
 }
 
 TEST_F(UIExpeditionRewardTest, IgnoresTapsWhileTheBoxIsStillOpening)
