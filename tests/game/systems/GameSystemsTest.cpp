@@ -132,7 +132,7 @@ TEST_F(GameSystemsTest, AScreenThatOpensDuringADragLeavesTheFarmTappable)
     EXPECT_TRUE(Sight::AimAtName("SheepfoldNormal/m_buttonUpgrade", whyNot)) << whyNot;
 }
 
-TEST_F(GameSystemsTest, AnEffectGoesHomeWhenItsCarrierIsDestroyed)
+TEST_F(GameSystemsTest, AnEffectGoesHomeWithItsCarrierAndIsNotLentOnceDestroyed)
 {
     Node* carrier = Node::Create("Carrier");
     const Ref effect = Game::Pool().GetEffectAffection(carrier);
@@ -142,6 +142,10 @@ TEST_F(GameSystemsTest, AnEffectGoesHomeWhenItsCarrierIsDestroyed)
     Step();
     ASSERT_TRUE(effect);
     EXPECT_TRUE(effect->IsFree());
+
+    // One whose destruction waits for the end of the frame is no longer lent.
+    effect->GetNode()->Destroy();
+    EXPECT_NE(Game::Pool().GetEffectAffection(Node::Create("Another")), effect.Get());
 }
 
 TEST_F(GameSystemsTest, QuittingDuringAFarmChangeReleasesAVisitorOnce)
