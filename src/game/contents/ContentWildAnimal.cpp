@@ -5,7 +5,9 @@
 #include "data/tables/DataGroupUnitAbility.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "game/contents/ContentAchievement.h"
 #include "game/structures/StructureWasteland.h"
+#include "game/systems/GameSystemContents.h"
 #include "game/systems/GameSystemData.h"
 #include "game/systems/GameSystemInGame.h"
 #include "game/systems/GameSystemMaker.h"
@@ -130,7 +132,7 @@ void ContentWildAnimal::TamingSuccess()
 unsigned ContentWildAnimal::KeepWildAnimal() const
 {
     const auto record = Game::Data().CreateWildAnimalData(m_wildData.m_unitIndex, m_wildData.m_unitGrade);
-    Game::Data().AddAchievement(ACHIEVEMENT_TYPE::WILD_ANIMAL_GET, 1);
+    Game::Contents().Achievement().AddAchievement(ACHIEVEMENT_TYPE::WILD_ANIMAL_GET, 1);
     Game::Notice().NoticeBuyManagerUnit.SendEventNotice();
     return record->m_id;
 }
@@ -139,7 +141,7 @@ unsigned ContentWildAnimal::KeepWildSheep() const
 {
     const auto record = Game::Data().CreateWildSheepData(m_wildData.m_unitIndex, m_wildData.m_unitGrade);
     Game::Notice().NoticeChangeWildAnimalState.SendEventNotice(EventWildAnimalState::Taming_Success, nullptr);
-    Game::Data().AddAchievement(ACHIEVEMENT_TYPE::WILD_SHEEP_GET, 1);
+    Game::Contents().Achievement().AddAchievement(ACHIEVEMENT_TYPE::WILD_SHEEP_GET, 1);
     Game::Notice().NoticeChangeWildSheepCount.SendEventNotice();
     return record->m_id;
 }

@@ -89,4 +89,18 @@ TEST_F(WildVisitorsTest, WildVisitorsAndTheFamilySheepTakeTurns)
     EXPECT_TRUE(Family().GetContentActiveState());
 }
 
+TEST_F(WildVisitorsTest, ATamingThatReachesAnAchievementsTargetSaysSoAtOnce)
+{
+    for (const auto& [kind, achievement] : {std::pair{Wild_Sheep, ACHIEVEMENT_TYPE::WILD_SHEEP_GET},
+                                            std::pair{Wild_Animal, ACHIEVEMENT_TYPE::WILD_ANIMAL_GET}}) {
+        const int index = static_cast<int>(achievement);
+        DataSaveAchievement& record = *Game::Data().GetDataSaveAchievement(index);
+        record.currentCount = Game::Data().GetTableAchievementTarget(index, record.rewardCount)->target - 1;
+        Game::Data().SetAlertAchievement(false);
+        StartVisitor(kind);
+        Wild().TamingSuccess();
+        EXPECT_TRUE(Game::Tables().LocalData().GetAlertAchievement()) << EnumName(kind);
+    }
+}
+
 } // namespace
