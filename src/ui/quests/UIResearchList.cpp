@@ -36,7 +36,7 @@ void SlotResearchOrder::SetSlotData(const SlotResearchOrderData& data)
     m_imageIcon->SetSprite(ResourceLoader::LoadIconResearch(data.m_icon));
     m_textLevel->SetText(Format("LV. {0}", data.m_level));
     m_textResearchTitle->SetText(
-        Format("{0} <color=#009A1E>({1:0}%)</color>", Translate(data.m_title), data.m_effectPersent));
+        Format("{0}<color=#009A1E>({1:0}%)</color>", Translate(data.m_title), data.m_effectPersent));
     if (const TableResearch* row = Game::Tables().ContentsInfo().GetTableResearchInfo(data.m_researchType))
         SetTextKey(m_textResearchContent, data.m_content, row->content_percent);
     m_textUpgradeCost->SetText(std::to_string(data.m_cost));
