@@ -7,6 +7,7 @@
 #include "shell/resources/ResourceLoader.h"
 #include "shell/services/AnalyticsManager.h"
 #include "shell/translation/ManagerTranslate.h"
+#include "ui/common/Durations.h"
 #include "ui/common/UIEffectWealth.h"
 #include "ui/common/UINoticePopup.h"
 
@@ -101,7 +102,8 @@ void UICollectionSheep::SetCollectionRewardItem()
     if (const TableItemBoost* boost = BoostOf(*m_rewardTableInfo))
         m_rewardItem->ShowBoost(ResourceLoader::LoadIconItemBoost(boost->icon), boost->time, count);
     else if (const TableItemTimeTicket* ticket = TicketOf(*m_rewardTableInfo))
-        m_rewardItem->ShowTimeTicket(ticket->time, count);
+        m_rewardItem->ShowTimeTicket(ticket->time, count,
+                                     Format("{0} {1}", FormatDuration(ticket->time), Translate("Normal11")));
 }
 
 void UICollectionSheep::SetCollectionReward()

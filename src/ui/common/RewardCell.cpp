@@ -40,9 +40,9 @@ void RewardCell::ShowBoost(Sprite icon, int minutes, int count)
     Show(std::move(icon), Times(count), FormatDuration(minutes));
 }
 
-void RewardCell::ShowTimeTicket(int minutes, int count)
+void RewardCell::ShowTimeTicket(int minutes, int count, std::string caption)
 {
-    Show({}, Times(count), FormatDuration(minutes));
+    Show({}, Times(count), caption.empty() ? FormatDuration(minutes) : std::move(caption));
     m_ticket->SetActive(true);
     m_ticketTime->SetText(FormatTicketTime(minutes));
 }

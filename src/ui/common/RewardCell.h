@@ -16,7 +16,8 @@ public:
     void ShowProductionPoints(int count);
     /// `icon` comes from ResourceLoader::LoadIconItemBoost.
     void ShowBoost(Sprite icon, int minutes, int count);
-    void ShowTimeTicket(int minutes, int count);
+    /// The caption is the ticket's length unless one is given.
+    void ShowTimeTicket(int minutes, int count, std::string caption = {});
     /// Anything else. Empty texts are left out.
     void Show(Sprite icon, std::string amount, std::string caption = {});
 
