@@ -73,6 +73,25 @@ TEST_F(ManagerDataTest, ARestartKeepsEveryDigitAndTheOptions)
     EXPECT_EQ(Save().GetGem(), 0);
 }
 
+TEST_F(ManagerDataTest, EntriesOfALaterVersionOutliveARestartAndASave)
+{
+    const Bytes unknown{1, 2, 3};
+    GlobalSaveGroup global;
+    global.entries["TQ_DN_FROMALATERVERSION"] = unknown;
+    LocalSaveGroup local;
+    local.entries["TQ_DN_FROMALATERVERSION"] = unknown;
+    Store().SetString("TQ_DN_LOCALGAMESAVEDATA", UtilSaveLoad::ToBase64(local.Encode()));
+    RestartWith(UtilSaveLoad::ToBase64(global.Encode()));
+    SaveWithGems(3);
+
+    std::string error;
+    const auto stored = [&](const std::string& key) { return *UtilSaveLoad::FromBase64(Store().GetString(key)); };
+    EXPECT_EQ(GlobalSaveGroup::Decode(stored(GlobalKey), error)->entries.Get("TQ_DN_FROMALATERVERSION"), unknown);
+    EXPECT_EQ(LocalSaveGroup::Decode(stored("TQ_DN_LOCALGAMESAVEDATA"), error)->entries.Get("TQ_DN_FROMALATERVERSION"),
+              unknown);
+    EXPECT_EQ(GlobalSaveGroup::Decode(stored(GlobalKey), error)->user->m_gem, 3);
+}
+
 TEST_F(ManagerDataTest, QuittingBeforeTheTitleLeavesTheSaveAlone)
 {
     SaveWithGems(7);
