@@ -116,6 +116,15 @@ TEST_F(CollectionBookTest, AFourthAdMustWaitAnHour)
     EXPECT_EQ(food->completeTime, end.AddMinutes(-90));
 }
 
+TEST_F(CollectionBookTest, FinishingNowCostsFiveGemsAMinuteAndAnAdHalfAnHour)
+{
+    const auto food = StartLongUpgrade();
+    food->completeTime = DateTime::Now().AddSeconds(45 * 60 + 20);
+    Play("until \"00:45:1\" 1\nsee \"226\"\nsee \"-30 min\"");
+    food->completeTime = DateTime::Now().AddSeconds(29 * 60 + 59);
+    Play("until \"00:29:5\" 1\nsee \"146\"\ngone \"-30 min\"");
+}
+
 TEST_F(CollectionBookTest, FinishingAfterTheEndTimeCostsOneGem)
 {
     const auto food = StartLongUpgrade();
@@ -148,6 +157,21 @@ TEST_F(CollectionBookTest, TheVisitorsGoOnWithTheirStories)
     TurnTo("Art");
     EXPECT_EQ(GetUI<UICollectionArt>()->GetNode()->GetComponentsInChildren<UICollectionArtSheep>().size(), 1u);
     Play("tap m_btnGirl\nuntil UIStoryGetQuest 1\nwait 1\nback\ntap m_btnOldMan\nuntil UIDialogue 1");
+}
+
+TEST_F(CollectionBookTest, OnceTheGirlsStoryIsOverTheGalleryIsEmptyAndCovered)
+{
+    Game::Data().GetSaveArt(0)->isGet = true;
+    User().m_currentStoryOldmanIndex = 2;
+    User().m_currentStoryOldmanState = STORY_STATE::PROGRESS;
+    User().m_currentStoryGirlState = STORY_STATE::COMPLETE;
+    User().m_listCatchingStorySheep = std::vector{1100, 1101};
+    TurnTo("Art");
+    Node* gallery = GetUI<UICollectionArt>()->GetNode();
+    EXPECT_TRUE(gallery->GetComponentsInChildren<UICollectionArtSheep>().empty());
+    for (const char* visitor : {"m_btnOldMan", "m_btnGirl"})
+        EXPECT_FALSE(gallery->Find(visitor)->IsActiveInHierarchy()) << visitor;
+    Play("tap m_btnArt#0\nwait 0.5\ngone UICollectionArtDetail");
 }
 
 TEST_F(CollectionBookTest, SeedsAreSoldUntilTheStoreIsFullOrTheGemsAreGone)
