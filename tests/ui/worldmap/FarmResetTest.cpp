@@ -70,7 +70,8 @@ TEST_F(FarmResetTest, TheFifthIsTheLast)
 {
     for (int reset = 0; reset < GameSystemData::MaxResetCount; ++reset) {
         ResetWithExactPrice(0);
-        Play("until UIResetComplete\nback\nback\ngone UIEffectGetBadge 2");
+        Play("until UIResetComplete\nback\nuntil UICollectBadgeGetMedal 1\nwait 0.5\nsee \"Lv" +
+             std::to_string(reset + 1) + "\"\nback\ngone UIEffectGetBadge 2");
         Play("wait 3");
     }
     Play("gold 1000000000000000000000000000000000000000000000000000000000000");
