@@ -4,10 +4,13 @@
 #include "engine/Engine.h"
 #include "engine/base/Time.h"
 #include "engine/render/Display.h"
+#include "engine/widgets/RecyclingList.h"
+#include "game/systems/GameSystemData.h"
 #include "playtest/Gallery.h"
 #include "playtest/Sight.h"
 #include "shell/scenes/ManagerScene.h"
 #include "shell/screens/ManagerUI.h"
+#include "ui/units/UIUnitManager.h"
 
 #include <malloc.h>
 
@@ -33,14 +36,19 @@ private:
     std::chrono::steady_clock::time_point m_last = std::chrono::steady_clock::now();
 };
 
+double Median(std::vector<double> values)
+{
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
 /// The median of some timings of the same work.
 double MedianMilliseconds(int runs, const std::function<void()>& work)
 {
     std::vector<double> timings;
     for (Stopwatch watch; std::ssize(timings) < runs; timings.push_back(watch.LapMilliseconds()))
         work();
-    std::ranges::sort(timings);
-    return timings[timings.size() / 2];
+    return Median(std::move(timings));
 }
 
 DriverOptions From(DriverOptions options, Start start, int farm = 0)
@@ -133,6 +141,43 @@ void MeasureSaving(const DriverOptions& options, const Report& report)
     report("save_ms", MedianMilliseconds(21, [&driver] { driver.Save().SaveAll(); }));
 }
 
+/// Swipes a list of fifty managers from one end to the other and back, drawing every frame.
+void MeasureScrolling(const DriverOptions& options, const Report& report)
+{
+    constexpr int Swipes = 25;
+    Driver driver(From(options, Start::Full));
+    const int farm = Game::Data().GetMapIndex();
+    while (driver.Save().GetHasUnitManagerCount(farm) < driver.Save().GetUnitManagerMaxCount())
+        Game::Data().CreateManagerData();
+    auto* screen = OpenUI<UIUnitManager>();
+    screen->SetManagerData();
+    driver.Wait(2);
+    Render();
+
+    std::vector<double> frames;
+    int mostCards = 0;
+    Stopwatch watch;
+    driver.AfterEachFrame([&] {
+        Render();
+        frames.push_back(watch.LapMilliseconds());
+        mostCards =
+            std::max(mostCards, screen->GetNode()->GetComponentInChildren<RecyclingList>()->GetContent()->ChildCount());
+    });
+    driver.Wait(2);
+    const double still = Median(frames);
+    frames.clear();
+    for (const auto& [from, to] :
+         {std::pair{Vec2{300, 1000}, Vec2{300, 600}}, std::pair{Vec2{300, 600}, Vec2{300, 1000}}})
+        for (int swipe = 0; swipe < Swipes; ++swipe)
+            driver.Drag(from, to);
+    driver.AfterEachFrame({});
+
+    report("scroll_still_frame_ms", still);
+    report("scroll_frame_ms", Median(frames));
+    report("scroll_worst_frame_ms", std::ranges::max(frames));
+    report("scroll_cards_alive", mostCards);
+}
+
 /// Opens the screen of each of the main screen's buttons in turn, drawing it and backing out again.
 void BrowseUntil(Driver& driver, double realSeconds)
 {
@@ -171,11 +216,9 @@ void RunBench(const DriverOptions& options, const std::vector<std::string>& only
         out << fmt::format("{} {:.2f}", name, value) << std::endl;
     };
     // Opening comes first, while no template has been read yet.
-    const std::pair<std::string, decltype(&MeasureHeap)> groups[] = {{"opening", MeasureOpening},
-                                                                     {"drawing", MeasureDrawing},
-                                                                     {"stepping", MeasureStepping},
-                                                                     {"saving", MeasureSaving},
-                                                                     {"heap", MeasureHeap}};
+    const std::pair<std::string, decltype(&MeasureHeap)> groups[] = {
+        {"opening", MeasureOpening},   {"drawing", MeasureDrawing}, {"scrolling", MeasureScrolling},
+        {"stepping", MeasureStepping}, {"saving", MeasureSaving},   {"heap", MeasureHeap}};
     for (const auto& [name, measure] : groups)
         if (only.empty() || std::ranges::count(only, name) > 0)
             measure(options, report);

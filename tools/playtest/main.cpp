@@ -70,7 +70,7 @@ int main(int argc, char** argv)
     gallery->add_option("--only", only, "Only the scenes whose names begin so")->delimiter(',');
 
     CLI::App* bench = app.add_subcommand("bench", "Measures speed and memory");
-    bench->add_option("--only", only, "Only these: opening, drawing, stepping, saving, heap")->delimiter(',');
+    bench->add_option("--only", only, "Only these: opening, drawing, scrolling, stepping, saving, heap")->delimiter(',');
 
     CLI11_PARSE(app, argc, argv);
     Log::SetShownLevel(isVerbose ? Log::Level::Debug : Log::Level::Warning);
