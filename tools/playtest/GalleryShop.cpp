@@ -1,4 +1,6 @@
 #include "game/Game.h"
+#include "game/contents/ContentShop.h"
+#include "game/systems/GameSystemContents.h"
 #include "game/systems/GameSystemData.h"
 #include "playtest/Gallery.h"
 #include "shell/screens/ManagerUI.h"
@@ -14,6 +16,14 @@ void TapInShop(Driver& driver, SHOP_ITEM_TYPE section, std::string_view button)
     UIShop::Show(section);
     driver.Wait(1);
     driver.Tap(button);
+}
+
+/// The day's gift taken and the ad draw used: both wait an hour.
+void TakeFreeOffers()
+{
+    ContentShop& shop = Game::Contents().Shop();
+    shop.ShowAdsGetGem();
+    shop.ShowRandomBoost(SHOP_RANDOM_BOOST_CATEGORY::ADS);
 }
 
 } // namespace
@@ -36,6 +46,18 @@ GALLERY_SCENE(UIShop_gems)
 GALLERY_SCENE(UIShop_boosts)
 {
     Game::Data().AddGem(120 - Game::Data().GetGem());
+    UIShop::Show(SHOP_ITEM_TYPE::BOOST);
+}
+
+GALLERY_SCENE(UIShop_gems_waiting)
+{
+    TakeFreeOffers();
+    UIShop::Show(SHOP_ITEM_TYPE::GEM);
+}
+
+GALLERY_SCENE(UIShop_boosts_waiting)
+{
+    TakeFreeOffers();
     UIShop::Show(SHOP_ITEM_TYPE::BOOST);
 }
 
