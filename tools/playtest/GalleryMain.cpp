@@ -49,3 +49,10 @@ GALLERY_SCENE(UIGame_tab)
 {
     driver.Tap("TabInventory");
 }
+
+/// A side button whose content is finished answers with a toast.
+GALLERY_SCENE(UIGame_finished)
+{
+    while (Game::Data().SetNextQuestOrder()) {}
+    driver.Tap("m_buttonQuest");
+}
