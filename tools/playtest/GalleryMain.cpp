@@ -1,6 +1,9 @@
 #include "game/contents/ContentGameEvent.h"
+#include "game/structures/StructureFactory.h"
+#include "game/structures/StructureSheepfold.h"
 #include "game/systems/GameSystemContents.h"
 #include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemMaker.h"
 #include "game/systems/GameSystemNotice.h"
 #include "playtest/Gallery.h"
 #include "shell/screens/ManagerUI.h"
@@ -42,6 +45,23 @@ GALLERY_SCENE(UISheepfoldUpgrade)
 
 GALLERY_SCENE(UIFactoryUpgrade)
 {
+    OpenUI<UIFactoryUpgrade>()->SetUpgradeData({});
+}
+
+/// At the top level nothing is left to buy or to earn.
+GALLERY_SCENE(UISheepfoldUpgrade_max)
+{
+    StructureSheepfold& pen = *Game::Maker().GetSheepfold(3);
+    pen.GetData()->m_level = pen.GetMaxLevel();
+    pen.GetData()->m_rewardUpgradeIndex = -1;
+    OpenUI<UISheepfoldUpgrade>()->SetUpgradeData(3);
+}
+
+GALLERY_SCENE(UIFactoryUpgrade_max)
+{
+    StructureFactory& factory = *Game::Maker().GetFactory();
+    factory.GetData()->m_level = factory.GetMaxLevel();
+    factory.GetData()->m_upgradeRewardIndex = -1;
     OpenUI<UIFactoryUpgrade>()->SetUpgradeData({});
 }
 
