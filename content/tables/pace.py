@@ -6,15 +6,15 @@ the income before. An absence of six hours pays about 10,800 such seconds.
 """
 
 #: What a stage costs, in seconds of the income before it, by pen. The main knob: it changes prices and no output.
-STAGE_SECONDS = {1: 70, 2: 350, 3: 800, 5: 1800, 8: 3800, 14: 8000, 29: 20000}
+STAGE_SECONDS = {1: 55, 2: 230, 3: 450, 5: 700, 8: 1100, 14: 1600, 29: 3500}
 #: The first stage has no income before it, so its cost is given in gold.
-FIRST_STAGE_GOLD = 4000
+FIRST_STAGE_GOLD = 3300
 #: How a stage's cost is shared out. The wasteland comes on top, before every third pen.
 PEN_SHARE, SHEEP_SHARE, LEVELS_SHARE, FACTORY_SHARE, WASTELAND_SHARE = 0.3, 0.2, 0.25, 0.25, 0.2
 #: Multiplies everything on a farm but the prices of its pens, which resets need to be the same everywhere.
 FARM_EFFORT = (1.0, 1.25, 1.5, 1.75, 2.0)
 #: Minutes that each wasteland takes to build, before FARM_EFFORT. The first is open from the start.
-CONSTRUCTION_MINUTES = (1, 2, 3, 5, 8, 20, 45, 90, 150, 240)
+CONSTRUCTION_MINUTES = (1, 2, 3, 5, 8, 15, 30, 60, 90, 120)
 
 #: By how much each pen at par out-earns the one before.
 INCOME_GROWTH = 5

@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "playtest/Bench.h"
+#include "playtest/Campaign.h"
 #include "playtest/Check.h"
 #include "playtest/Gallery.h"
 #include "playtest/Script.h"
@@ -72,6 +73,12 @@ int main(int argc, char** argv)
     CLI::App* bench = app.add_subcommand("bench", "Measures speed and memory");
     bench->add_option("--only", only, "Only these: opening, drawing, scrolling, stepping, saving, heap")->delimiter(',');
 
+    CLI::App* campaign =
+        app.add_subcommand("campaign", "Plays a new game without ads or purchases, and checks its pace");
+    CampaignOptions campaignOptions;
+    campaign->add_option("--farms", campaignOptions.farms, "How many farms to finish")->check(CLI::Range(1, 5));
+    campaign->add_option("--played-minutes", campaignOptions.playedMinutes, "Stops after this much play");
+
     CLI11_PARSE(app, argc, argv);
     Log::SetShownLevel(isVerbose ? Log::Level::Debug : Log::Level::Warning);
 
@@ -80,6 +87,8 @@ int main(int argc, char** argv)
             return Report(CheckAssets(options));
         if (gallery->parsed())
             return Report(Gallery::Write(folder, options, only));
+        if (campaign->parsed())
+            return Report(RunCampaign(options, campaignOptions, std::cout));
         if (bench->parsed())
             RunBench(options, only, std::cout);
         else

@@ -1,0 +1,410 @@
+#include "playtest/Campaign.h"
+
+#include "core/UtilBigInteger.h"
+#include "data/save/DataGroupSave.h"
+#include "engine/base/Time.h"
+#include "game/Game.h"
+#include "game/structures/SheepfoldFieldOpen.h"
+#include "game/structures/StructureFactory.h"
+#include "game/structures/StructureSheepfold.h"
+#include "game/structures/StructureWasteland.h"
+#include "game/structures/UpgradePlan.h"
+#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemInGame.h"
+#include "game/systems/GameSystemMaker.h"
+#include "game/systems/GameSystemRoot.h"
+#include "game/systems/MoveCamera.h"
+#include "playtest/Sight.h"
+#include "shell/scenes/ManagerScene.h"
+#include "shell/screens/ManagerUI.h"
+
+#include <ostream>
+
+namespace {
+
+constexpr double Minute = 60;
+constexpr double Hour = 60 * Minute;
+constexpr double VisitSeconds = 10 * Minute;
+/// Visits begin at nine, one, five and nine o'clock.
+constexpr double VisitsADay = 4;
+constexpr double GapsBetweenVisits[] = {4 * Hour, 4 * Hour, 4 * Hour, 12 * Hour};
+/// Longer steps than a frame: the farm's routines do not mind, and the campaign runs three times as fast.
+constexpr double StepSeconds = 1.0 / 60;
+constexpr double ThinkSeconds = 1;
+/// A purchase this close is waited for rather than put off by smaller ones.
+constexpr double SavingUpSeconds = 90;
+constexpr int PensAFarm = 30;
+constexpr double GiveUpAfterDays = 120;
+
+/// What a new player is promised on the first farm.
+constexpr double SecondPenMinutes = 2;
+constexpr double FourthPenMinutes = 20;
+constexpr double OpeningMinutes = 30;
+constexpr double LongestWaitInOpening = 60;
+constexpr double FirstFarmFewestDays = 3;
+constexpr double FirstFarmMostDays = 7;
+
+/// The buttons that a player without a wallet presses on the farm's structures.
+constexpr std::string_view FreeButtons[] = {"m_buttonBuyGold", "m_buttonConstructionFree", "m_buttonOpen"};
+/// The buttons that move a popup on; none of them asks for gems or shows an ad.
+constexpr std::string_view OnwardButtons[] = {"m_buttonSkip",    "m_btnSkip",     "m_buttonOk", "m_btnConfirm",
+                                              "m_buttonConfirm", "m_buttonClose", "m_btnClose", "m_btnNext"};
+
+std::string_view PlainName(std::string_view name)
+{
+    return name.substr(0, name.find('#'));
+}
+
+std::string Clock(double seconds)
+{
+    const auto minutes = static_cast<long>(seconds / Minute);
+    return fmt::format("{}h{:02}m", minutes / 60, minutes % 60);
+}
+
+class Campaign {
+public:
+    Campaign(Driver& driver, const CampaignOptions& options, std::ostream& out)
+        : m_driver(driver), m_options(options), m_out(out)
+    {
+    }
+
+    std::vector<std::string> Play()
+    {
+        Begin();
+        for (int visit = 0; !IsDone(); ++visit) {
+            Visit();
+            if (IsDone())
+                break;
+            m_driver.Away(GapsBetweenVisits[visit % 4] - VisitSeconds);
+            m_days += 1 / VisitsADay;
+            if (m_days > GiveUpAfterDays) {
+                m_faults.push_back(fmt::format("farm {} is stuck at pen {} after {} days", m_farm + 1, CountOpenPens(),
+                                               GiveUpAfterDays));
+                break;
+            }
+        }
+        return m_faults;
+    }
+
+private:
+    bool IsDone() const
+    {
+        return m_farmsDone >= m_options.farms ||
+               (m_options.playedMinutes > 0 && m_played >= m_options.playedMinutes * Minute);
+    }
+
+    /// Through the cartoon and past the tutorial, which is played by its own test.
+    void Begin()
+    {
+        m_driver.Until("UIIntroCartoon");
+        m_driver.Tap("m_btnSkip");
+        m_driver.Until(EnumName(SceneType::Scene_Game));
+        m_driver.Until("the tutorial's Skip", [] {
+            std::string whyNot;
+            return Sight::AimAtName("m_buttonSkip", whyNot).has_value();
+        });
+        m_driver.Tap("m_buttonSkip");
+        Play(1);
+        Tidy();
+        m_lastPens = CountOpenPens();
+    }
+
+    void Visit()
+    {
+        for (double spent = 0; spent < VisitSeconds && !IsDone(); spent += ThinkSeconds) {
+            Tidy();
+            bool couldAfford = false;
+            while (Spend(couldAfford))
+                Tidy();
+            NoteWaiting(couldAfford);
+            Play(ThinkSeconds);
+            NotePens();
+        }
+    }
+
+    void Play(double seconds)
+    {
+        for (double played = 0; played < seconds; played += StepSeconds)
+            m_driver.Step(StepSeconds);
+        m_played += seconds;
+    }
+
+    static bool IsOnMainScreen()
+    {
+        return Sight::IsSettledIn(SceneType::Scene_Game) && Managers::UI()->GetCountShowUI() <= 1 && Time::Scale() > 0;
+    }
+
+    /// Closes whatever has opened over the farm: a reward, a new sheep, an event's offer, the tutorial.
+    void Tidy()
+    {
+        constexpr int Attempts = 80;
+        for (int attempt = 0; attempt < Attempts; ++attempt) {
+            if (IsOnMainScreen())
+                return;
+            if (!TapOnward() && attempt % 2 == 0)
+                m_driver.Back();
+            Play(0.5);
+        }
+        throw PlaytestFailure("the campaign cannot get back to the farm; open: {}", Sight::DescribeScreens());
+    }
+
+    bool TapOnward()
+    {
+        if (Managers::UI()->GetCountShowUI() <= 1)
+            return false;
+        const std::vector<Sight::Tappable> buttons = Sight::Buttons();
+        for (const std::string_view name : OnwardButtons) {
+            for (const Sight::Tappable& button : buttons) {
+                if (button.isEnabled && PlainName(button.name) == name && button.node->GetLayer() == Layer::Interface) {
+                    m_driver.TapAt(button.point);
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    /// A real tap on one of the structure's own buttons, with the camera on it.
+    bool TapButtonOf(const ObjectStructure& structure, std::string_view name)
+    {
+        Game::Root().GetMoveCamera()->SetWorldPosition(structure.GetNode()->GetPosition());
+        Play(0.25);
+        for (const Sight::Tappable& button : Sight::Buttons()) {
+            if (button.isEnabled && PlainName(button.name) == name && button.node->IsWithin(structure.GetNode())) {
+                m_driver.TapAt(button.point);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    struct Choice {
+        BigInteger cost;
+        std::function<void()> buy;
+    };
+
+    /// Buys one thing, if one is worth buying now. `couldAfford` tells whether anything at all was affordable.
+    bool Spend(bool& couldAfford)
+    {
+        GameSystemData& data = Game::Data();
+        const BigInteger gold = data.GetGold();
+        std::optional<Choice> next = NextStructure();
+        std::optional<Choice> better = Bottleneck();
+        couldAfford = couldAfford || (next && next->cost <= gold) || (better && better->cost <= gold);
+
+        if (next && next->cost <= gold) {
+            next->buy();
+            return true;
+        }
+        const BigInteger income = std::max(data.GetMapProductPerSecond(), BigInteger(1));
+        const bool isSavingUp =
+            next && next->cost - gold <= UtilBigInteger::BigIntegerMultiplyByFloat(income, SavingUpSeconds);
+        if (better && better->cost <= gold && !isSavingUp) {
+            better->buy();
+            return true;
+        }
+        return false;
+    }
+
+    /// The next pen or wasteland on sale, or one that only waits for a tap to open.
+    std::optional<Choice> NextStructure()
+    {
+        for (StructureWasteland* wasteland : Game::Maker().GetTotalListWasteland()) {
+            for (const std::string_view name : {"m_buttonConstructionFree", "m_buttonOpen"}) {
+                if (wasteland->GetWastelandState() != EventWastelandState::Close && HasButton(*wasteland, name))
+                    return Choice{0, [this, wasteland, name] { TapButtonOf(*wasteland, name); }};
+            }
+            if (wasteland->GetWastelandState() == EventWastelandState::Lock && wasteland->CheckAvailableBuyForGold())
+                return Choice{wasteland->GetCostBuyForGold(),
+                              [this, wasteland] { TapButtonOf(*wasteland, FreeButtons[0]); }};
+        }
+        for (StructureSheepfold* pen : Game::Maker().GetTotalListSheepfold()) {
+            if (pen->GetSheepfoldState() == EventSheepfoldState::Lock && pen->CheckAvailableBuyForGold())
+                return Choice{pen->GetCostBuyForGold(), [this, pen] { TapButtonOf(*pen, FreeButtons[0]); }};
+        }
+        return std::nullopt;
+    }
+
+    static bool HasButton(const ObjectStructure& structure, std::string_view name)
+    {
+        return HasActive(*structure.GetNode(), name);
+    }
+
+    static bool HasActive(const Node& node, std::string_view name)
+    {
+        if (!node.IsActiveInHierarchy())
+            return false;
+        if (node.GetName() == name)
+            return true;
+        return std::ranges::any_of(node.Children(), [name](const auto& child) { return HasActive(*child, name); });
+    }
+
+    /// The cheapest step that speeds up the slowest link of the chain: pens, workers or ships.
+    std::optional<Choice> Bottleneck()
+    {
+        GameSystemInGame& inGame = Game::InGame();
+        const int farm = Game::Data().GetMapIndex();
+        const BigInteger pens = inGame.GetTotalSheepfoldProductPerSecond(farm);
+        const BigInteger carts = inGame.GetFactoryProductPerSecond(farm);
+        const BigInteger ships = inGame.GetTransportProductPerSecond(farm);
+        if (pens <= carts && pens <= ships)
+            return CheapestForPens();
+        return FactoryLevel();
+    }
+
+    std::optional<Choice> CheapestForPens()
+    {
+        std::optional<Choice> cheapest;
+        const auto consider = [&cheapest](BigInteger cost, std::function<void()> buy) {
+            if (!cheapest || cost < cheapest->cost)
+                cheapest = Choice{std::move(cost), std::move(buy)};
+        };
+        const BigInteger gold = Game::Data().GetGold();
+        for (StructureSheepfold* pen : Game::Maker().GetTotalListSheepfold()) {
+            if (!pen->isOpen())
+                continue;
+            if (!pen->IsMaxSheepCount() && HasButton(*pen, "m_buttonBuySheep"))
+                consider(pen->GetCostSheep(), [pen] {
+                    if (auto* field = pen->GetNode()->GetComponentInChildren<SheepfoldFieldOpen>())
+                        field->OnClickPurchaseSheep();
+                });
+            const UpgradePlan plan =
+                UpgradePlan::ForSheepfold(0, pen->GetCurrentLevel(), pen->GetMaxLevel(), gold,
+                                          [pen](int level) { return pen->GetCostSheepfoldUpgrade(level); });
+            if (!plan.IsAtMaximum() && HasButton(*pen, "m_buttonUpgrade"))
+                consider(plan.cost, [pen, plan] {
+                    if (const int gems = pen->BuyUpgrade(plan); gems > 0)
+                        Game::Data().AddGem(gems);
+                });
+        }
+        return cheapest;
+    }
+
+    std::optional<Choice> FactoryLevel()
+    {
+        StructureFactory* factory = Game::Maker().GetFactory();
+        if (!factory)
+            return std::nullopt;
+        const UpgradePlan plan =
+            UpgradePlan::ForFactory(0, factory->GetCurrentLevel(), factory->GetMaxLevel(), Game::Data().GetGold(),
+                                    [factory](int level) { return factory->GetCostFactoryUpgrade(level); });
+        // The factory's button only shows once the farm has been introduced.
+        if (plan.IsAtMaximum() || !HasButton(*factory, "m_buttonUpgrade"))
+            return CheapestForPens();
+        return Choice{plan.cost, [factory, plan] {
+                          if (const int gems = factory->BuyUpgrade(plan); gems > 0)
+                              Game::Data().AddGem(gems);
+                      }};
+    }
+
+    static int CountOpenPens()
+    {
+        const auto& pens = Game::Maker().GetTotalListSheepfold();
+        return static_cast<int>(
+            std::ranges::count_if(pens, [](const StructureSheepfold* pen) { return pen->isOpen(); }));
+    }
+
+    void NoteWaiting(bool couldAfford)
+    {
+        if (m_farm != 0 || m_played > OpeningMinutes * Minute)
+            return;
+        m_waited = couldAfford ? 0 : m_waited + ThinkSeconds;
+        if (m_waited > LongestWaitInOpening && !m_hasWaitedTooLong) {
+            m_hasWaitedTooLong = true;
+            m_faults.push_back(
+                fmt::format("at {} of play nothing has been affordable for over a minute", Clock(m_played)));
+        }
+    }
+
+    void NotePens()
+    {
+        const int pens = CountOpenPens();
+        for (; m_lastPens < pens; ++m_lastPens) {
+            const double onFarm = m_played - m_farmStart;
+            m_out << fmt::format("farm {} pen {:2}: day {:.2f}, played {} on the farm, {} in all", m_farm + 1,
+                                 m_lastPens + 1, m_days - m_farmStartDay, Clock(onFarm), Clock(m_played))
+                  << std::endl;
+            if (m_farm == 0)
+                CheckOpening(m_lastPens + 1, onFarm);
+        }
+        if (pens >= PensAFarm)
+            FinishFarm();
+    }
+
+    void CheckOpening(int pen, double played)
+    {
+        const auto late = [&](double minutes) {
+            m_faults.push_back(fmt::format("pen {} of the first farm came after {}, not within {} minutes", pen,
+                                           Clock(played), minutes));
+        };
+        if (pen == 2 && played > SecondPenMinutes * Minute)
+            late(SecondPenMinutes);
+        if (pen == 4 && played > FourthPenMinutes * Minute)
+            late(FourthPenMinutes);
+    }
+
+    void FinishFarm()
+    {
+        const double days = m_days - m_farmStartDay;
+        m_out << fmt::format("farm {} done: {:.2f} days, {} of play", m_farm + 1, days, Clock(m_played - m_farmStart))
+              << std::endl;
+        if (m_farm == 0 && (days < FirstFarmFewestDays || days > FirstFarmMostDays))
+            m_faults.push_back(fmt::format("the first farm took {:.2f} days, not {} to {}", days, FirstFarmFewestDays,
+                                           FirstFarmMostDays));
+        if (++m_farmsDone >= m_options.farms || m_farm + 1 >= 5)
+            return;
+        MoveToNextFarm();
+    }
+
+    /// Opens the next farm on the world map, takes its gift, and moves there.
+    void MoveToNextFarm()
+    {
+        const std::string island = fmt::format("Farm{}", m_farm + 2);
+        Play(3);
+        Tidy();
+        m_driver.Tap("TabWorldMap");
+        m_driver.Until("UIWorldMap");
+        m_driver.Tap(island);
+        if (m_driver.TryUntil([] { return Sight::IsOpen("UIOpenMap"); }, 3)) {
+            m_driver.Back();
+            m_driver.Until("UIOpenMapReward");
+            m_driver.Tap("UIOpenMapReward/m_btnConfirm");
+            Play(1);
+            m_driver.Tap(island);
+        }
+        m_driver.Until("UITipLoading");
+        m_driver.Until("UIGame", 30);
+        Tidy();
+        ++m_farm;
+        m_farmStart = m_played;
+        m_farmStartDay = m_days;
+        m_lastPens = CountOpenPens();
+    }
+
+    Driver& m_driver;
+    CampaignOptions m_options;
+    std::ostream& m_out;
+    std::vector<std::string> m_faults;
+    int m_farm = 0;
+    int m_farmsDone = 0;
+    int m_lastPens = 0;
+    double m_played = 0;
+    double m_days = 0;
+    double m_farmStart = 0;
+    double m_farmStartDay = 0;
+    double m_waited = 0;
+    bool m_hasWaitedTooLong = false;
+};
+
+} // namespace
+
+std::vector<std::string> RunCampaign(const DriverOptions& options, const CampaignOptions& campaign, std::ostream& out)
+{
+    DriverOptions fresh = options;
+    fresh.start = Start::New;
+    Driver driver(fresh);
+    Campaign player(driver, campaign, out);
+    std::vector<std::string> faults = player.Play();
+    driver.Quit();
+    return faults;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "playtest/Driver.h"
+
+#include <iosfwd>
+
+struct CampaignOptions {
+    /// How many farms to finish, each to its thirtieth pen.
+    int farms = 5;
+    /// Stops after this much time on the farm, visits only; 0 for no limit.
+    double playedMinutes = 0;
+};
+
+/// Plays a new game as a patient player without ads or purchases: four ten-minute visits a day, buying what helps the
+/// slowest link of the chain, and saving up for the next pen. It prints when it reached each pen and each farm, and
+/// returns the faults against the pace that the game promises a new player.
+std::vector<std::string> RunCampaign(const DriverOptions& options, const CampaignOptions& campaign, std::ostream& out);
