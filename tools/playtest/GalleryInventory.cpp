@@ -1,4 +1,5 @@
 #include "game/systems/GameSystemData.h"
+#include "platform/desktop/StandIn.h"
 #include "playtest/Gallery.h"
 #include "ui/settings/UILoading.h"
 
@@ -103,4 +104,26 @@ GALLERY_SCENE(UISetting)
 GALLERY_SCENE(UILoading)
 {
     UILoading::Show();
+}
+
+/// From 22 hours on there is no room for two more.
+GALLERY_SCENE(UIADBoost_full)
+{
+    Game::Data().AddADBoostTime(23 * 3600);
+    driver.Tap("TabAdBoost");
+}
+
+GALLERY_SCENE(UIADBoost_offline)
+{
+    driver.SetService("network", StandInMode::fail);
+    driver.Tap("TabAdBoost");
+}
+
+/// An ad that fails leaves none loaded for the next tap.
+GALLERY_SCENE(UIADBoost_waiting)
+{
+    driver.SetService("ads", StandInMode::fail);
+    driver.Tap("TabAdBoost");
+    driver.Tap("m_buttonShow");
+    driver.Wait(10);
 }
