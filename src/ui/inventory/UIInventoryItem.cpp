@@ -34,9 +34,7 @@ void UIInventoryItem::OnDisable()
 
 void UIInventoryItem::OnBoostTimer(BoostMultiplyType /*type*/, TimerState state, TimeSpan /*remaining*/)
 {
-    if (state == TimerState::TimeIn)
-        RefreshTotalTime();
-    else
+    if (state != TimerState::TimeIn)
         RefreshActiveBoostSlot();
 }
 

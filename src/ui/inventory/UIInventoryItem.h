@@ -19,6 +19,8 @@ class UIInventoryItem : public BaseUI {
 
     void OnCreate() override;
     void OnDisable() override;
+    /// The time left follows every frame, as the slots' clocks do, so that the two never differ.
+    void OnUpdate() override { RefreshTotalTime(); }
 
     void OnBoostTimer(BoostMultiplyType type, TimerState state, TimeSpan remaining);
     void RefreshActiveBoostSlot();
