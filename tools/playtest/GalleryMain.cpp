@@ -73,6 +73,7 @@ GALLERY_SCENE(UIGame_tab)
 /// A side button whose content is finished answers with a toast.
 GALLERY_SCENE(UIGame_finished)
 {
-    while (Game::Data().SetNextQuestOrder()) {}
+    while (Game::Data().SetNextQuestOrder())
+        continue;
     driver.Tap("m_buttonQuest");
 }
