@@ -111,8 +111,9 @@ void DialogueStoryGirl::FinishChapter()
     if (!chapter)
         return;
     const bool isLast = chapter->index + 1 == std::ssize(StoryText::Girl().chapters);
-    if (!isLast && chapter->reward01 > 0)
-        ShowPopup<UIStoryRewardGirl>(RewardRows(chapter->GetRewards()));
+    // A chapter without a first reward still pays its second, and goes on.
+    if (const UIStoryReward::Rewards rows = RewardRows(chapter->GetRewards()); !isLast && !rows.empty())
+        ShowPopup<UIStoryRewardGirl>(rows);
     Story().ReceiveRewardGirlStory();
     if (!isLast)
         return;

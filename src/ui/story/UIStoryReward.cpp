@@ -36,10 +36,17 @@ void UIStoryReward::OnClickConfirm()
 
 // Skins
 
-void UIStoryRewardSkinItem::SetData(Sprite icon, std::string_view nameKey)
+Vec2 UIStoryRewardSkinItem::GetIconSize(SKIN_TYPE type)
 {
-    m_imgSkin->SetSprite(std::move(icon));
-    SetTextKey(m_textName, nameKey);
+    constexpr float ShipScale = 0.84f;
+    return Vec2{type == SKIN_TYPE::SHIP ? ShipScale : 1.0f};
+}
+
+void UIStoryRewardSkinItem::SetData(SKIN_TYPE type, const TableSkin& skin)
+{
+    m_imgSkin->SetSprite(ResourceLoader::LoadSpriteSkin(type, skin.image, true));
+    m_imgSkin->GetNode()->SetScale(GetIconSize(type));
+    SetTextKey(m_textName, skin.name);
 }
 
 void UIStoryRewardSkin::OnEnable()
@@ -57,7 +64,7 @@ void UIStoryRewardSkin::SetItem(const TableRewardContents& reward)
     if (!skin)
         return;
     if (auto* item = Templates::Instantiate<UIStoryRewardSkinItem>("UI/UIStoryRewardSkinItem", m_objRootItem))
-        item->SetData(ResourceLoader::LoadSpriteSkin(type, skin->image, true), skin->name);
+        item->SetData(type, *skin);
 }
 
 // A boost

@@ -10,6 +10,8 @@
 #include <vector>
 
 struct TableRewardContents;
+struct TableSkin;
+enum class SKIN_TYPE : int;
 
 /// Shows what a story's chapter has paid already. Confirming goes on to the story's next scene.
 class UIStoryReward : public BaseUI {
@@ -36,7 +38,9 @@ private:
 /// One skin with its name.
 class UIStoryRewardSkinItem : public BaseBehaviour {
 public:
-    void SetData(Sprite icon, std::string_view nameKey);
+    void SetData(SKIN_TYPE type, const TableSkin& skin);
+    /// Ships are drawn larger than food and wagons, and are shrunk to look alike.
+    static Vec2 GetIconSize(SKIN_TYPE type);
 
 private:
     Wired<Image> m_imgSkin{this, "m_imgSkin"};
