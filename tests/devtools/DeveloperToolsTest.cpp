@@ -1,3 +1,5 @@
+#include "data/ManagerData.h"
+#include "data/tables/DataGroupItem.h"
 #include "devtools/MapToolMove.h"
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
@@ -80,6 +82,51 @@ TEST_F(CheatTest, GiftsAndCountersLeaveThePanelOpen)
     EXPECT_EQ(Save().GetDataSaveProduct(1)->count, 1);
     Cheat(10);
     EXPECT_EQ(Save().GetDataSaveAchievement(static_cast<int>(ACHIEVEMENT_TYPE::RESET_MAP))->currentCount, 1000);
+}
+
+TEST_F(CheatTest, EveryBoostTicketQuestAndAchievementHasItsShare)
+{
+    const auto counts = [this](const std::string& field, const std::vector<int>& keys) {
+        std::vector<int> values;
+        for (const int key : keys) {
+            const std::string value = Get(fmt::format("{}.{}", field, key));
+            values.push_back(value.empty() ? 0 : std::stoi(value));
+        }
+        return values;
+    };
+    const auto plus = [](std::vector<int> values, int step) {
+        for (int& value : values)
+            value += step;
+        return values;
+    };
+    std::vector<int> boosts;
+    for (const TableItemBoost& row : Managers::Data()->ItemInfo().GetTableItemBoosts())
+        boosts.push_back(row.index);
+    std::vector<int> tickets;
+    for (const TableItemTimeTicket& row : Managers::Data()->ItemInfo().GetTableItemTimeTickets())
+        tickets.push_back(row.index);
+    ASSERT_EQ(boosts.size(), 49u);
+    ASSERT_EQ(tickets.size(), 16u);
+
+    const std::vector<int> boostsBefore = counts("user.m_dicItemBoost", boosts);
+    const std::vector<int> ticketsBefore = counts("user.m_dicItemTimeTicket", tickets);
+    Cheat(4);
+    Cheat(5);
+    EXPECT_EQ(counts("user.m_dicItemBoost", boosts), plus(boostsBefore, 1));
+    EXPECT_EQ(counts("user.m_dicItemTimeTicket", tickets), plus(ticketsBefore, 1));
+
+    std::vector<int> quests(8);
+    for (int type = 0; type < 8; ++type)
+        quests[type] = Save().GetMapData(0)->m_dicQuestInfo.Ensure()[static_cast<QuestType>(type)];
+    std::vector<int> achievements;
+    for (int type = 0; type < 12; ++type)
+        achievements.push_back(Save().GetDataSaveAchievement(type)->currentCount);
+    Cheat(9);
+    Cheat(10);
+    for (int type = 0; type < 8; ++type)
+        EXPECT_EQ(Save().GetMapData(0)->m_dicQuestInfo.Ensure()[static_cast<QuestType>(type)], quests[type] + 1000);
+    for (int type = 0; type < 12; ++type)
+        EXPECT_EQ(Save().GetDataSaveAchievement(type)->currentCount, achievements[type] + 1000) << type;
 }
 
 TEST_F(CheatTest, VisitorsAndEventsComeAndStoriesBeginAnew)
