@@ -11,6 +11,7 @@
 #include "ui/story/UIStorySuccess.h"
 #include "ui/story/UIStorySuggest.h"
 
+#include <array>
 #include <span>
 
 namespace {
@@ -87,7 +88,8 @@ GALLERY_SCENE(UIStoryRewardSkin)
 
 GALLERY_SCENE(UIStoryRewardBoost)
 {
-    ShowRewards<UIStoryRewardBoost>(Game::Tables().ContentsInfo().GetTableStoryOldman(4)->GetRewards());
+    // As the story shows it: only the first of the chapter's rewards.
+    ShowRewards<UIStoryRewardBoost>(std::array{Game::Tables().ContentsInfo().GetTableStoryOldman(4)->reward01});
 }
 
 GALLERY_SCENE(UIStoryRewardGirl)

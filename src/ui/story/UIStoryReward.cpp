@@ -22,6 +22,10 @@ void UIStoryReward::OnCreate()
 
 void UIStoryReward::SetData(const Rewards& rewards)
 {
+    // Three rewards stand side by side in a wider box.
+    constexpr float Width = 610;
+    constexpr float WidthForThree = 680;
+    m_rectPad->SetWidth(rewards.size() < 3 ? Width : WidthForThree);
     ClearItems();
     for (const TableRewardContents* reward : rewards)
         if (reward)

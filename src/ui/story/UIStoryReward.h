@@ -31,6 +31,7 @@ private:
     void OnCreate() override;
     void OnClickConfirm();
 
+    Wired<Node> m_rectPad{this, "m_rectPad"};
     Wired<Button> m_btnConfirm{this, "m_btnConfirm"};
     bool m_isOldman;
 };
