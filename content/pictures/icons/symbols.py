@@ -205,14 +205,14 @@ def magnifier():
 
 
 SYMBOLS = {
-    "clover": clover(), "heart": heart(), "heart_empty": path(HEART, "#D9C6A2", stroke="#B39A72"), "star": star(),
+    "clover": clover(), "heart": heart(), "star": star(),
     "star_empty": empty_star(), "ad": video(), "clock": clock(), "hourglass": hourglass(), "lock": lock(), "check": check(),
-    "cross": cross(), "plus": plus(), "plus_green": plus(GREEN), "minus": cord("M-27 0H27", WHITE, 18),
-    "arrow_up": arrow(GREEN), "arrow_down": arrow(RED, 180), "arrow_right": arrow(GOLD, 90), "arrow_left": arrow(GOLD, 270),
+    "plus": plus(), "plus_green": plus(GREEN),
+    "arrow_up": arrow(GREEN), "arrow_down": arrow(RED, 180), "arrow_right": arrow(GOLD, 90),
     "upgrade": arrow(WHITE), "next": chevron(0), "down": chevron(90), "previous": chevron(180), "up": chevron(270),
     "info": token(BLUE, "M0-2V20", -20), "alert": token(RED, "M0-22V2", 20),
     "help": token(BLUE, "M-12-14C-10-30 18-26 12-9C10-3 0-3 0 5", 22), "gear": gear(), "gift": gift(), "refresh": refresh(),
     "sort": sort(), "trophy": trophy(), "quest": scroll(), "cloud": cloud(), "sound": speaker(), "music": note(), "globe": globe(),
     "bell": bell(), "offline": offline(), "bolt": bolt(), "sheep": sheep_face(), "paw": paw(), "manager": bowler_hat(),
-    "pen": fence(), "factory": factory(), "moon": moon(), "ship": ship(), "cart": cart(), "search": magnifier(),
+    "pen": fence(), "factory": factory(), "ship": ship(), "cart": cart(), "search": magnifier(),
 }

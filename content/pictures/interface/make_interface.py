@@ -106,10 +106,6 @@ def slot(colour):
     return svg(96, 96, raised(2, 2, 92, 92, 22, colour, 7), rect(11, 12, 74, 68, 14, light(colour, 0.62), 0), border="30 30 30 34")
 
 
-def empty_slot():
-    return svg(120, 120, rect(2, 2, 116, 116, 24, SAND, 4, stroke=TAN, stroke_dasharray="12 9"))
-
-
 def panel(face):
     return svg(80, 72, rect(2, 2, 76, 68, 24, SAND, 0), rect(2, 2, 76, 62, 24, face, 0), rect(2, 2, 76, 68, 24, None), border="28 28 28 30")
 
@@ -184,7 +180,7 @@ def pictures():
         "panel": panel(CREAM),
         "inset": inset("#F3E2BC"), "inset_dark": inset("#8A6244"), "inset_sky": inset("#CDEBFA"), "inset_grass": inset("#BFE394"),
         "pill": pill(SAND), "pill_dark": pill(INK, opacity=0.78), "pill_white": pill(WHITE), "pill_outlined": pill(CREAM, 3.5),
-        "slot_empty": empty_slot(), "bubble": panel(WHITE), "bubble_tail": bubble_tail(),
+        "bubble": panel(WHITE), "bubble_tail": bubble_tail(),
         "selection": svg(80, 80, rect(4, 4, 72, 72, 24, None, 8, stroke=GOLD), border="30 30 30 30"),
         "tab_on": tab(COLOURS["gold"]), "tab_off": tab("#E7D0A2"),
         "switch_on": switch_track(GREEN), "switch_off": switch_track("#C9B99F"),

@@ -11,6 +11,9 @@ from pictures.story.cast import CAST, clover
 FACES = (1, 2, 3, 4)
 CALM, DELIGHTED = 1, 2
 BACKDROPS = {"Boy": "#BFE9FF", "Girl": "#C9EFB0", "OldMan": "#FFE3A8", "Sheep": "#BFE9FF"}
+# The portraits that the story cards and reward popups show: the two tellers, and the sheep that hands out the tutorial's
+# reward.
+MEDALLIONS = {"Girl": (CALM, DELIGHTED), "OldMan": (CALM, DELIGHTED), "Sheep": (DELIGHTED,)}
 
 
 def centred(width, height, *art):
@@ -85,8 +88,9 @@ def generate():
     for name, speaker in CAST.items():
         for layer, picture in layers(speaker):
             yield f"UI/Characters/{name}/{layer}.svg", picture
-        yield f"Icons/Story/{name}.svg", medallion(name, CALM)
-        yield f"Icons/Story/{name}_delighted.svg", medallion(name, DELIGHTED)
+    for name, faces in MEDALLIONS.items():
+        for face in faces:
+            yield f"Icons/Story/{name}{'_delighted' if face == DELIGHTED else ''}.svg", medallion(name, face)
     yield "UI/Dialogue/hand.svg", hand()
     yield "UI/Dialogue/spotlight.svg", svg(64, 64, rect(0, 0, 64, 64, 28, WHITE, 0), border="30 30 30 30")
     outline = rect(6, 6, 68, 68, 30, None, 11, stroke=GOLD) + rect(6, 6, 68, 68, 30, None, 4, stroke=WHITE)

@@ -25,11 +25,6 @@ void RewardCell::ShowGems(int count)
     Show(Sprite::Load("Icons/Common/gem_pile_2"), std::to_string(count));
 }
 
-void RewardCell::ShowGemPieces(int count)
-{
-    Show(Sprite::Load("Icons/Common/gem_piece"), Times(count));
-}
-
 void RewardCell::ShowProductionPoints(int count)
 {
     Show(Sprite::Load("Icons/Common/production_point"), std::to_string(count));

@@ -12,7 +12,6 @@ class RewardCell : public Component {
 public:
     void ShowGold(const BigInteger& amount);
     void ShowGems(int count);
-    void ShowGemPieces(int count);
     void ShowProductionPoints(int count);
     /// `icon` comes from ResourceLoader::LoadIconItemBoost.
     void ShowBoost(Sprite icon, int minutes, int count);
