@@ -15,6 +15,7 @@
 #include "shell/services/NativeManager.h"
 #include "shell/services/ServicesAppManager.h"
 #include "shell/services/SocialManager.h"
+#include "shell/translation/ManagerTranslate.h"
 
 void SceneBasic::OnCreate()
 {
@@ -29,6 +30,8 @@ void SceneBasic::OnCreate()
     WireRooms();
 
     ServicesAppManager::Init();
+    // No calendar needs preparing for Arabic or Thai: dates and numbers never follow the system locale here.
+    Log::Debug("[TwoLetterLanguage] {0}", EnumName(Managers::Translate()->GetLanguageType()));
     if (Platform::GetPreferences().GetInt(UtilSaveLoad::GetSaveKey("IsLogin")) == 1)
         GameServiceManager::Instance()->Login();
 }

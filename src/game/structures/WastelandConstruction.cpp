@@ -2,6 +2,7 @@
 
 #include "data/save/DataGroupSave.h"
 #include "engine/base/Format.h"
+#include "engine/base/Log.h"
 #include "engine/text/Text.h"
 #include "engine/widgets/Button.h"
 #include "game/Game.h"
@@ -73,6 +74,8 @@ void WastelandConstruction::ShowTimeLeft()
 Routine WastelandConstruction::ADCoolTimer()
 {
     const std::shared_ptr<DataSaveWasteland> record = m_wasteland->GetData();
+    if (record->m_adCoolTime > DateTime::Now())
+        Log::Debug("광고 쿨타임중임!!!!");
     while (record->m_adCoolTime > DateTime::Now()) {
         const TimeSpan left = record->m_adCoolTime - DateTime::Now();
         m_buttonShowAD->SetAvailable(false);

@@ -1,6 +1,7 @@
 #include "game/structures/WastelandWolf.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 
 REGISTER_COMPONENT(WastelandWolf);
@@ -39,6 +40,8 @@ Routine WastelandWolf::Prowl()
 
 Routine WastelandWolf::ChangeSide(bool isLeft)
 {
+    if (m_isWolfThink)
+        Log::Debug("다음 애니메이션 준비!");
     ShowDaydream(false);
     m_animatorWolf->PlayOnLayer(Animator::Hash("Disappear"), WolfLayer);
     co_await Seconds(HideSeconds);

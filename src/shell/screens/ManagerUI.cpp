@@ -44,18 +44,24 @@ std::vector<BaseUI*> NewestFirst(const std::vector<Ref<BaseUI>>& screens)
 
 void ManagerUI::Initialize()
 {
-    if (m_isInit)
+    if (m_isInit) {
+        Log::Debug("is Init = {0}", m_isInit);
         return;
+    }
     BaseManager::Initialize();
 
+    // The engine's interface camera draws the canvas, so there is no camera to set up here.
     m_canvas = Node::CreateRect("UI Canvas", GetNode());
     m_canvas->AddComponent<ScreenCanvas>();
     m_canvas->AddComponent<EventSystemDragModifier>();
+    Log::Debug("InitCanvas");
+    Log::Debug("InitData");
     m_imageBackground = CreateCover("Image_Background", m_canvas);
     m_imageBackground->SetActive(false);
     for (const DisplayLayerType layer : EnumValues<DisplayLayerType>())
         m_layers[static_cast<int>(layer)].parent = CreateStretched(EnumName(layer), m_canvas);
     m_imageFadeEffect = CreateCover("Image_FadeEffect", GetLayerParent(DisplayLayerType::Top));
+    Log::Debug("InitBackground");
 }
 
 void ManagerUI::OnUpdate()

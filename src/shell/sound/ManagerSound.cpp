@@ -86,8 +86,10 @@ void ManagerSound::Channel::Refresh()
 
 void ManagerSound::Initialize()
 {
-    if (m_isInit)
+    if (m_isInit) {
+        Log::Debug("is Init = {0}", m_isInit);
         return;
+    }
     BaseManager::Initialize();
     ReadSavedOption();
     m_music.Create(Node::Create("BGM", GetNode()), 1);

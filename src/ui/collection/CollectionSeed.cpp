@@ -1,6 +1,7 @@
 #include "ui/collection/CollectionSeed.h"
 
 #include "engine/animation/Tween.h"
+#include "engine/base/Log.h"
 #include "shell/sound/ManagerSound.h"
 
 REGISTER_COMPONENT(CollectionSeed);
@@ -20,6 +21,11 @@ void CollectionSeed::Initialize(int index, StateListener onChange)
 
 void CollectionSeed::EventState(CollectionSeedState state)
 {
+    // Its node lives on to the end of the frame, and a clip event may still arrive.
+    if (m_isReleased) {
+        Log::Debug("[CollectionSeed] Seed is Destroyed");
+        return;
+    }
     if (state == CollectionSeedState::Appear)
         m_animator->Play("Appear");
     else if (state == CollectionSeedState::Ready)
@@ -32,6 +38,7 @@ void CollectionSeed::EventState(CollectionSeedState state)
 
 void CollectionSeed::Release()
 {
+    m_isReleased = true;
     m_onChange = {};
     DestroyNode();
 }

@@ -11,7 +11,7 @@ public:
 
     /// The listener is told the spot and each new state.
     void Initialize(int index, StateListener onChange);
-    /// `Appear` turns into `Ready` by itself.
+    /// `Appear` turns into `Ready` by itself. A released seed ignores it.
     void EventState(CollectionSeedState state);
     void Release();
     int GetIndex() const { return m_index; }
@@ -22,6 +22,7 @@ private:
     Wired<Animator> m_animator{this, "m_animator"};
     int m_index = -1;
     StateListener m_onChange;
+    bool m_isReleased = false;
 };
 
 /// A seed on its way from the bucket to its spot.
