@@ -7,7 +7,10 @@
 #include <csignal>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -126,6 +129,48 @@ TEST_F(SqlitePreferencesTest, AFullDiskIsLoggedAndKeepsTheOldValuesUntilAFlushSu
     EXPECT_TRUE(store->Flush());
     store.reset();
     EXPECT_EQ(Open()->GetString("global").size(), SaveBytes);
+}
+
+/// Makes the folder read-only for this process alone: by permissions, or, for root, whom they do not stop, by a
+/// read-only mount that only this process sees.
+bool MakeReadOnly(const std::filesystem::path& folder)
+{
+    if (geteuid() != 0)
+        return chmod(folder.c_str(), 0555) == 0 && chmod((folder / "preferences.db").c_str(), 0444) == 0;
+    return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
+           mount(nullptr, folder.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+}
+
+TEST_F(SqlitePreferencesTest, AReadOnlyFolderIsLoggedAndKeepsTheOldValues)
+{
+    {
+        const auto store = Open();
+        store->SetString("global", "old");
+        ASSERT_TRUE(store->Flush());
+    }
+    enum Outcome { Kept = 10, Flushed, Silent, CannotMakeReadOnly };
+    const pid_t child = fork();
+    if (child == 0) {
+        const auto store = Open();
+        store->SetString("global", "new");
+        if (!store || !MakeReadOnly(m_folder.Path()))
+            _exit(CannotMakeReadOnly);
+        const LogCapture log;
+        if (store->Flush())
+            _exit(Flushed);
+        const auto errors = log.Errors();
+        _exit(errors.size() == 1 && errors[0].find("preferences.db") != std::string::npos ? Kept : Silent);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    chmod(m_folder.Path().c_str(), 0755);
+    chmod((m_folder.Path() / "preferences.db").c_str(), 0644);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == CannotMakeReadOnly)
+        GTEST_SKIP() << "this system lets the test make no folder read-only";
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), Kept);
+    EXPECT_EQ(Open()->GetString("global"), "old");
 }
 
 TEST_F(SqlitePreferencesTest, SetsAsideWhatIsNoDatabase)

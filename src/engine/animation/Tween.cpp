@@ -27,8 +27,8 @@ struct RunningTween {
 
     Ref<Node> node;
     unsigned channels = 0;
-    /// Reads the value to set off from.
-    std::function<Writer()> begin;
+    /// Reads the value to set off from. The writer it makes keeps to the channels that are still this tween's.
+    std::function<Writer(const unsigned& channels)> begin;
     Writer write;
     Callback<> onComplete;
 
@@ -82,7 +82,7 @@ private:
             return;
         if (!tween.write) {
             TakeOverFromOthers(tween);
-            tween.write = tween.begin();
+            tween.write = tween.begin(tween.channels);
         }
 
         const double passes = tween.duration > 0 ? (tween.elapsed - tween.delay) / tween.duration : tween.pass + 1;
@@ -137,13 +137,45 @@ Node* NodeOf(const Component* component)
     return component ? component->GetNode() : nullptr;
 }
 
+/// Puts back the parts of a value that a later tween has taken over, so that the later one wins.
+float KeepTakenParts(float /*current*/, float next, unsigned /*channels*/)
+{
+    return next;
+}
+
+Vec2 KeepTakenParts(Vec2 current, Vec2 next, unsigned channels)
+{
+    if (!(channels & Channel::X))
+        next.x = current.x;
+    if (!(channels & Channel::Y))
+        next.y = current.y;
+    return next;
+}
+
+Vec3 KeepTakenParts(Vec3 current, Vec3 next, unsigned channels)
+{
+    return {KeepTakenParts(Vec2{current}, Vec2{next}, channels), next.z};
+}
+
+Color KeepTakenParts(const Color& current, Color next, unsigned channels)
+{
+    if (!(channels & Channel::Alpha))
+        next.a = current.a;
+    return next;
+}
+
 /// `get` and `set` take the target, which is alive whenever they are called.
 template <class Target, class Value, class Getter, class Setter>
 Tween Change(Target* target, unsigned channels, Getter get, Setter set, Value to, float seconds)
 {
-    const auto begin = [=]() -> Writer {
+    const auto begin = [=](const unsigned& remaining) -> Writer {
         const Value from{std::invoke(get, target)};
-        return [=](float progress) { std::invoke(set, target, progress == 1 ? to : Lerp(from, to, progress)); };
+        return [=, &remaining](float progress) {
+            Value value = progress == 1 ? to : Lerp(from, to, progress);
+            if (remaining != channels)
+                value = KeepTakenParts(Value{std::invoke(get, target)}, value, remaining);
+            std::invoke(set, target, value);
+        };
     };
     return Start({.node = NodeOf(target), .channels = channels, .begin = begin, .duration = seconds});
 }
@@ -244,7 +276,9 @@ Tween Tween::Path(Node* node, std::vector<Vec2> points, float seconds, Callback<
 {
     if (points.empty())
         return {};
-    const auto begin = [walker = PathWalker{node, Spline(points), std::move(onWaypoint)}] { return Writer(walker); };
+    const auto begin = [walker = PathWalker{node, Spline(points), std::move(onWaypoint)}](const unsigned&) {
+        return Writer(walker);
+    };
     return Start({.node = node, .channels = Channel::Position, .begin = begin, .duration = seconds});
 }
 
@@ -257,7 +291,7 @@ Tween Tween::Scale(Node* node, Vec2 to, float seconds)
 Tween Tween::PunchScale(Node* node, float punch, float seconds, int vibrato, float elasticity)
 {
     const int swings = std::max(2, static_cast<int>(vibrato * seconds));
-    const auto begin = [=]() -> Writer {
+    const auto begin = [=](const unsigned&) -> Writer {
         const Vec2 rest = node->GetScale();
         return [=](float progress) { node->SetScale(rest + punch * Swing(progress, swings, elasticity)); };
     };

@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 
 #include "engine/base/Time.h"
+#include "engine/render/Image.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -61,6 +62,36 @@ TEST_F(AnimatorTest, FollowsParametersAndTheChosenClock)
     animator->SetUnscaledTime(true);
     Play(1);
     EXPECT_EQ(animator->GetNode()->GetOpacity(), 0.5f);
+}
+
+TEST_F(AnimatorTest, LayersPlayTogetherByNameOrHashAtTheirSpeed)
+{
+    AddAsset("sun.svg",
+             "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'><rect width='10' height='10'/></svg>");
+    Animator* rig = Build(R"(<Rect><Image name="Face" sprite="sun"/>
+        <Clip name="Walk" length="2" loop="true"><Track property="x" keys="0: 0; 2: 200 linear"/></Clip>
+        <Clip name="Blush" layer="1"><Track target="Face" property="color" keys="0: #FFFFFF; 1: #FF0000 linear"/>
+          <Track target="Face" property="sprite" keys="0: sun; 0.75: none"/></Clip></Rect>)")
+                        ->GetComponent<Animator>();
+    Image* face = rig->GetNode()->Find("Face")->GetComponent<Image>();
+    rig->Play(Animator::Hash("Walk"));
+    rig->Play("Blush");
+    EXPECT_EQ(rig->CurrentLength(1), 1);
+    rig->SetSpeed(2);
+    Play(0.25);
+    EXPECT_TRUE(rig->IsPlaying("Walk", 0));
+    EXPECT_TRUE(rig->IsPlaying("Blush", 1));
+    EXPECT_NEAR(rig->GetNode()->GetPose().offset.x, 50, 2);
+    EXPECT_NEAR(face->GetColor().g, 0.5f, 0.02);
+    EXPECT_TRUE(face->GetSprite());
+    Play(0.5);
+    EXPECT_EQ(face->GetColor(), Color::FromRgb(0xFF0000));
+    EXPECT_FALSE(face->GetSprite());
+
+    rig->SetEnabled(false);
+    const float resting = rig->GetNode()->GetPose().offset.x;
+    Play(0.5);
+    EXPECT_EQ(rig->GetNode()->GetPose().offset.x, resting) << "a disabled animator rests";
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "engine/Engine.h"
 #include "engine/base/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Image.h"
 #include "engine/scene/Node.h"
 
 #include <gmock/gmock.h>
@@ -83,4 +85,47 @@ TEST_F(TweenTest, AYoyoPathReportsItsWaypointsOutAndBack)
     Play(1.5);
     EXPECT_THAT(reached, testing::ElementsAre(0, 1, 2, 3, 2, 1, 0));
     EXPECT_EQ(m_completions, 1);
+}
+
+TEST_F(TweenTest, OpacityColourAndCameraSizeReachTheirEndsAndALaterTweenWinsItsPart)
+{
+    auto* image = m_node->AddComponent<Image>();
+    auto* camera = Node::Create("Eye", &m_engine.Root())->AddComponent<Camera>();
+    Tween::Opacity(m_node, 0.25f, 0.5f);
+    Tween::Tint(image, Color::FromRgb(0xFF0000, 0.8f), 1);
+    Play(0.5);
+    EXPECT_EQ(m_node->GetOpacity(), 0.25f);
+    Tween::Fade(image, 0.5f, 0.25f);
+    Tween::CameraSize(camera, 3.2f, 0.5f).SetUnscaled();
+    Time::SetScale(0);
+    Play(1);
+    EXPECT_EQ(camera->GetSize(), 3.2f);
+    EXPECT_GT(image->GetColor().a, 0.5f);
+    Time::SetScale(1);
+    Play(1);
+    EXPECT_EQ(image->GetColor(), Color::FromRgb(0xFF0000, 0.5f)) << "the fade takes the alpha over from the tint";
+
+    Tween::Move(m_node, Vec2{8, 8}, 1);
+    Play(0.5);
+    Tween::MoveX(m_node, -1, 0.25f);
+    Play(1);
+    EXPECT_EQ(m_node->GetPosition(), Vec3(-1, 8, 0)) << "the later one wins its axis only";
+}
+
+TEST_F(TweenTest, RestartLoopsStartOverAndCompleteOnce)
+{
+    Tween::MoveX(m_node, 4, 0.5f).SetEase(Ease::Linear).SetLoops(3).OnComplete(m_count);
+    Play(0.75);
+    EXPECT_NEAR(m_node->GetPosition().x, 2, 0.1);
+    Play(0.5);
+    EXPECT_EQ(m_completions, 0);
+    Play(0.5);
+    EXPECT_EQ(m_node->GetPosition().x, 4);
+    EXPECT_EQ(m_completions, 1);
+
+    const Tween forever = Tween::MoveY(m_node, 1, 0.1f).SetLoops(Tween::Forever);
+    Play(5);
+    EXPECT_TRUE(forever.IsRunning());
+    forever.Kill();
+    EXPECT_FALSE(forever.IsRunning());
 }

@@ -1,4 +1,6 @@
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Display.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/RecyclingList.h"
@@ -66,6 +68,38 @@ TEST_F(InputTest, ADragScrollsAndClicksNothing)
     EXPECT_EQ(view->GetComponent<ScrollView>()->GetOffset().y, 0) << "it springs back from past the top";
     Tap(Middle);
     EXPECT_EQ(clicked, "a");
+}
+
+TEST_F(InputTest, ALongPressStillClicksTheWheelScrollsAndTheRestCanBePolled)
+{
+    Node* view = Listen(Build(R"(<ScrollView size="400" inertia="false">
+                                   <Column width="fill"><Rect name="a" component="Button" size="300 1000"/>
+                                     <Rect name="far" size="300 1000"/></Column>
+                                 </ScrollView>)"));
+    Step();
+    Input& input = Input::Get();
+    input.Post({DisplayEvent::Kind::PointerDown, Middle});
+    Step();
+    EXPECT_TRUE(input.WasPointerPressed());
+    Play(3);
+    EXPECT_TRUE(input.IsPointerHeld() && !input.WasPointerPressed());
+    EXPECT_EQ(input.PointerPosition(), Middle);
+    input.Post({DisplayEvent::Kind::PointerUp, Middle});
+    Step();
+    EXPECT_EQ(clicked, "a");
+    EXPECT_TRUE(input.WasPointerReleased() && !input.IsPointerHeld());
+
+    input.Post({.kind = DisplayEvent::Kind::Wheel, .position = Middle, .wheel = -2});
+    Step();
+    EXPECT_EQ(input.Wheel(), -2);
+    EXPECT_NEAR(view->GetComponent<ScrollView>()->GetOffset().y, 180, 1);
+    EXPECT_TRUE(view->Find("far")->IsActiveInHierarchy()) << "a scroll view leaves what it hides active";
+
+    input.Post({DisplayEvent::Kind::Back});
+    Step();
+    EXPECT_TRUE(input.WasBackPressed());
+    Step();
+    EXPECT_FALSE(input.WasBackPressed());
 }
 
 TEST_F(InputTest, ARecyclingListKeepsOnlyVisibleCells)

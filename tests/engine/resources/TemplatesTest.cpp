@@ -68,6 +68,10 @@ TEST_F(TemplatesTest, APathThatLeavesTheAssetsIsAMiss)
     ASSERT_TRUE(file);
     EXPECT_FALSE(Templates::Instantiate("Inner/../Inner/Thing"));
     EXPECT_FALSE(Templates::Instantiate((file->parent_path() / "Thing").string()));
+    using namespace std::string_view_literals;
+    for (const std::string_view path : {"../Inner/Thing"sv, "Inner/.."sv, "/Inner/Thing"sv, "Inner/Thing\0"sv})
+        EXPECT_FALSE(Resources::Find(path, ".xml")) << path;
+    EXPECT_TRUE(Resources::List("..", ".xml").empty());
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "engine/base/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Button.h"
@@ -5,11 +6,15 @@
 
 namespace {
 
+/// Notes its hooks in the fixture's trail.
 struct Witness : Component {
+    static inline std::string* s_trail = nullptr;
+
     void OnCreate() override { *trail += "create "; }
     void OnEnable() override { *trail += "enable "; }
     void OnStart() override { *trail += "start "; }
     void OnUpdate() override { *trail += "update "; }
+    void OnLateUpdate() override { *trail += "late "; }
     void OnDisable() override
     {
         *trail += "disable ";
@@ -18,14 +23,18 @@ struct Witness : Component {
     }
     void OnDestroy() override { *trail += "destroy "; }
     void OnApplicationPause(bool isPaused) override { *trail += isPaused ? "pause " : "resume "; }
+    void OnApplicationQuit() override { *trail += "quit "; }
 
-    std::string* trail = nullptr;
+    std::string* trail = s_trail;
     Node* home = nullptr;
 };
+
+REGISTER_COMPONENT(Witness);
 
 struct NodeTest : EngineFixture {
     NodeTest()
     {
+        Witness::s_trail = &trail;
         parent->SetActive(false);
         witness = Node::Create("Child", parent)->AddComponent<Witness>();
         witness->trail = &trail;
@@ -40,14 +49,44 @@ TEST_F(NodeTest, HooksFollowActivityAndDestructionWaitsForTheFrameEnd)
 {
     Step();
     EXPECT_EQ(trail, "");
+    Node* child = witness->GetNode();
+    EXPECT_TRUE(child->IsActiveSelf());
+    EXPECT_FALSE(child->IsActiveInHierarchy());
+    parent->SetPosition(Vec2{3, 4});
+    EXPECT_EQ(child->GetPosition(), Vec3(3, 4, 0)) << "an inactive node still reports where it is";
+
     parent->SetActive(true);
     EXPECT_EQ(trail, "create enable ");
+    EXPECT_TRUE(child->IsActiveInHierarchy());
     parent->Destroy();
     parent->Destroy();
     EXPECT_TRUE(witness);
     Step();
-    EXPECT_EQ(trail, "create enable start update disable destroy ");
+    EXPECT_EQ(trail, "create enable start update late disable destroy ");
     EXPECT_FALSE(witness);
+}
+
+TEST_F(NodeTest, AnInstanceIsCreatedAndActiveBeforeTheCallerHandsItData)
+{
+    Build("<Rect component='Witness'/>");
+    EXPECT_EQ(trail, "create enable ");
+    Node* resting = Build("<Rect active='false' component='Witness'/>");
+    EXPECT_EQ(trail, "create enable ");
+    resting->SetActive(true);
+    EXPECT_EQ(trail, "create enable create enable ");
+}
+
+TEST_F(NodeTest, FramesGoOnWhileTimeStandsAndQuitComesOnce)
+{
+    parent->SetActive(true);
+    Time::SetScale(0);
+    Step(2);
+    EXPECT_EQ(trail, "create enable start update late update late ");
+    trail.clear();
+    m_engine.Quit();
+    m_engine.Quit();
+    m_engine.SetPaused(true);
+    EXPECT_EQ(trail, "quit ");
 }
 
 TEST_F(NodeTest, ANodeThatGoesHomeOnBecomingInactiveOutlivesItsParent)

@@ -68,6 +68,12 @@ TEST_F(TextTest, ShrinksToFitAndSaysWhenItCannot)
     EXPECT_TRUE(Label("Unbreakable", "width='60'")->IsCutOff());
     EXPECT_FALSE(Label("Shearing time", "size='10' overflow='true'")->IsCutOff());
     EXPECT_NEAR(Label("<size=60>Shearing time</size>")->PreferredWidth(), natural->PreferredWidth() * 2, 2);
+
+    Text* changed = Label("Shearing");
+    const float before = changed->PreferredWidth();
+    changed->SetText("Shearing time");
+    EXPECT_NEAR(changed->PreferredWidth(), natural->PreferredWidth(), 0.5) << "measured right after it is set";
+    EXPECT_GT(changed->PreferredWidth(), before);
 }
 
 TEST_F(TextTest, DrawsMarkupColoursOverTheOutline)
