@@ -45,6 +45,18 @@ TEST(SignalTest, ASendWalksASnapshotButSkipsTheDead)
     EXPECT_EQ(trail, "ra");
 }
 
+TEST(SignalTest, AListenerMayDestroyTheSignalThatCallsIt)
+{
+    std::string trail;
+    Listener after(trail, 'a');
+    auto signal = std::make_unique<Signal<>>();
+    signal->Add([&] { signal.reset(); });
+    signal->Add({&after, &Listener::Hear});
+    signal->Send();
+    EXPECT_FALSE(signal);
+    EXPECT_EQ(trail, "a") << "the send finishes its snapshot";
+}
+
 TEST(ArgsTest, HoldsObjectsWeaklyAndReportsAWrongRead)
 {
     std::string trail;

@@ -133,12 +133,18 @@ TEST_F(NodeTest, AButtonMovedFromTheFarmToAnOverlayKeepsItsPlaceAndListeners)
 TEST_F(NodeTest, ScenesLoadAndUnloadInTheOrderAsked)
 {
     AddAsset("Scenes/A.xml", "<Node/>");
+    AddAsset("Scenes/B.xml", "<Node/>");
     const auto load = Scenes::Load("A");
+    const auto other = Scenes::Load("B");
     const auto unload = Scenes::Unload("A");
+    EXPECT_EQ(load->progress, 0);
     Step();
-    EXPECT_TRUE(load->isDone && !unload->isDone && Scenes::Find("A"));
+    EXPECT_TRUE(load->isDone && !other->isDone && Scenes::Find("A"));
+    EXPECT_EQ(load->progress, 1);
     Step();
-    EXPECT_TRUE(unload->isDone && !Scenes::Find("A"));
+    EXPECT_TRUE(other->isDone && Scenes::Find("A") && Scenes::Find("B")) << "loading is additive";
+    Step();
+    EXPECT_TRUE(unload->isDone && !Scenes::Find("A") && Scenes::Find("B"));
 }
 
 } // namespace
