@@ -3,6 +3,7 @@
 #include "data/ManagerData.h"
 #include "data/save/DataGroupSave.h"
 #include "data/tables/DataGroupItem.h"
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/render/Camera.h"
 #include "game/Game.h"
@@ -110,8 +111,12 @@ void SheepfoldCleaningRewards::Initialize(std::shared_ptr<DataSaveSheepfold> dat
 
 bool SheepfoldCleaningRewards::MayHaveFinds() const
 {
-    return Game::Save().GetOpenContentState(OpenContentType::RepairGemShopGuide) ||
-           (m_data->m_mapIndex == ContentOpenMapIndex && m_data->m_index >= ContentOpenSheepfoldIndex);
+    const bool isOpen = Game::Save().GetOpenContentState(OpenContentType::RepairGemShopGuide) ||
+                        (m_data->m_mapIndex == ContentOpenMapIndex && m_data->m_index >= ContentOpenSheepfoldIndex);
+    Log::Debug("[FirstCleaningOpenCondition] {0} / mapindex {1} == ContentOpenMapIndex {2} / sheepfoldIndex {3} == "
+               "ContentOpenSheepfoldIndex {4}",
+               isOpen, m_data->m_mapIndex, ContentOpenMapIndex, m_data->m_index, ContentOpenSheepfoldIndex);
+    return isOpen;
 }
 
 void SheepfoldCleaningRewards::Prepare()
