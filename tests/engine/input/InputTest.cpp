@@ -4,6 +4,8 @@
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/RecyclingList.h"
+#include "engine/widgets/TextField.h"
+#include "engine/widgets/Toggle.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -100,6 +102,33 @@ TEST_F(InputTest, ALongPressStillClicksTheWheelScrollsAndTheRestCanBePolled)
     EXPECT_TRUE(input.WasBackPressed());
     Step();
     EXPECT_FALSE(input.WasBackPressed());
+}
+
+TEST_F(InputTest, AToggleFlipsAndATextFieldTakesWholeCharacters)
+{
+    Node* panel = Build(R"(<Node><Rect component="Toggle" size="100" y="-200">
+                             <Rect id="on" name="On"/><Rect id="off" name="Off"/></Rect>
+                           <Rect component="TextField" size="300 60" y="200"><Text id="value"/></Rect></Node>)");
+    Step();
+    auto* toggle = panel->GetComponentInChildren<Toggle>();
+    std::vector<bool> heard;
+    toggle->OnValueChanged.Add([&](bool on) { heard.push_back(on); });
+    EXPECT_TRUE(panel->Find("Off")->IsActiveSelf() && !panel->Find("On")->IsActiveSelf());
+    Tap(Middle - Vec2{0, 200});
+    EXPECT_TRUE(toggle->IsOn());
+    EXPECT_TRUE(panel->Find("On")->IsActiveSelf() && !panel->Find("Off")->IsActiveSelf());
+    Tap(Middle - Vec2{0, 200});
+    EXPECT_EQ(heard, (std::vector<bool>{true, false}));
+
+    auto* field = panel->GetComponentInChildren<TextField>();
+    Tap(Middle + Vec2{0, 200});
+    for (const char* typed : {"Baa", "\b", "양", "\b", "\b", "🐑"}) {
+        const bool isBackspace = typed == std::string_view("\b");
+        Input::Get().Post({.kind = isBackspace ? DisplayEvent::Kind::Backspace : DisplayEvent::Kind::Text,
+                           .text = isBackspace ? "" : typed});
+        Step();
+    }
+    EXPECT_EQ(field->GetText(), "B🐑");
 }
 
 TEST_F(InputTest, ARecyclingListKeepsOnlyVisibleCells)
