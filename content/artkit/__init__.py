@@ -46,9 +46,16 @@ def svg(width, height, *children, origin=(0, 0), border=None):
                    stroke_linejoin="round", stroke_linecap="round")
 
 
-def shape(tag, fill, line=LINE, stroke=INK, **attributes):
+def shape(tag, fill, line=LINE, stroke=INK, opacity=None, **attributes):
     """An outlined shape; line=0 leaves the outline out."""
-    return element(tag, fill=fill or "none", stroke=stroke if line else None, stroke_width=line or None, **attributes)
+    painted = [name for name, paint in (("fill", fill), ("stroke", line)) if paint]
+    if opacity is not None and len(painted) == 1:
+        # The opacity of a shape's only paint looks the same and draws without a layer of its own, several times faster.
+        name = f"{painted[0]}_opacity"
+        attributes[name] = attributes.get(name, 1) * opacity
+        opacity = None
+    return element(tag, fill=fill or "none", stroke=stroke if line else None, stroke_width=line or None,
+                   opacity=opacity, **attributes)
 
 
 def circle(x, y, radius, fill, line=LINE, **attributes):
