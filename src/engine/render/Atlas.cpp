@@ -45,20 +45,33 @@ const Raster* Atlas::Find(const RasterKey& key)
     return &found->second.raster;
 }
 
+InkedBitmap::InkedBitmap(const Bitmap& bitmap) : size{bitmap.GetWidth(), bitmap.GetHeight()}, ink(bitmap.FindInk())
+{
+    if (ink.GetArea() == 0)
+        return;
+    padded = bitmap.CopyPadded(ink);
+    opaque = padded.IsOpaque();
+}
+
 const Raster& Atlas::Add(const RasterKey& key, const Bitmap& bitmap, int originX, int originY)
+{
+    return Add(key, InkedBitmap(bitmap), originX, originY);
+}
+
+const Raster& Atlas::Add(const RasterKey& key, const InkedBitmap& bitmap, int originX, int originY)
 {
     ++m_added;
     Entry entry;
     entry.lastFrame = m_frame;
-    entry.raster.size = {bitmap.GetWidth(), bitmap.GetHeight()};
-    entry.raster.ink = bitmap.FindInk();
+    entry.raster.size = bitmap.size;
+    entry.raster.ink = bitmap.ink;
     entry.raster.originX = originX;
     entry.raster.originY = originY;
-    if (entry.raster.ink.GetArea() > 0) {
-        const Bitmap padded = bitmap.CopyPadded(entry.raster.ink);
-        entry.raster.opaque = padded.IsOpaque();
+    entry.raster.opaque = bitmap.opaque;
+    const Bitmap& padded = bitmap.padded;
+    if (bitmap.ink.GetArea() > 0) {
         if (padded.GetWidth() <= BlockWidth && padded.GetHeight() <= BlockHeight &&
-            entry.raster.ink.GetArea() <= LargestSharedArea)
+            bitmap.ink.GetArea() <= LargestSharedArea)
             StoreShared(entry, padded);
         else
             StoreAlone(entry, padded);

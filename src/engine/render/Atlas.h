@@ -32,6 +32,18 @@ struct Raster {
     bool opaque = false;
 };
 
+/// A bitmap as the atlas keeps it: only its ink, with the edge pixels repeated once all round. Making one touches
+/// nothing shared, so the threads that rasterise pictures do it.
+struct InkedBitmap {
+    InkedBitmap() = default;
+    explicit InkedBitmap(const Bitmap& bitmap);
+
+    PixelSize size; ///< Of the whole bitmap.
+    PixelRect ink;
+    Bitmap padded; ///< Empty when there is no ink.
+    bool opaque = false;
+};
+
 /// The bounded store of rasters. Small ones share pages, so that they are drawn together; large ones have a texture
 /// each. A page is cut into blocks, and room is made by emptying the block that is least in use.
 class Atlas {
@@ -42,6 +54,7 @@ public:
     /// The result of either holds until the next Add.
     const Raster* Find(const RasterKey& key);
     const Raster& Add(const RasterKey& key, const Bitmap& bitmap, int originX = 0, int originY = 0);
+    const Raster& Add(const RasterKey& key, const InkedBitmap& bitmap, int originX = 0, int originY = 0);
     void Clear();
 
     size_t GetTextureBytes() const;

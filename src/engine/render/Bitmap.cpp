@@ -27,11 +27,17 @@ Bitmap::Bitmap(int width, int height, uint32_t fill)
 
 Bitmap::Pen Bitmap::OpenPen()
 {
-    cairo_surface_t* surface =
-        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(m_pixels.data()), CAIRO_FORMAT_ARGB32,
-                                            m_width, m_height, m_width * static_cast<int>(sizeof(uint32_t)));
+    return OpenPen(0, m_height);
+}
+
+Bitmap::Pen Bitmap::OpenPen(int top, int height)
+{
+    auto* const rows = reinterpret_cast<unsigned char*>(m_pixels.data() + static_cast<size_t>(top * m_width));
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(rows, CAIRO_FORMAT_ARGB32, m_width, height,
+                                                                   m_width * static_cast<int>(sizeof(uint32_t)));
     Pen pen(cairo_create(surface), cairo_destroy);
     cairo_surface_destroy(surface);
+    cairo_translate(pen.get(), 0, -top);
     return pen;
 }
 

@@ -43,6 +43,9 @@ public:
 
     /// A Cairo context that draws into these pixels. It must not outlive them.
     Pen OpenPen();
+    /// One that draws into only `height` rows from `top`, with its origin still at the bitmap's top left. Pens on rows
+    /// that do not overlap may draw at once on different threads.
+    Pen OpenPen(int top, int height);
     void Apply(Shade shade);
     bool IsOpaque() const;
     /// What is not transparent, with a clear pixel around it where there is room. Empty for a blank bitmap.

@@ -117,8 +117,8 @@ void Display::State::Compose(Node& root)
 
     Painter painter(surface->atlas, surface->batcher, framing.viewport, rasterScale);
     surface->drawList.Collect(root, framing.ScreenToPixels(), framing.viewport);
-    PictureQueue firstShown;
-    painter.DeferPictures(&firstShown);
+    RasterQueue firstShown;
+    painter.DeferRasters(&firstShown);
     surface->drawList.Paint(painter);
     if (!firstShown.IsEmpty()) {
         firstShown.RasteriseInto(surface->atlas);

@@ -44,6 +44,7 @@ void PaintSliced(Painter& painter, const Sprite& sprite, const Rect& rect, float
 
     const Vec2 room = rect.Size() / glm::max(border.Total(), Vec2{0.001f});
     scale = std::min({scale, room.x, room.y});
+    painter.Cover(raster, rect, color);
     const Slices columns = Slice(rect.min.x, rect.max.x, border.left * scale, border.right * scale);
     const Slices rows = Slice(rect.min.y, rect.max.y, border.bottom * scale, border.top * scale);
     const Slices across = SliceShares(native.x, border.left, border.right);
@@ -58,6 +59,7 @@ void PaintSliced(Painter& painter, const Sprite& sprite, const Rect& rect, float
 /// Tiles start from the top left corner.
 void PaintTiled(Painter& painter, const Raster& raster, const Rect& rect, Vec2 tileSize, Vec2 scroll, Color color)
 {
+    painter.Cover(raster, rect, color);
     const Rect visible = rect.Intersection(painter.VisibleArea());
     const Vec2 origin = Vec2{rect.min.x, rect.max.y} - glm::fract(scroll) * tileSize;
     const glm::ivec2 first = glm::floor((visible.min - origin) / tileSize);

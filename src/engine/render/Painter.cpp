@@ -3,11 +3,12 @@
 #include "engine/render/Batcher.h"
 #include "engine/render/Picture.h"
 #include "engine/render/Sprite.h"
-#include "engine/text/Typeface.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <functional>
+#include <string>
 #include <thread>
 
 namespace {
@@ -70,39 +71,101 @@ Vec2 ToTextureCoordinates(const Raster& raster, Vec2 share)
     return inTexture / Vec2{raster.textureSize.width, raster.textureSize.height};
 }
 
+/// A picture that several threads draw in bands. The one that draws the last band readies it for the atlas.
+struct BandedPicture {
+    Bitmap bitmap;
+    std::vector<std::string> errors;
+    std::atomic<int> bandsLeft = 0;
+    Picture::Drawing drawing;
+
+    void DrawBand(const Picture& picture, Shade shade, int band, int top, int height)
+    {
+        errors[static_cast<size_t>(band)] = picture.DrawRows(bitmap, top, height);
+        if (--bandsLeft > 0)
+            return;
+        bitmap.Apply(shade);
+        const auto error = std::ranges::find_if(errors, std::not_fn(&std::string::empty));
+        drawing = {InkedBitmap(bitmap), error == errors.end() ? std::string() : *error};
+        bitmap = {};
+    }
+};
+
 } // namespace
 
-void PictureQueue::Add(const std::shared_ptr<Picture>& picture, PixelSize size, Shade shade)
+void RasterQueue::Add(const std::shared_ptr<Picture>& picture, PixelSize size, Shade shade)
 {
-    const auto same = [&](const Request& request) {
-        return request.picture == picture && request.size.width == size.width && request.size.height == size.height &&
-               request.shade == shade;
+    const auto same = [&](const PictureRequest& request) {
+        return request.picture == picture && request.size == size && request.shade == shade;
     };
-    if (std::ranges::none_of(m_requests, same))
-        m_requests.push_back({picture, size, shade});
+    if (std::ranges::none_of(m_pictures, same))
+        m_pictures.push_back({picture, size, shade});
 }
 
-void PictureQueue::RasteriseInto(Atlas& atlas)
+void RasterQueue::Add(const Typeface& typeface, const Typeface::Glyph& glyph)
+{
+    const RasterKey key = typeface.KeyFor(glyph);
+    if (std::ranges::none_of(m_glyphs, [&](const GlyphRequest& request) { return request.key == key; }))
+        m_glyphs.push_back({&typeface, glyph, key});
+}
+
+void RasterQueue::RasteriseInto(Atlas& atlas)
 {
     constexpr unsigned MostThreads = 8;
-    std::vector<Picture::Drawing> drawings(m_requests.size());
+    /// A larger picture is drawn in bands by several threads, each of which reads the whole file.
+    constexpr int PixelsPerBand = 512 * 1024;
+
+    struct Task {
+        int pixels;
+        std::function<void()> run;
+    };
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, MostThreads);
+    std::vector<BandedPicture> pictures(m_pictures.size());
+    std::vector<Typeface::Drawing> glyphs(m_glyphs.size());
+    std::vector<Task> tasks;
+    for (size_t index = 0; index < m_pictures.size(); ++index) {
+        const PictureRequest& request = m_pictures[index];
+        BandedPicture& banded = pictures[index];
+        const PixelSize size = request.size;
+        const int bands = std::clamp(size.width * size.height / PixelsPerBand, 1, static_cast<int>(threads));
+        const int rows = (size.height + bands - 1) / bands;
+        banded.bitmap = Bitmap(size.width, size.height);
+        banded.errors.resize(static_cast<size_t>((size.height + rows - 1) / rows));
+        banded.bandsLeft = static_cast<int>(banded.errors.size());
+        for (int top = 0, band = 0; top < size.height; top += rows, ++band) {
+            const int height = std::min(rows, size.height - top);
+            tasks.push_back({size.width * height, [&request, &banded, band, top, height] {
+                                 banded.DrawBand(*request.picture, request.shade, band, top, height);
+                             }});
+        }
+    }
+    for (size_t index = 0; index < m_glyphs.size(); ++index) {
+        const GlyphRequest& request = m_glyphs[index];
+        const auto pixels = static_cast<int>(std::pow(request.glyph.size + 2 * request.glyph.outline, 2));
+        tasks.push_back(
+            {pixels, [&request, &drawing = glyphs[index]] { drawing = request.typeface->Draw(request.glyph); }});
+    }
+    // The largest first, so that no thread is left with a large one at the end.
+    std::ranges::stable_sort(tasks, std::ranges::greater{}, &Task::pixels);
+
     std::atomic<size_t> next = 0;
     const auto work = [&] {
-        for (size_t index; (index = next++) < m_requests.size();)
-            drawings[index] = m_requests[index].picture->Draw(m_requests[index].size, m_requests[index].shade);
+        for (size_t index; (index = next++) < tasks.size();)
+            tasks[index].run();
     };
-    const unsigned helpers = std::min({std::max(std::thread::hardware_concurrency(), 1u), MostThreads,
-                                       static_cast<unsigned>(m_requests.size())}) -
-                             1;
-    std::vector<std::jthread> threads;
-    for (unsigned count = 0; count < helpers; ++count)
-        threads.emplace_back(work);
+    std::vector<std::jthread> helpers;
+    for (size_t count = 1; count < std::min<size_t>(threads, tasks.size()); ++count)
+        helpers.emplace_back(work);
     work();
-    threads.clear();
-    for (size_t index = 0; index < m_requests.size(); ++index)
-        m_requests[index].picture->AddRaster(atlas, m_requests[index].size, m_requests[index].shade,
-                                             std::move(drawings[index]));
-    m_requests.clear();
+    helpers.clear();
+
+    for (size_t index = 0; index < m_pictures.size(); ++index) {
+        const PictureRequest& request = m_pictures[index];
+        request.picture->AddRaster(atlas, request.size, request.shade, std::move(pictures[index].drawing));
+    }
+    for (size_t index = 0; index < m_glyphs.size(); ++index)
+        m_glyphs[index].typeface->AddGlyph(atlas, m_glyphs[index].glyph, glyphs[index]);
+    m_pictures.clear();
+    m_glyphs.clear();
 }
 
 Painter::Painter(Atlas& atlas, Batcher& batcher, const Rect& viewport, float rasterScale)
@@ -158,6 +221,13 @@ void Painter::Draw(const Raster& raster, const Rect& rect, Color color, const Re
     Emit(raster.texture, shown, uv, color, !(raster.opaque && CanSkipBlending(color)));
 }
 
+void Painter::Cover(const Raster& raster, const Rect& rect, Color color)
+{
+    const bool isInkedAll = raster.ink.width == raster.size.width && raster.ink.height == raster.size.height;
+    if (raster.texture && raster.opaque && isInkedAll && CanSkipBlending(color) && HidesEverything(rect))
+        m_batcher.Begin();
+}
+
 void Painter::DrawTurned(const Raster& raster, const Affine& placement, Vec2 size, Color color)
 {
     const Affine toPixels = m_target.toPixels;
@@ -178,7 +248,13 @@ void Painter::DrawGlyph(const Typeface& typeface, uint32_t glyph, Vec2 origin, f
         phase = std::min(static_cast<int>((exact.x - column) * Typeface::Phases), Typeface::Phases - 1);
         origin += Vec2{column - exact.x, exact.y - std::round(exact.y)} / scale;
     }
-    const Raster& raster = typeface.GetGlyph(m_atlas, glyph, size * scale, outline * scale, phase);
+    const Typeface::Glyph wanted{glyph, size * scale, outline * scale, phase};
+    const Raster* found = m_deferred ? typeface.FindGlyph(m_atlas, wanted) : &typeface.GetGlyph(m_atlas, wanted);
+    if (!found) {
+        m_deferred->Add(typeface, wanted);
+        return;
+    }
+    const Raster& raster = *found;
     const Vec2 lowerLeft = origin + Vec2{raster.originX, -raster.originY - raster.size.height} / scale;
     Draw(raster, {lowerLeft, lowerLeft + SizeOf(raster) / scale}, color);
 }

@@ -2,30 +2,37 @@
 
 #include "engine/render/Atlas.h"
 #include "engine/render/Polygon.h"
+#include "engine/text/Typeface.h"
 
 #include <memory>
 #include <vector>
 
 class Picture;
 class Sprite;
-class Typeface;
 
-/// The pictures that a frame shows for the first time. They are drawn together on several threads, and the frame is
-/// then painted again, which makes the first frame of a new screen several times quicker.
-class PictureQueue {
+/// The pictures and glyphs that a frame shows for the first time. They are drawn together on several threads, and the
+/// frame is then painted again, which makes the first frame of a new screen several times quicker.
+class RasterQueue {
 public:
     void Add(const std::shared_ptr<Picture>& picture, PixelSize size, Shade shade);
-    bool IsEmpty() const { return m_requests.empty(); }
+    void Add(const Typeface& typeface, const Typeface::Glyph& glyph);
+    bool IsEmpty() const { return m_pictures.empty() && m_glyphs.empty(); }
     /// Empties the queue into the atlas.
     void RasteriseInto(Atlas& atlas);
 
 private:
-    struct Request {
+    struct PictureRequest {
         std::shared_ptr<Picture> picture;
         PixelSize size;
         Shade shade;
     };
-    std::vector<Request> m_requests;
+    struct GlyphRequest {
+        const Typeface* typeface;
+        Typeface::Glyph glyph;
+        RasterKey key;
+    };
+    std::vector<PictureRequest> m_pictures;
+    std::vector<GlyphRequest> m_glyphs;
 };
 
 /// What graphics draw with, in the units of their own node.
@@ -57,8 +64,8 @@ public:
     /// `rasterScale` is the pixels to a canvas unit that pictures and glyphs are made for.
     Painter(Atlas& atlas, Batcher& batcher, const Rect& viewport, float rasterScale);
 
-    /// From now on a picture that is not in the atlas yet goes into the queue and is drawn blank.
-    void DeferPictures(PictureQueue* queue) { m_deferred = queue; }
+    /// From now on a picture or glyph that is not in the atlas yet goes into the queue and is drawn blank.
+    void DeferRasters(RasterQueue* queue) { m_deferred = queue; }
     void Begin(const Target& target);
     /// Holds until the next Begin.
     void SetAdditive(bool additive) { m_isAdditive = additive; }
@@ -70,6 +77,8 @@ public:
     const Raster& GetRaster(const Sprite& sprite, Vec2 shownSize, Shade shade);
     /// `part` is in shares of the picture, from its lower left.
     void Draw(const Raster& raster, const Rect& rect, Color color, const Rect& part = WholePicture);
+    /// Before an opaque picture fills `rect` in pieces: what it hides is then left out of the frame.
+    void Cover(const Raster& raster, const Rect& rect, Color color);
     void DrawTurned(const Raster& raster, const Affine& placement, Vec2 size, Color color);
     void DrawGlyph(const Typeface& typeface, uint32_t glyph, Vec2 origin, float size, float outline, Color color);
     float GetOpacity() const { return m_target.opacity; }
@@ -90,5 +99,5 @@ private:
     float m_rasterPixelsPerUnit = 1;
     bool m_isLarge = false;
     bool m_isAdditive = false;
-    PictureQueue* m_deferred = nullptr;
+    RasterQueue* m_deferred = nullptr;
 };

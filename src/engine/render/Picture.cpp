@@ -53,36 +53,35 @@ bool Picture::ReadRootElement()
     return !m_isBroken;
 }
 
-Picture::Drawing Picture::Draw(PixelSize size, Shade shade) const
+std::string Picture::DrawRows(Bitmap& bitmap, int top, int height) const
 {
-    Drawing drawing{Bitmap(size.width, size.height), {}};
     if (m_isBroken)
-        return drawing;
-
+        return {};
     const std::string text = ReadFile(m_file);
     GError* error = nullptr;
     if (RsvgHandle* svg =
             rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error)) {
-        const Bitmap::Pen pen = drawing.bitmap.OpenPen();
-        cairo_scale(pen.get(), static_cast<double>(size.width) / m_size.x, static_cast<double>(size.height) / m_size.y);
+        const Bitmap::Pen pen = bitmap.OpenPen(top, height);
+        cairo_scale(pen.get(), static_cast<double>(bitmap.GetWidth()) / m_size.x,
+                    static_cast<double>(bitmap.GetHeight()) / m_size.y);
         const RsvgRectangle viewport{0, 0, m_size.x, m_size.y};
         rsvg_handle_render_document(svg, pen.get(), &viewport, &error);
         g_object_unref(svg);
     }
+    std::string message;
     if (error) {
-        drawing.error = error->message;
+        message = error->message;
         g_error_free(error);
     }
-    drawing.bitmap.Apply(shade);
-    return drawing;
+    return message;
 }
 
 Bitmap Picture::Rasterise(PixelSize size)
 {
-    Drawing drawing = Draw(size, Shade::Plain);
-    if (!drawing.error.empty())
-        ReportBroken(drawing.error);
-    return std::move(drawing.bitmap);
+    Bitmap bitmap(size.width, size.height);
+    if (const std::string error = DrawRows(bitmap, 0, size.height); !error.empty())
+        ReportBroken(error);
+    return bitmap;
 }
 
 RasterKey Picture::KeyFor(PixelSize size, Shade shade) const
@@ -107,7 +106,10 @@ const Raster& Picture::GetRaster(Atlas& atlas, PixelSize size, Shade shade)
 {
     if (const Raster* raster = FindRaster(atlas, size, shade))
         return *raster;
-    return AddRaster(atlas, size, shade, Draw(size, shade));
+    Bitmap bitmap(size.width, size.height);
+    std::string error = DrawRows(bitmap, 0, size.height);
+    bitmap.Apply(shade);
+    return AddRaster(atlas, size, shade, {InkedBitmap(bitmap), std::move(error)});
 }
 
 void Picture::ReportBroken(std::string_view reason)

@@ -18,12 +18,14 @@ public:
     const Insets& GetBorder() const { return m_border; }
     bool IsBroken() const { return m_isBroken; }
 
-    /// What one rasterisation gives. It touches nothing shared, so several may run at once on other threads.
+    /// Draws the picture to fill `bitmap`, but only `height` rows of it from `top`. It touches nothing shared, so
+    /// several threads may draw one picture, or several, at once. Returns what went wrong, empty when the file drew.
+    std::string DrawRows(Bitmap& bitmap, int top, int height) const;
+    /// What a rasterisation on another thread hands over.
     struct Drawing {
-        Bitmap bitmap;
-        std::string error; ///< Empty when the file drew.
+        InkedBitmap bitmap;
+        std::string error;
     };
-    Drawing Draw(PixelSize size, Shade shade) const;
 
     /// Blank for a broken file, which is logged once.
     Bitmap Rasterise(PixelSize size);

@@ -29,18 +29,28 @@ const Typeface& Typeface::Of(cairo_font_face_t* face)
 
 Typeface::Typeface(cairo_font_face_t* face) : m_face(cairo_font_face_reference(face), cairo_font_face_destroy) {}
 
-const Raster& Typeface::GetGlyph(Atlas& atlas, uint32_t glyph, float size, float outline, int phase) const
+RasterKey Typeface::KeyFor(const Glyph& glyph) const
 {
-    const auto sizeSteps = static_cast<uint64_t>(std::ceil(size * StepsPerPixel));
-    const auto outlineSteps = static_cast<uint64_t>(std::ceil(outline * StepsPerPixel));
-    const RasterKey key{m_source | glyph, sizeSteps << 32 | outlineSteps << 8 | static_cast<uint64_t>(phase)};
-    if (const Raster* raster = atlas.Find(key))
-        return *raster;
+    const auto sizeSteps = static_cast<uint64_t>(std::ceil(glyph.size * StepsPerPixel));
+    const auto outlineSteps = static_cast<uint64_t>(std::ceil(glyph.outline * StepsPerPixel));
+    return {m_source | glyph.index, sizeSteps << 32 | outlineSteps << 8 | static_cast<uint64_t>(glyph.phase)};
+}
 
+const Raster& Typeface::GetGlyph(Atlas& atlas, const Glyph& glyph) const
+{
+    if (const Raster* raster = FindGlyph(atlas, glyph))
+        return *raster;
+    return AddGlyph(atlas, glyph, Draw(glyph));
+}
+
+Typeface::Drawing Typeface::Draw(const Glyph& glyph) const
+{
+    const double size = std::ceil(glyph.size * StepsPerPixel) / StepsPerPixel;
+    const double growth = std::ceil(glyph.outline * StepsPerPixel) / StepsPerPixel;
     Bitmap scratch(1, 1);
     const Bitmap::Pen tracer = scratch.OpenPen();
-    SelectFont(tracer.get(), m_face.get(), static_cast<double>(sizeSteps) / StepsPerPixel);
-    const cairo_glyph_t placed{glyph, static_cast<double>(phase) / Phases, 0};
+    SelectFont(tracer.get(), m_face.get(), size);
+    const cairo_glyph_t placed{glyph.index, static_cast<double>(glyph.phase) / Phases, 0};
     cairo_glyph_path(tracer.get(), &placed, 1);
     double left = 0;
     double top = 0;
@@ -48,7 +58,6 @@ const Raster& Typeface::GetGlyph(Atlas& atlas, uint32_t glyph, float size, float
     double bottom = 0;
     cairo_path_extents(tracer.get(), &left, &top, &right, &bottom);
 
-    const double growth = static_cast<double>(outlineSteps) / StepsPerPixel;
     const int margin = static_cast<int>(std::ceil(growth)) + 1;
     const int originX = static_cast<int>(std::floor(left)) - margin;
     const int originY = static_cast<int>(std::floor(top)) - margin;
@@ -66,5 +75,10 @@ const Raster& Typeface::GetGlyph(Atlas& atlas, uint32_t glyph, float size, float
         cairo_set_line_join(pen.get(), CAIRO_LINE_JOIN_ROUND);
         cairo_stroke(pen.get());
     }
-    return atlas.Add(key, bitmap, originX, originY);
+    return {InkedBitmap(bitmap), originX, originY};
+}
+
+const Raster& Typeface::AddGlyph(Atlas& atlas, const Glyph& glyph, const Drawing& drawing) const
+{
+    return atlas.Add(KeyFor(glyph), drawing.bitmap, drawing.originX, drawing.originY);
 }

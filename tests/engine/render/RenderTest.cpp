@@ -1,6 +1,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Picture.h"
+#include "engine/resources/Resources.h"
 #include "support/DrawingFixture.h"
 
 using testing::ElementsAre;
@@ -135,10 +137,46 @@ TEST_F(RenderTest, PicturesFirstShownTogetherAreAllInTheFirstFrameAndMadeOnce)
         row += fmt::format("<Image sprite='tile{}' size='20' x='{}'/><Image sprite='tile{}' size='20' x='{}' y='100'/>",
                            column, 40 * column - 220, column, 40 * column - 220);
     }
-    Show(row);
-    EXPECT_EQ(Draw().rastersMade, 12u);
+    Show(row + "<Text y='-200' text='Bo' color='#FFFFFF' fontSize='40'/>");
+    EXPECT_EQ(Draw().rastersMade, 12u + 2);
     for (int column = 0; column < 12; ++column)
         EXPECT_EQ(At(40 * column - 220, 100), static_cast<uint32_t>(20 * column + 10) << 16) << column;
+    EXPECT_GT(Count(White), 100);
+}
+
+TEST_F(RenderTest, PicturesDrawnInBandsMatchThemDrawnWhole)
+{
+    AddPicture("rings", 64,
+               "<circle cx='30' cy='34' r='29' fill='none' stroke='#4A3426' stroke-width='5' opacity='0.7'/>"
+               "<ellipse cx='32' cy='20' rx='25' ry='9' fill='#6CC24A'/>");
+    const std::shared_ptr<Picture> picture = Picture::Open("rings", Resources::Find("rings", ".svg").value());
+    Bitmap whole(203, 197);
+    Bitmap banded(203, 197);
+    EXPECT_EQ(picture->DrawRows(whole, 0, 197), "");
+    for (const auto& [top, height] : {std::pair{0, 66}, {66, 1}, {67, 70}, {137, 60}})
+        EXPECT_EQ(picture->DrawRows(banded, top, height), "");
+    EXPECT_TRUE(std::ranges::equal(whole.GetPixels(), banded.GetPixels()));
+    EXPECT_GT(std::ranges::count(whole.GetPixels(), 0u), 0);
+}
+
+TEST_F(RenderTest, WhatAnOpaqueTiledOrSlicedPictureCoversIsNotDrawn)
+{
+    AddPicture("stone", 32,
+               "<rect width='32' height='32' fill='#808080'/><rect width='16' height='16' fill='#404040'/>");
+    AddPicture("glass", 32, "<rect width='32' height='32' fill='#808080' fill-opacity='0.5'/>");
+    // The red square is large enough for a texture of its own, and so a draw call. The pixels compared lie ten tiles
+    // apart, one over it and one beside it.
+    const auto showOverRed = [this](std::string_view cover) {
+        return Show(fmt::format("<Image sprite='red' size='400'/><Image sprite='{}' anchor='fill'/>", cover));
+    };
+    const std::tuple<const char*, int, bool> cases[] = {
+        {"stone' mode='tile", 1, false}, {"glass' mode='tile", 2, true}, {"frame", 1, false}};
+    for (const auto& [cover, drawCalls, showsRed] : cases) {
+        Node* screen = showOverRed(cover);
+        EXPECT_EQ(Draw().drawCalls, drawCalls) << cover;
+        EXPECT_EQ(At(0, 0) != At(320, 0), showsRed) << cover;
+        screen->Destroy();
+    }
 }
 
 TEST_F(RenderTest, AtlasStaysBoundedAndCorrectWhilePicturesComeAndGo)
