@@ -44,7 +44,7 @@ const Lesson OpenPen{"Tutorial06", Middle, {50, 60}, LeftTop};
 const Lesson UpgradePen{"Tutorial07", Below, {50, 50}, RightTop};
 const Lesson ClosePen{"Tutorial08", Below, {50, 50}, LeftBottom};
 const Lesson OpenFactory{"Tutorial09", Below, {50, 50}, RightTop};
-const Lesson UpgradeFactory{"Tutorial10", Middle, {50, 50}, RightTop};
+const Lesson UpgradeFactory{"Tutorial10", Below, {50, 50}, RightTop};
 const Lesson CloseFactory{"Tutorial11", Below, {50, 50}, LeftBottom};
 const Lesson OpenBoost{"Tutorial12", Middle, {30, 30}, RightTop};
 const Lesson TakeBoost{"Tutorial13", Middle, {50, 50}, RightTop};
