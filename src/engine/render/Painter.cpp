@@ -15,6 +15,7 @@ namespace {
 
 constexpr float LargestRasterSide = 4096;
 constexpr float LargestGlyph = 400;
+constexpr int GlyphsDrawnAtOnce = 16;
 /// A raster may be blown up by this much before a larger one is made, which covers bounces and punches.
 constexpr float ToleratedZoom = 1.2f;
 constexpr float ToleratedStretch = 1.05f;
@@ -249,8 +250,11 @@ void Painter::DrawGlyph(const Typeface& typeface, uint32_t glyph, Vec2 origin, f
         origin += Vec2{column - exact.x, exact.y - std::round(exact.y)} / scale;
     }
     const Typeface::Glyph wanted{glyph, size * scale, outline * scale, phase};
-    const Raster* found = m_deferred ? typeface.FindGlyph(m_atlas, wanted) : &typeface.GetGlyph(m_atlas, wanted);
-    if (!found) {
+    const Raster* found = typeface.FindGlyph(m_atlas, wanted);
+    // A few are drawn here and now, which spares a changed counter a second pass; many go with the pictures.
+    if (!found && (!m_deferred || m_glyphsDrawnHere++ < GlyphsDrawnAtOnce)) {
+        found = &typeface.GetGlyph(m_atlas, wanted);
+    } else if (!found) {
         m_deferred->Add(typeface, wanted);
         return;
     }

@@ -64,7 +64,8 @@ public:
     /// `rasterScale` is the pixels to a canvas unit that pictures and glyphs are made for.
     Painter(Atlas& atlas, Batcher& batcher, const Rect& viewport, float rasterScale);
 
-    /// From now on a picture or glyph that is not in the atlas yet goes into the queue and is drawn blank.
+    /// From now on a picture that is not in the atlas yet goes into the queue and is drawn blank, and so do glyphs
+    /// once there are more than a few new ones.
     void DeferRasters(RasterQueue* queue) { m_deferred = queue; }
     void Begin(const Target& target);
     /// Holds until the next Begin.
@@ -100,4 +101,5 @@ private:
     bool m_isLarge = false;
     bool m_isAdditive = false;
     RasterQueue* m_deferred = nullptr;
+    int m_glyphsDrawnHere = 0;
 };

@@ -137,11 +137,15 @@ TEST_F(RenderTest, PicturesFirstShownTogetherAreAllInTheFirstFrameAndMadeOnce)
         row += fmt::format("<Image sprite='tile{}' size='20' x='{}'/><Image sprite='tile{}' size='20' x='{}' y='100'/>",
                            column, 40 * column - 220, column, 40 * column - 220);
     }
-    Show(row + "<Text y='-200' text='Bo' color='#FFFFFF' fontSize='40'/>");
-    EXPECT_EQ(Draw().rastersMade, 12u + 2);
+    // More letters than are drawn at once, so that most go onto the threads.
+    Show(row + "<Text y='-200' text='Woolly Jumpers, Quick Hay!' color='#FFFFFF' fontSize='40'/>");
+    const std::size_t made = Draw().rastersMade;
     for (int column = 0; column < 12; ++column)
         EXPECT_EQ(At(40 * column - 220, 100), static_cast<uint32_t>(20 * column + 10) << 16) << column;
-    EXPECT_GT(Count(White), 100);
+    const int letters = Count(White);
+    EXPECT_GT(made, 12u + 20);
+    EXPECT_EQ(Draw().rastersMade, made);
+    EXPECT_EQ(Count(White), letters);
 }
 
 TEST_F(RenderTest, PicturesDrawnInBandsMatchThemDrawnWhole)
