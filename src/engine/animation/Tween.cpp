@@ -212,7 +212,7 @@ float Swing(float progress, int swings, float elasticity)
 struct PathWalker {
     void operator()(float progress)
     {
-        node->SetPosition(spline.PositionAt(progress));
+        node->SetPosition(KeepTakenParts(Vec2{node->GetPosition()}, spline.PositionAt(progress), *channels));
         while (reached + 1 < spline.PointCount() && spline.ShareOfPoint(reached + 1) <= progress)
             onWaypoint(++reached);
         while (reached > 0 && progress < lastProgress && spline.ShareOfPoint(reached - 1) >= progress)
@@ -223,6 +223,8 @@ struct PathWalker {
     Node* node;
     Spline spline;
     Callback<int> onWaypoint;
+    /// Those of the tween's channels that no later tween has taken over.
+    const unsigned* channels = nullptr;
     int reached = -1;
     float lastProgress = 0;
 };
@@ -276,8 +278,10 @@ Tween Tween::Path(Node* node, std::vector<Vec2> points, float seconds, Callback<
 {
     if (points.empty())
         return {};
-    const auto begin = [walker = PathWalker{node, Spline(points), std::move(onWaypoint)}](const unsigned&) {
-        return Writer(walker);
+    const auto begin = [walker = PathWalker{node, Spline(points), std::move(onWaypoint)}](const unsigned& remaining) {
+        PathWalker started = walker;
+        started.channels = &remaining;
+        return Writer(started);
     };
     return Start({.node = node, .channels = Channel::Position, .begin = begin, .duration = seconds});
 }

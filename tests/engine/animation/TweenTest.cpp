@@ -110,6 +110,12 @@ TEST_F(TweenTest, OpacityColourAndCameraSizeReachTheirEndsAndALaterTweenWinsItsP
     Tween::MoveX(m_node, -1, 0.25f);
     Play(1);
     EXPECT_EQ(m_node->GetPosition(), Vec3(-1, 8, 0)) << "the later one wins its axis only";
+
+    Tween::Path(m_node, {{0, 0}, {4, 4}}, 1).SetEase(Ease::Linear);
+    Play(0.5);
+    Tween::MoveY(m_node, -3, 0.25f);
+    Play(1);
+    EXPECT_EQ(m_node->GetPosition(), Vec3(4, -3, 0)) << "also on a path";
 }
 
 TEST_F(TweenTest, RestartLoopsStartOverAndCompleteOnce)
