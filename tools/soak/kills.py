@@ -63,7 +63,7 @@ class Farmer:
         self.chance = chance
         self.play_time = 0.0
         self.gems = 0
-        self.torn_writes = 0
+        self.torn_writes = {}
 
     def playtest(self, script, *arguments):
         path = self.scripts / "script.play"
@@ -104,10 +104,10 @@ class Farmer:
         game.kill()
         game.wait()
 
-    def check(self, after):
+    def check(self, after, moment=None):
         journal = self.folder / "preferences.db-journal"
-        if journal.exists() and journal.stat().st_size > 0:
-            self.torn_writes += 1
+        if moment and journal.exists() and journal.stat().st_size > 0:
+            self.torn_writes[moment] = self.torn_writes.get(moment, 0) + 1
         game = self.playtest(CHECK)
         output, _ = game.communicate(timeout=300)
         if game.returncode:
@@ -134,7 +134,7 @@ class Farmer:
             self.kill_while_driven(RESET, 0.5)
         else:
             self.kill_real_program(moment)
-        self.check(f"a kill around {moment}")
+        self.check(f"a kill around {moment}", moment)
 
 
 def main():
@@ -177,9 +177,11 @@ def main():
         with ThreadPoolExecutor(len(farmers)) as pool:
             for result in [pool.submit(work, farmer) for farmer in farmers]:
                 result.result()
-        torn = sum(farmer.torn_writes for farmer in farmers)
-        print(f"{len(done)} kills ({', '.join(f'{count} {moment}' for moment, count in counts.items())}) "
-              f"in {time.monotonic() - began:.0f} s; {torn} struck in the middle of a write. Every save loaded whole.")
+        torn = {moment: sum(farmer.torn_writes.get(moment, 0) for farmer in farmers) for moment in moments}
+        print(f"{len(done)} kills in {time.monotonic() - began:.0f} s, and every save loaded whole. Of each moment's "
+              "kills, how many struck in the middle of a write:")
+        for moment in moments:
+            print(f"  {moment:10} {torn[moment]:3} of {counts[moment]}")
 
 
 if __name__ == "__main__":
