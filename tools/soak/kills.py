@@ -68,8 +68,9 @@ class Farmer:
     def playtest(self, script, *arguments):
         path = self.scripts / "script.play"
         path.write_text(script)
-        return subprocess.Popen([self.build / "playtest", "--data-dir", self.folder, "--now", datetime.now().isoformat(timespec="seconds"),
-                                 *arguments, path], stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        now = datetime.now().isoformat(timespec="seconds")
+        return subprocess.Popen([self.build / "playtest", "--data-dir", self.folder, "--now", now, *arguments, path],
+                                stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
 
     def prepare(self):
         game = self.playtest(READY, "--start", "midgame")

@@ -26,7 +26,8 @@ turns=(
     "ads fail|signin fail|social fail|share fail"
     "ads silent|store late|push fail|analytics fail|attribution fail"
     "ads late|store silent|cloud fail|network fail|http fail|device late"
-    "ads ok|store ok|cloud ok|signin ok|social ok|share ok|push ok|analytics ok|attribution ok|network ok|http ok|device ok"
+    "ads ok|store ok|cloud ok|signin ok|social ok|share ok|push ok|analytics ok|attribution ok|"\
+"network ok|http ok|device ok"
 )
 
 logs=$(mktemp -d /tmp/cloverfold-soak.XXXXXX)
