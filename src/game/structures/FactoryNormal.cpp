@@ -5,7 +5,9 @@
 #include "data/tables/DataGroupItem.h"
 #include "engine/text/Text.h"
 #include "game/Game.h"
+#include "game/contents/ContentAchievement.h"
 #include "game/structures/FieldButtons.h"
+#include "game/systems/GameSystemContents.h"
 #include "game/systems/GameSystemData.h"
 #include "game/systems/GameSystemInGame.h"
 #include "game/systems/GameSystemMaker.h"
@@ -153,7 +155,7 @@ void FactoryNormal::EventUpgrade(int level, const BigInteger& cost)
     const int levelsGained = level - std::exchange(m_data->m_level, level);
     data.AddGold(-cost);
     data.AddQuestValue(QuestType::Factory_Upgrage, levelsGained);
-    data.AddAchievement(ACHIEVEMENT_TYPE::UPGRADE_FACTORY, levelsGained);
+    Game::Contents().Achievement().AddAchievement(ACHIEVEMENT_TYPE::UPGRADE_FACTORY, levelsGained);
     RefreshUpgradeReward(false);
     RefreshManagerButton();
     Game::Notice().NoticeChangeFactory.SendEventNotice(EventFactoryState::Upgrade);

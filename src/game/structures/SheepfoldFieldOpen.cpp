@@ -9,8 +9,10 @@
 #include "engine/text/Text.h"
 #include "engine/widgets/Button.h"
 #include "game/Game.h"
+#include "game/contents/ContentAchievement.h"
 #include "game/structures/FieldButtons.h"
 #include "game/structures/StructureSheepfold.h"
+#include "game/systems/GameSystemContents.h"
 #include "game/systems/GameSystemData.h"
 #include "game/systems/GameSystemNotice.h"
 #include "game/units/UnitSheep.h"
@@ -118,7 +120,7 @@ void SheepfoldFieldOpen::OnClickPurchaseSheep()
     data.AddGold(-price);
     Game::Notice().NoticeCreateSheep.SendEventNotice();
     data.AddQuestValue(QuestType::Purchase_Sheep, 1);
-    data.AddAchievement(ACHIEVEMENT_TYPE::PURCHASE_SHEEP, 1);
+    Game::Contents().Achievement().AddAchievement(ACHIEVEMENT_TYPE::PURCHASE_SHEEP, 1);
     data.GetMapProductPerSecond();
 }
 

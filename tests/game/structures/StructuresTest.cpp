@@ -166,3 +166,27 @@ TEST_F(MidgameFarmTest, AnAdThatOutlastsTheConstructionChangesNothing)
     EXPECT_TRUE(wasteland.GetData()->m_dateTime.IsZero());
     EXPECT_EQ(wasteland.GetData()->m_adShowCount, 0);
 }
+
+TEST_F(FirstFarmTest, ABuyOrUpgradeThatReachesAnAchievementsTargetSaysSoAtOnce)
+{
+    const auto nearTarget = [](ACHIEVEMENT_TYPE type) {
+        const int index = static_cast<int>(type);
+        DataSaveAchievement& record = *Game::Data().GetDataSaveAchievement(index);
+        record.currentCount = Game::Data().GetTableAchievementTarget(index, record.rewardCount)->target - 1;
+        Game::Data().SetAlertAchievement(false);
+    };
+    Game::Data().AddGold(Pen(0).GetCostSheep() + Factory().GetCostFactoryUpgrade(Factory().GetCurrentLevel()) -
+                         Game::Data().GetGold());
+
+    nearTarget(ACHIEVEMENT_TYPE::PURCHASE_SHEEP);
+    const int sheep = Pen(0).GetData()->m_sheepCount;
+    Tap("m_buttonBuySheep");
+    EXPECT_EQ(Pen(0).GetData()->m_sheepCount, sheep + 1);
+    EXPECT_TRUE(Game::Tables().LocalData().GetAlertAchievement());
+
+    nearTarget(ACHIEVEMENT_TYPE::UPGRADE_FACTORY);
+    const int level = Factory().GetCurrentLevel();
+    Tap("FactoryNormal/m_buttonUpgrade", 1.5);
+    EXPECT_EQ(Factory().GetCurrentLevel(), level + 1);
+    EXPECT_TRUE(Game::Tables().LocalData().GetAlertAchievement());
+}
