@@ -12,7 +12,12 @@
 #include "shell/sound/ManagerSound.h"
 #include "shell/translation/ManagerTranslate.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cctype>
 #include <fstream>
+#include <map>
 #include <regex>
 
 namespace {
@@ -71,6 +76,41 @@ void CheckKeysInSources()
     }
 }
 
+/// A source line's text as the table holds it: `\n` is a line break, `\s` a space and `\\` a backslash.
+std::string Unescape(std::string_view text)
+{
+    static const std::map<char, char> escapes{{'n', '\n'}, {'s', ' '}, {'\\', '\\'}};
+    std::string plain;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto escape = text[i] == '\\' && i + 1 < text.size() ? escapes.find(text[i + 1]) : escapes.end();
+        plain += escape == escapes.end() ? text[i] : escape->second;
+        i += escape != escapes.end();
+    }
+    return plain;
+}
+
+/// By key, the text of its `*` line, which every language without a line of its own shares.
+std::map<std::string, std::string, std::less<>> ReadSharedTexts(const std::filesystem::path& folder)
+{
+    const std::regex keyLine(R"(\s*\[([^\[\]]+)\]\s*)");
+    const std::regex sharedLine(R"(\s*\* +(.*?)[ \t\r]*)");
+    std::map<std::string, std::string, std::less<>> shared;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() != ".txt")
+            continue;
+        std::ifstream file(entry.path());
+        std::string key;
+        std::smatch match;
+        for (std::string line; std::getline(file, line);) {
+            if (std::regex_match(line, match, keyLine))
+                key = match[1];
+            else if (std::regex_match(line, match, sharedLine))
+                shared[key] = Unescape(match[1].str());
+        }
+    }
+    return shared;
+}
+
 template <NamedEnum Sound>
 void CheckSoundsExist()
 {
@@ -81,6 +121,29 @@ void CheckSoundsExist()
 }
 
 } // namespace
+
+std::vector<std::string> FindCopiedEnglish(const TranslateTable& table, const std::filesystem::path& sources)
+{
+    const std::regex argument(R"(\{\d+(?::[^{}]*)?\})");
+    const auto shared = ReadSharedTexts(sources);
+    std::vector<std::string> faults;
+    for (const auto& [key, texts] : table) {
+        const std::string& english = texts[static_cast<int>(LANGUAGE_TYPE::EN)];
+        const std::string words = std::regex_replace(english, argument, "");
+        const auto same = shared.find(key);
+        if (std::ranges::none_of(words, [](unsigned char c) { return std::isalpha(c); }) ||
+            (same != shared.end() && same->second == english))
+            continue;
+        for (int language = 0; language < LanguageCount; ++language) {
+            if (language != static_cast<int>(LANGUAGE_TYPE::EN) && texts[language] == english)
+                faults.push_back(
+                    fmt::format("[{}] in {} is the English text copied: translate it, or put a text that is "
+                                "truly the same on a * line",
+                                key, static_cast<LANGUAGE_TYPE>(language)));
+        }
+    }
+    return faults;
+}
 
 std::vector<std::string> CheckAssets(DriverOptions options)
 {
@@ -93,6 +156,10 @@ std::vector<std::string> CheckAssets(DriverOptions options)
         CheckFiles();
         CheckTables();
         CheckKeysInSources();
+        for (const std::string& fault :
+             FindCopiedEnglish(Managers::Translate()->GetTranslateTable(),
+                               std::filesystem::path(BuildInfo::SourceFolder) / "content" / "translations"))
+            Log::Error("{}", fault);
         CheckSoundsExist<SoundSFXType>();
         CheckSoundsExist<SoundBGMType>();
         driver.CheckLog();

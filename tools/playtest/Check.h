@@ -1,5 +1,8 @@
 #pragma once
 
+#include "shell/translation/ManagerTranslate.h"
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -8,3 +11,7 @@ struct DriverOptions;
 /// Loads every table, template, picture, clip, sound and translation, follows the references between them, and
 /// returns what is wrong.
 std::vector<std::string> CheckAssets(DriverOptions options);
+
+/// Each text that is the English one again, letter for letter, and so most likely never translated. What is truly the
+/// same in a language (a name, "OK") is written on a `*` line in the sources, which says so.
+std::vector<std::string> FindCopiedEnglish(const TranslateTable& table, const std::filesystem::path& sources);

@@ -11,6 +11,9 @@
 
 class Text;
 
+/// By key, its texts in the order of LANGUAGE_TYPE.
+using TranslateTable = std::map<std::string, std::array<std::string, LanguageCount>, std::less<>>;
+
 /// The key's text in the current language; empty once the application has quit.
 /// For a label that should follow language changes by itself, see SetTextKey in shell/screens/Bindings.h.
 std::string Translate(std::string_view key);
@@ -33,6 +36,8 @@ public:
     /// A key without a text gives "No Key_" and the key, and is logged as an error.
     std::string GetTranslateText(std::string_view key) const;
     bool HasKey(std::string_view key) const { return m_dicTranslateData.contains(key); }
+    /// Every key with its texts, in the order of LANGUAGE_TYPE, as the table holds them.
+    const TranslateTable& GetTranslateTable() const { return m_dicTranslateData; }
 
     void SetTranslateText(Text* label, std::string_view key) const { SetLabel(label, GetTranslateText(key)); }
     template <class... Values>
@@ -64,7 +69,7 @@ private:
     static void SetLabel(Text* label, std::string text);
     void LoadTable();
 
-    std::map<std::string, std::array<std::string, LanguageCount>, std::less<>> m_dicTranslateData;
+    TranslateTable m_dicTranslateData;
     Signal<> m_eventChangeLanguage;
     LANGUAGE_TYPE m_languageType = LANGUAGE_TYPE::KO;
     bool m_hasLanguage = false;
