@@ -10,7 +10,9 @@ GROUPS = range(len(PENS) // GROUP_SIZE)
 FARMS_WITH_ART = FARMS[:-1]
 
 #: Each farm's pin, from the middle of the world map.
-PINS = ((-112, -850), (116, -450), (-112, 70), (116, 480), (-104, 890))
+# Where each farm sits on the world map, from its middle, y up. Opened on the first farm, a 1280 or 1560 high view
+# shows the next farm's sign whole below the title or not at all; the last farm stays clear of the title at the top.
+PINS = ((-112, -850), (116, -450), (-112, -55), (116, 530), (-104, 950))
 OPENING_GIFTS = (boost(2, 10), boost(2, 60), boost(3, 60), boost(4, 60), boost(5, 60))
 CLEANING_REWARD_PERCENT = 70
 TIPS = range(1, 11)
