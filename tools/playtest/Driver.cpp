@@ -6,11 +6,14 @@
 #include "engine/base/Random.h"
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
+#include "platform/Platform.h"
+#include "platform/Preferences.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "playtest/Sight.h"
 #include "shell/Managers.h"
 #include "shell/resources/ResourceLoader.h"
 #include "shell/scenes/ManagerScene.h"
+#include "shell/translation/ManagerTranslate.h"
 #include "support/TempFolder.h"
 
 #include <fmt/format.h>
@@ -75,6 +78,8 @@ void Driver::Launch(SceneType firstScene)
                                                                      .height = m_options.height,
                                                                      .isHeadless = true,
                                                                      .firstScene = firstScene});
+    if (!m_options.language.empty())
+        Platform::GetPreferences().SetString(ManagerTranslate::LanguageKey, m_options.language);
     m_hasQuit = false;
     for (const auto& [name, mode] : m_serviceModes)
         SetService(name, mode);

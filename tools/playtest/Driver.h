@@ -38,6 +38,8 @@ struct DriverOptions {
     /// Empty for a temporary one.
     std::filesystem::path dataFolder;
     std::string locale = "en_US";
+    /// A language as if chosen in the settings (SC, TC, which no device locale selects); empty for the device's.
+    std::string language;
     int width = 720;
     int height = 1280;
     unsigned seed = 1;

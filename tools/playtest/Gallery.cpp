@@ -76,8 +76,8 @@ DriverOptions Gallery::OptionsFor(const GalleryScene& scene, DriverOptions optio
 {
     options.start = scene.start;
     options.farm = scene.farm;
-    if (!scene.locale.empty())
-        options.locale = scene.locale;
+    if (!scene.country.empty())
+        options.locale = options.locale.substr(0, options.locale.find('_')) + '_' + scene.country;
     return options;
 }
 

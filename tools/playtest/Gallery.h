@@ -13,15 +13,15 @@ struct GalleryScene {
     std::function<void(Driver&)> setUp;
     Start start = Start::Midgame;
     int farm = 0;
-    /// Overrides the gallery's own.
-    std::string locale;
+    /// Overrides the country of the gallery's locale and keeps its language, for what shows in some countries only.
+    std::string country;
     /// How long the game plays between the set-up and the picture.
     double settleSeconds = 1;
 };
 
 namespace Gallery {
 
-/// The game that a scene is photographed in: its start, farm and locale over the gallery's own.
+/// The game that a scene is photographed in: its start, farm and country over the gallery's own.
 DriverOptions OptionsFor(const GalleryScene& scene, DriverOptions options);
 bool Register(GalleryScene scene);
 std::vector<GalleryScene> Scenes();

@@ -18,18 +18,18 @@ GALLERY_SCENE(UIIntro, .start = Start::New, .settleSeconds = 2)
     driver.Until("UIIntro");
 }
 
-GALLERY_SCENE(UITerms, .start = Start::New, .locale = "en_GB", .settleSeconds = 2)
+GALLERY_SCENE(UITerms, .start = Start::New, .country = "GB", .settleSeconds = 2)
 {
     driver.Until("UITerms");
 }
 
-GALLERY_SCENE(UITerms_withdraw, .start = Start::New, .locale = "de_DE", .settleSeconds = 2)
+GALLERY_SCENE(UITerms_withdraw, .start = Start::New, .country = "DE", .settleSeconds = 2)
 {
     driver.Until("UITerms");
     driver.Tap("m_btnOK");
 }
 
-GALLERY_SCENE(UITerms_korean, .start = Start::New, .locale = "ko_KR", .settleSeconds = 2)
+GALLERY_SCENE(UITerms_korean, .start = Start::New, .country = "KR", .settleSeconds = 2)
 {
     driver.Until("UITerms");
 }

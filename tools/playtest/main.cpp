@@ -29,6 +29,7 @@ void AddGameOptions(CLI::App& app, DriverOptions& options)
     app.add_option_function<int>("--farm", setFarm, "The farm of a prepared save")->check(CLI::Range(1, 5));
     app.add_option("--data-dir", options.dataFolder, "Where the save is kept; by default a temporary folder");
     app.add_option("--locale", options.locale, "The device's language and country")->capture_default_str();
+    app.add_option("--language", options.language, "A language chosen in the settings, such as SC or TC");
     AddSizeOption(app, options.width, options.height);
     app.add_option("--seed", options.seed, "Seeds the game's chance")->capture_default_str();
     app.add_option_function<std::string>("--now", setNow, "The device's clock at the start");

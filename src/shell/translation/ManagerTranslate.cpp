@@ -15,7 +15,6 @@ namespace {
 constexpr const char* TableFolder = "Data";
 constexpr const char* TablePath = "Game/Contents/table_translate";
 /// Unlike the save's keys, this one is not in upper case.
-constexpr const char* LanguageKey = "TQ_DN_Translate";
 
 struct TableTranslation {
     std::string item, KR, US, JP, FR, RU, PT, DE, ES, TH, IT, ID, SC, TC, AR, MS, TR;

@@ -28,6 +28,9 @@ std::string Translate(std::string_view key, const First& first, const Rest&... r
 /// Holds every text in every language, and knows which one the player reads.
 class ManagerTranslate : public BaseManager<ManagerTranslate> {
 public:
+    /// The preference that holds the language chosen in the settings, by name.
+    static constexpr const char* LanguageKey = "TQ_DN_Translate";
+
     /// Reads the table, then chooses the stored language, else the device's, else English.
     Routine LoadAsync() override;
     /// False until LoadAsync has chosen one. No key has a text before that.
