@@ -31,6 +31,11 @@ void DrawList::Visit(const Node& node, Inherited state)
         return;
     state.layer = node.GetOwnLayer().value_or(state.layer);
     state.order = node.GetOwnOrder().value_or(state.order);
+    if (const std::optional<Vec2>& extent = node.GetDrawnExtent()) {
+        const Rect box = ToPixels(node, state.layer).Bounds({*extent * -0.5f, *extent * 0.5f});
+        if (box.Intersection(state.clip).IsEmpty())
+            return;
+    }
 
     if (Graphic* graphic = node.GetGraphic(); graphic && graphic->IsEnabled() && graphic->GetColor().a > 0)
         Add(node, *graphic, state);

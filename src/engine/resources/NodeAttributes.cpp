@@ -123,6 +123,8 @@ void ConfigureNode(Node& node, const Attributes& attributes)
 
     node.SetOpacity(attributes.Get("opacity", 1.0f));
     node.SetClipping(attributes.Get("clip", false));
+    if (Vec2 extent{0}; attributes.Read("drawnExtent", extent))
+        node.SetDrawnExtent(extent);
     if (int order = 0; attributes.Read("order", order))
         node.SetOrder(order);
     if (Layer layer{}; attributes.ReadChoice("layer", layer, {{"farm", Layer::Farm}, {"interface", Layer::Interface}}))

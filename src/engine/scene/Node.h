@@ -206,6 +206,10 @@ public:
     /// Nothing below is drawn or touched outside this rectangle.
     bool IsClipping() const { return m_isClipping; }
     void SetClipping(bool clipping) { m_isClipping = clipping; }
+    /// A box in the node's own units, around its origin, that holds all that it and its children draw. When the box is
+    /// off screen, drawing skips the whole branch without visiting it.
+    const std::optional<Vec2>& GetDrawnExtent() const { return m_drawnExtent; }
+    void SetDrawnExtent(std::optional<Vec2> extent) { m_drawnExtent = extent; }
     /// The rectangle takes touches, whatever its opacity, and so shields what is behind it.
     bool IsTouchTarget() const { return m_isTouchTarget; }
     void SetTouchTarget(bool target) { m_isTouchTarget = target; }
@@ -279,6 +283,7 @@ private:
     bool m_isDoomed = false;
     bool m_isLayoutQueued = false;
     bool m_isClipping = false;
+    std::optional<Vec2> m_drawnExtent;
     bool m_isTouchTarget = false;
     bool m_ignoresTouches = false;
 };

@@ -118,6 +118,19 @@ TEST_F(RenderTest, GreyShineAndHoleKeepToTheirShapes)
     EXPECT_EQ(At(22, 48), Blue);
 }
 
+TEST_F(RenderTest, ABranchWhoseDrawnExtentIsOffScreenIsSkippedWhole)
+{
+    ShowOnFarm("<Camera cameraSize='3.2'/>");
+    Node* pen = ShowOnFarm("<Node drawnExtent='2 2' position='0 5'><Image sprite='red' position='0 -4.5'/></Node>");
+    // Its picture would be in view, but the branch says that it draws nothing outside its box.
+    EXPECT_EQ(Draw().rastersMade, 0u);
+    EXPECT_EQ(Count(Red), 0);
+
+    pen->SetPosition({0, 2.5f, 0});
+    EXPECT_EQ(Draw().rastersMade, 1u);
+    EXPECT_GT(Count(Red), 0);
+}
+
 TEST_F(RenderTest, ScaleAnimationMakesFewRasters)
 {
     Node* disc = Show("<Image sprite='disc'/>")->GetChild(0);
