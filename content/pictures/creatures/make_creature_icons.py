@@ -8,7 +8,7 @@ from pictures.creatures.flock import BREEDS
 from pictures.creatures.people import MANAGERS, person_figure
 from pictures.creatures.sheep import sheep_figure
 from pictures.creatures.strokes import leaf
-from pictures.creatures.vehicles import CARTS, SHIPS, cart_figure, ship_figure
+from pictures.creatures.vehicles import CARTS, FARM_BOATS, SHIPS, cart_figure, ship_figure
 from pictures.icons import items, symbols, wealth
 
 PORTRAIT = 144
@@ -22,6 +22,10 @@ MANAGER_SKILLS = {"pickup": ("#FFB36B", symbols.cart()), "move": DOG_SKILLS["mov
 
 def portrait(figure, scale, foot):
     return svg(PORTRAIT, PORTRAIT, group(figure, at=foot, scale=scale))
+
+
+def ship_icon(figure):
+    return svg(190, 130, group(figure, at=(93, 120), scale=0.88))
 
 
 def skill_icon(colour, emblem, look):
@@ -56,4 +60,6 @@ def generate():
     for skin in range(len(CARTS)):
         yield f"Icons/Skin/Wagon/wagon_{skin + 1:02}.svg", svg(150, 130, group(cart_figure(skin), at=(75, 83), scale=1.38))
     for skin in range(len(SHIPS)):
-        yield f"Icons/Skin/Ship/ship_{skin + 1:02}.svg", svg(190, 130, group(ship_figure(skin), at=(93, 120), scale=0.88))
+        yield f"Icons/Skin/Ship/ship_{skin + 1:02}.svg", ship_icon(ship_figure(skin))
+    for farm in range(len(FARM_BOATS)):
+        yield f"Icons/Skin/Ship/Theme_{farm + 1:02}/ship_01.svg", ship_icon(ship_figure(0, farm=farm))

@@ -7,7 +7,7 @@ from pictures.creatures.models import ModelWriter
 from pictures.creatures.people import MANAGERS, person_rig
 from pictures.creatures.rig import Part
 from pictures.creatures.sheep import sheep_rig
-from pictures.creatures.vehicles import CARTS, PILE_BOUNDS, PILES, SHIPS, cart_rig, ship_rig, wool_pile, worker_rig
+from pictures.creatures.vehicles import CARTS, FARM_BOATS, PILE_BOUNDS, PILES, SHIPS, cart_rig, ship_rig, wool_pile, worker_rig
 
 CLIPS = {"Sheep": motions.SHEEP, "Animal": motions.ANIMAL, "Person": motions.PERSON, "Worker": motions.WORKER, "Ship": motions.SHIP}
 FARM_SCALE = 0.85
@@ -43,6 +43,8 @@ def add_factory_crew(models):
         models.files[f"Game/Unit/Worker/Parts/wool_{step + 1}.svg"] = Part("Pile", wool_pile(step), PILE_BOUNDS).picture()
     for skin in range(len(SHIPS)):
         models.add(f"Game/Unit/Transport/Animation/Transport_{skin + 1}", *ship_rig(skin), clips=clips("Ship"))
+    for farm in range(len(FARM_BOATS)):
+        models.add(f"Game/Unit/Transport/Animation/Theme_{farm + 1:02}/Transport_1", *ship_rig(0, farm), clips=clips("Ship"))
 
 
 def generate():

@@ -1,12 +1,13 @@
 """The workers' carts and the ships, one of each for every skin, and the wool they carry."""
 
-from artkit import BLUE, CREAM, GOLD, INK, RED, VIOLET, WHITE, WOOD, circle, ellipse, group, light, path, puff, shade, shadow, star
+from artkit import BLUE, CREAM, GOLD, INK, RED, VIOLET, WHITE, WOOD, circle, ellipse, group, light, path, puff, rect, shade, shadow, star
 from artkit.paths import box, oval
 
 from pictures.creatures import wardrobe as wear
 from pictures.creatures.people import WORKER, person_rig
 from pictures.creatures.rig import Part, assemble
 from pictures.creatures.strokes import FINE, LEAF, cheek, eye, flat, flower, form, heart, leaf, marked, mirrored, stroke, tube
+from pictures.farm.plants import GLOW, SNOW
 
 WOOL = "#FFFDF7"
 DARK_WOOD = "#8A5530"
@@ -148,8 +149,69 @@ def galleon():
     return rigging, body + "".join(circle(x, -14, 4.5, GOLD, FINE) for x in (-56, -28, 0, 28, 56))
 
 
+def highland_boat():
+    """A sloop with a tartan mainsail, a leaf for a flag and autumn leaves painted on its bow."""
+    tartan = (stroke("M-20 -96h44M-20 -70h44", "#3E7A55", 8), stroke("M-2 -120v80M12 -120v80", "#C4532F", 6),
+              stroke("M-20 -83h44M5 -120v80", "#F2AE33", 2))
+    rigging = (mast(22, -124) + flat("M24 -126q14 -8 22 2q-10 10 -22 4Z", "#E8702F") + stroke("M28 -122q8 0 14 2", shade("#E8702F"), 1.6)
+               + marked("M18 -112Q0 -108 -14 -98Q-18 -72 -12 -46L18 -42Z", CREAM, *tartan)
+               + marked("M28 -110Q62 -84 86 -48L28 -42Z", "#F2AE33", stroke("M20 -60Q60 -62 96 -64", "#E8702F", 9)))
+    body = hull(PLAIN_HULL, "#C4532F", stroke("M-96 -31Q0 -19 100 -39", "#F2AE33", 9), stroke("M-96 -11Q0 -3 100 -16", shade("#C4532F", 0.35), 1.8))
+    leaves = leaf(50, -13, 18, 60, "#F2AE33") + leaf(50, -13, 18, 120, "#E8702F") + leaf(50, -13, 15, 0, "#B873D6")
+    return rigging, body + leaves + circle(50, -13, 3, DARK_WOOD, 1.4)
+
+
+def dhow():
+    """A dhow: one great slanting sail on a long yard, and a high prow with a zigzag of gold."""
+    sail = marked("M98 -58L-10 -124Q8 -74 30 -40Z", CREAM, stroke("M0 -80L86 -54", "#D9744A", 7), stroke("M8 -66L70 -46", "#D9744A", 4))
+    rigging = (tube("M40 -30V-92", DARK_WOOD, 4) + sail + tube("M104 -54L-16 -128", DARK_WOOD, 4)
+               + flat("M-16 -128q-14 -6 -22 2q10 6 22 4Z", GOLD))
+    body = hull("M-96 -42Q-40 -28 58 -34Q84 -38 104 -66Q100 -16 62 6H-70Q-94 0 -96 -42Z", "#2FB9C0",
+                stroke("M-98 -34Q-40 -20 60 -26Q86 -30 106 -56", CREAM, 8),
+                stroke("M-92 -14l9-8l9 8l9-8l9 8l9-8l9 8l9-8l9 8l9-8l9 8l9-8l9 8l9-8l9 8l9-8l9 8l9-8l9 8l9-8l9 8", GOLD, 3.4))
+    return rigging, body + circle(74, -24, 5, GOLD, FINE)
+
+
+def longship():
+    """A fjord boat: a striped square sail under a cap of snow, a curled prow and a row of round shields."""
+    stripes = stroke("M8 -118v80M28 -118v80M48 -118v80", "#F0605A", 11)
+    sail = marked("M-2 -110H64Q72 -78 62 -46H0Q-10 -78 -2 -110Z", WHITE, stripes)
+    snow = form("M-8 -110Q-8 -120 2 -119Q10 -124 20 -119Q32 -125 42 -119Q54 -124 62 -118Q72 -119 70 -110Z", SNOW, 3)
+    rigging = mast(31, -130) + sail + tube("M-8 -110H70", DARK_WOOD, 5) + snow + pennant(29, -128, "#3577B8")
+    prow = (form("M74 -36Q96 -44 96 -70Q96 -88 82 -88Q70 -86 72 -76Q74 -68 82 -70Q86 -58 74 -50Z", "#A9603F", 3)
+            + form("M70 -82Q74 -94 86 -92Q96 -88 98 -78Q90 -86 80 -84Q74 -82 70 -82Z", SNOW, 0))
+    shields = "".join(circle(x, -28, 9.5, colour, FINE) + circle(x, -28, 3, GOLD, 1.4)
+                      for x, colour in ((-2, "#3577B8"), (22, CREAM), (46, "#F0605A"), (70, "#3577B8")))
+    body = hull("M-96 -40Q0 -24 86 -40Q90 2 58 6H-70Q-94 0 -96 -40Z", "#A9603F",
+                stroke("M-98 -14Q0 -2 98 -18M-98 -2Q0 8 98 -4", shade("#A9603F", 0.3), 2),
+                stroke("M-98 -41Q0 -25 88 -41", SNOW, 6))
+    return rigging, prow + body + shields
+
+
+def lantern(x, y):
+    glow = "".join(circle(x, y, 15 * share, GLOW, 0, fill_opacity=0.22) for share in (1, 0.7))
+    return (glow + stroke(f"M{x} {y - 14}v-5", INK, 2) + form(oval(x, y, 8, 10), "#F0605A", 3)
+            + stroke(f"M{x - 4} {y - 9}q-2 9 0 18M{x + 4} {y - 9}q2 9 0 18", shade("#F0605A", 0.3), 1.4)
+            + rect(x - 5, y - 12, 10, 4, 1.5, GOLD, 1.4) + rect(x - 5, y + 8, 10, 4, 1.5, GOLD, 1.4))
+
+
+def junk():
+    """A blossom-isle junk: pink ribbed sails with a crescent moon, a red lacquered hull and a glowing lantern."""
+    ribs = stroke("M0 -104Q46 -98 92 -106M0 -88Q46 -82 92 -88M0 -72Q46 -66 92 -70M0 -56Q46 -52 92 -54", "#C46A96", 2.6)
+    moon = flat("M60 -96a16 16 0 1 0 10 28a12 12 0 1 1 -10 -28Z", "#FFEFA0")
+    main = marked("M30 -124Q64 -124 80 -112Q94 -80 86 -44H30Z", "#F7A3C9", ribs) + moon
+    mizzen = marked("M18 -100Q0 -98 -8 -90Q-12 -70 -10 -48H18Z", "#FBC4DC", stroke("M-16 -84h40M-16 -68h40", "#C46A96", 2.4))
+    rigging = mast(24, -128) + pennant(22, -130, "#B9F3FF") + main + mizzen + tube("M92 -42Q100 -60 98 -70", DARK_WOOD, 3)
+    body = hull("M-98 -58Q-90 -30 -40 -32H50Q86 -32 102 -56Q98 -4 60 6H-66Q-96 -2 -98 -58Z", "#DB5560",
+                stroke("M-100 -30Q-40 -20 50 -22Q88 -22 104 -46", GOLD, 6))
+    blossoms = "".join(flower(x, -10, 6, "#FFC9E2", line=1.4) for x in (20, 44, 68))
+    return rigging, body + blossoms + lantern(98, -58)
+
+
+#: The first ship is each farm's own boat, in farm order; the ships won later look the same on every farm.
+FARM_BOATS = [sailing_boat(), highland_boat(), dhow(), longship(), junk()]
 #: What stands above the deck, and the hull. A ship's origin is the middle of its waterline.
-SHIPS = [sailing_boat(), tug(), paddle_steamer(), swan(), galleon()]
+SHIPS = [FARM_BOATS[0], tug(), paddle_steamer(), swan(), galleon()]
 
 HOLD = marked(box(-75, -43, 56, 26, 3), light(WOOD, 0.25), stroke("M-63 -44v28M-31 -44v28", DARK_WOOD, 2))
 CARGO = wool_ball(-47, -63, 16) + wool_ball(-61, -48, 15) + wool_ball(-33, -48, 15)
@@ -157,13 +219,15 @@ WAKE = (ellipse(-4, 6, 94, 9, "#1F4F7A", 0, opacity=0.18)
         + stroke("M-84 6q8 5 16 0q8 5 16 0q8 5 16 0M10 6q8 5 16 0q8 5 16 0q8 5 16 0q10 3 18 -6M-116 3h20M-108 11h16", WHITE, 4.5, opacity=0.9))
 
 
-def ship_rig(skin):
+def ship_rig(skin, farm=0):
+    """The first skin is drawn as the given farm's own boat; the others are the same on every farm."""
+    drawing = FARM_BOATS[farm] if skin == 0 else SHIPS[skin]
     root = Part("Root", children=[
         Part("Sprite_Wool", CARGO, (-84, -82, -10, -30), (-47, -36)), Part("Sprite_Box", HOLD, (-79, -47, -15, -13)),
-        Part("Sprite_Transport", "".join(SHIPS[skin]), SHIP_BOUNDS)])
+        Part("Sprite_Transport", "".join(drawing), SHIP_BOUNDS)])
     return [root, Part("Wake", WAKE, (-120, -6, 94, 17))]
 
 
-def ship_figure(skin=0, loaded=True):
+def ship_figure(skin=0, loaded=True, farm=0):
     """A whole ship, about 200 units long, its bow to the right."""
-    return assemble(ship_rig(skin)[0], hide=[] if loaded else ["Sprite_Wool"])
+    return assemble(ship_rig(skin, farm)[0], hide=[] if loaded else ["Sprite_Wool"])

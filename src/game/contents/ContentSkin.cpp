@@ -51,6 +51,13 @@ const TableSkinUpgrade* ContentSkin::GetTableSkinUpgrade(int lv) const
     return Game::Data().GetTableSkinUpgrade(lv);
 }
 
+std::optional<int> ContentSkin::GetStyleMapIndex(SKIN_TYPE type, int index)
+{
+    if (type == SKIN_TYPE::SHIP && index == 0)
+        return Game::Data().GetMapIndex();
+    return std::nullopt;
+}
+
 int ContentSkin::GetStorageProductionPoint() const
 {
     return Game::Save().GetStorageProductionPoint();

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 /// Keys the countdown after which a skin's ads may be watched again. The numbers are those of SKIN_TYPE.
@@ -28,6 +29,9 @@ public:
     std::shared_ptr<DataSaveSkin> GetDataSaveSkin(SKIN_TYPE type, int index) const;
     std::shared_ptr<DataSaveSkin> GetCurrentSaveSkin(SKIN_TYPE type) const;
     const TableSkinUpgrade* GetTableSkinUpgrade(int lv) const;
+    /// The farm whose own look a skin takes, or none: the first ship is built in the style of the farm it sails
+    /// for, while a ship won later looks the same on every farm.
+    static std::optional<int> GetStyleMapIndex(SKIN_TYPE type, int index);
 
     int GetStorageProductionPoint() const;
     /// A positive value is put aside; a negative one moves that much into the balance.

@@ -3,6 +3,7 @@
 #include "data/save/DataGroupSave.h"
 #include "engine/animation/Animator.h"
 #include "game/Game.h"
+#include "game/contents/ContentSkin.h"
 #include "shell/resources/ResourceLoader.h"
 
 void UnitTransport::Initialize(const Args& param)
@@ -41,7 +42,8 @@ void UnitTransport::LoadTransportAnimation()
     const bool isLoadShown = m_objWool && m_objWool->IsActiveSelf();
     m_root->DestroyChildren();
     const int skin = Game::Save().UserData().m_currentSkinShip;
-    m_animator = ResourceLoader::LoadGameTransportAnimation(static_cast<TransportType>(skin), m_root);
+    m_animator = ResourceLoader::LoadGameTransportAnimation(static_cast<TransportType>(skin), m_root,
+                                                            ContentSkin::GetStyleMapIndex(SKIN_TYPE::SHIP, skin));
     m_objWool = m_animator ? m_animator->GetNode()->Find("Root/Sprite_Wool") : nullptr;
     ShowLoad(isLoadShown);
 }

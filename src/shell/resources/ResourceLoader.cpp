@@ -34,15 +34,25 @@ Node* Instantiate(std::string_view name, std::string_view path, Node* parent, st
     return node;
 }
 
-Animator* LoadAnimation(std::string_view folder, const std::string& name, Node* parent)
+/// The instance is named `name`, wherever its template lies.
+Animator* LoadAnimationAt(const std::string& path, const std::string& name, Node* parent)
 {
-    const std::string path = std::string(folder) + name;
     Animator* animator = Templates::Instantiate<Animator>(path, parent);
     if (animator)
         animator->GetNode()->SetName(name);
     else
         ReportMiss(name, path);
     return animator;
+}
+
+Animator* LoadAnimation(std::string_view folder, const std::string& name, Node* parent)
+{
+    return LoadAnimationAt(std::string(folder) + name, name, parent);
+}
+
+std::string InFarmStyle(std::string_view name, std::optional<int> mapIndex)
+{
+    return mapIndex ? Format("Theme_{0:00}/{1}", *mapIndex + 1, name) : std::string(name);
 }
 
 template <class... Values>
@@ -130,9 +140,10 @@ Animator* ResourceLoader::LoadGameWorkerAnimation(WorkerType type, Node* parent)
     return LoadAnimation("Game/Unit/Worker/Animation/", EnumName(type), parent);
 }
 
-Animator* ResourceLoader::LoadGameTransportAnimation(TransportType type, Node* parent)
+Animator* ResourceLoader::LoadGameTransportAnimation(TransportType type, Node* parent, std::optional<int> farmStyle)
 {
-    return LoadAnimation("Game/Unit/Transport/Animation/", EnumName(type), parent);
+    const std::string name = EnumName(type);
+    return LoadAnimationAt("Game/Unit/Transport/Animation/" + InFarmStyle(name, farmStyle), name, parent);
 }
 
 Animator* ResourceLoader::LoadGameFactoryManagerAnimation(FactoryManagerType type, Node* parent)
@@ -281,9 +292,9 @@ Sprite ResourceLoader::LoadSpriteBadgeMedalStrap(int mapIndex)
     return LoadSprite("Image/medal/medal_strap_{0:D2}", mapIndex + 1);
 }
 
-Sprite ResourceLoader::LoadSpriteSkin(SKIN_TYPE type, std::string_view name, bool isIcon)
+Sprite ResourceLoader::LoadSpriteSkin(SKIN_TYPE type, std::string_view name, bool isIcon, std::optional<int> farmStyle)
 {
-    return LoadSprite(GetStringSkin(type, isIcon), name);
+    return LoadSprite(GetStringSkin(type, isIcon), InFarmStyle(name, farmStyle));
 }
 
 std::string_view ResourceLoader::GetStringSkin(SKIN_TYPE type, bool isIcon)

@@ -4,6 +4,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -115,7 +116,9 @@ public:
 
     static Animator* LoadGameSheepAnimation(SheepType type, Node* parent);
     static Animator* LoadGameWorkerAnimation(WorkerType type, Node* parent);
-    static Animator* LoadGameTransportAnimation(TransportType type, Node* parent);
+    /// `farmStyle` is the farm whose own look the skin takes, kept in that farm's folder ("…/Theme_03/Transport_1");
+    /// none gives the look that every farm shares.
+    static Animator* LoadGameTransportAnimation(TransportType type, Node* parent, std::optional<int> farmStyle = {});
     static Animator* LoadGameFactoryManagerAnimation(FactoryManagerType type, Node* parent);
     static Animator* LoadGameSheepdogAnimation(SheepdogType type, Node* parent);
     static Animator* LoadGameWildAnimalAnimation(SheepdogType type, Node* parent);
@@ -144,7 +147,8 @@ public:
     static Sprite LoadSpriteBadgeTheme(int mapIndex);
     static Sprite LoadSpriteBadgeMedal(int mapIndex, int medalIndex);
     static Sprite LoadSpriteBadgeMedalStrap(int mapIndex);
-    static Sprite LoadSpriteSkin(SKIN_TYPE type, std::string_view name, bool isIcon);
+    /// `farmStyle` as for the ship's model.
+    static Sprite LoadSpriteSkin(SKIN_TYPE type, std::string_view name, bool isIcon, std::optional<int> farmStyle = {});
     /// The pattern of a skin picture's path, with {0} for its name.
     static std::string_view GetStringSkin(SKIN_TYPE type, bool isIcon);
     static Sprite LoadSpriteQuestArtIcon(QUEST_ART_TYPE type);

@@ -48,7 +48,8 @@ Vec2 UIStoryRewardSkinItem::GetIconSize(SKIN_TYPE type)
 
 void UIStoryRewardSkinItem::SetData(SKIN_TYPE type, const TableSkin& skin)
 {
-    m_imgSkin->SetSprite(ResourceLoader::LoadSpriteSkin(type, skin.image, true));
+    m_imgSkin->SetSprite(
+        ResourceLoader::LoadSpriteSkin(type, skin.image, true, ContentSkin::GetStyleMapIndex(type, skin.index)));
     m_imgSkin->GetNode()->SetScale(GetIconSize(type));
     SetTextKey(m_textName, skin.name);
 }

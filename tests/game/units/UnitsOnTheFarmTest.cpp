@@ -1,5 +1,7 @@
 #include "data/tables/UnitRows.h"
 #include "engine/base/Time.h"
+#include "engine/render/Image.h"
+#include "engine/resources/Resources.h"
 #include "game/Game.h"
 #include "game/GameManager.h"
 #include "game/effects/WorldEffects.h"
@@ -15,9 +17,12 @@
 #include "game/units/UnitTransport.h"
 #include "game/units/UnitWorker.h"
 #include "shell/scenes/ManagerScene.h"
+#include "shell/screens/ManagerUI.h"
 #include "support/GameFixture.h"
+#include "ui/collection/UISkinList.h"
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -38,6 +43,23 @@ BigInteger LoadOf(const Carriers& carriers)
     for (const auto& carrier : carriers)
         load += carrier->GetStorage();
     return load;
+}
+
+/// Leaves for another farm as the world map does, and lets its ships come out.
+void ChangeFarm(Driver& game, int mapIndex)
+{
+    Game::Manager().Release();
+    game.Save().SetCurrentMap(mapIndex);
+    Managers::Scene()->LoadScene(SceneType::Scene_Game, false, true);
+    game.Until("the farm", [] { return Game::IsRunning(); });
+    game.Wait(4);
+}
+
+/// What a sprite draws, so that two pictures under different names still count as one.
+std::string Drawing(const Node* node)
+{
+    const Image* image = node ? node->GetComponent<Image>() : nullptr;
+    return image ? Resources::ReadText(image->GetSprite().Path(), ".svg").value_or("") : "";
 }
 
 UnitTransport* LoadedShip()
@@ -65,21 +87,31 @@ protected:
     }
 };
 
+class ShipsOfEveryFarmTest : public GameFixture<> {
+protected:
+    ShipsOfEveryFarmTest() : GameFixture({.start = Start::Farm, .farm = 4}) {}
+
+    static std::string ShipDrawing()
+    {
+        return Drawing(Game::Maker().GetTotalListTransport().front()->GetNode()->Find("Sprite_Transport"));
+    }
+
+    static std::string SkinListDrawing()
+    {
+        UISkinList* list = OpenUI<UISkinList>();
+        list->SetData(SKIN_TYPE::SHIP);
+        std::string drawing = Drawing(list->GetNode()->Find("m_imgItem"));
+        list->CloseSelf();
+        return drawing;
+    }
+};
+
 class UnitsOnABusyFarmTest : public GameFixture<Start::Midgame> {
 protected:
     void MoveClockTo(DateTime time)
     {
         MoveDeviceClock((time - DateTime::Now()).TotalSeconds());
         Wait(0.3);
-    }
-
-    void ChangeFarm(int mapIndex)
-    {
-        Game::Manager().Release();
-        Save().SetCurrentMap(mapIndex);
-        Managers::Scene()->LoadScene(SceneType::Scene_Game, false, true);
-        Until("the farm", [] { return Game::IsRunning(); });
-        Wait(4);
     }
 
     /// The game seconds of the first worker's next trip from the factory to the first pen.
@@ -176,8 +208,8 @@ TEST_F(UnitsOnABusyFarmTest, SkillsHoldAcrossARestartAndAFarmChange)
     Until("Scene_Game");
     Wait(1);
     EXPECT_TRUE(allAre(SkillState::Skill_On));
-    ChangeFarm(1);
-    ChangeFarm(0);
+    ChangeFarm(*this, 1);
+    ChangeFarm(*this, 0);
     EXPECT_TRUE(allAre(SkillState::Skill_On));
 
     MoveClockTo(std::max(started[0], started[2]));
@@ -238,4 +270,26 @@ TEST_F(UnitsOnABusyFarmTest, AShipKeepsItsLoadThroughAChangeOfSkin)
     Step();
     EXPECT_TRUE(ship->GetNode()->Find("Transport_4"));
     EXPECT_TRUE(showsLoad(ship));
+}
+
+TEST_F(ShipsOfEveryFarmTest, EachFarmSailsItsOwnFirstShipWhileAWonShipLooksTheSameOnAll)
+{
+    std::set<std::string> ownShips, ownPictures, wonShips;
+    for (int farm = 0; farm < 5; ++farm) {
+        ChangeFarm(*this, farm);
+        ownShips.insert(ShipDrawing());
+        ownPictures.insert(SkinListDrawing());
+
+        Game::Data().CurrentSkinIndex(SKIN_TYPE::SHIP) = 3;
+        Game::Notice().NoticeChangeSkinState.SendEventNotice(SKIN_TYPE::SHIP);
+        Step();
+        wonShips.insert(ShipDrawing());
+        Game::Data().CurrentSkinIndex(SKIN_TYPE::SHIP) = 0;
+    }
+    ownShips.erase("");
+    ownPictures.erase("");
+    EXPECT_EQ(ownShips.size(), 5u);
+    EXPECT_EQ(ownPictures.size(), 5u);
+    ASSERT_EQ(wonShips.size(), 1u);
+    EXPECT_NE(*wonShips.begin(), "");
 }
