@@ -37,7 +37,9 @@ void UpgradeStat::ShowAmount(const BigInteger& now, const BigInteger* upgraded)
 
 void UpgradeStat::ShowSeconds(float now, const float* upgraded)
 {
-    Show(Format("{0:0.##}s", now), upgraded ? Format("-{0:0.##}s", now - *upgraded) : "");
+    std::string gain = upgraded ? Format("{0:0.##}", now - *upgraded) : "0";
+    // Levels that shorten a time by less than the shown hundredth promise nothing, rather than "-0s".
+    Show(Format("{0:0.##}s", now), gain == "0" || gain == "-0" ? "" : "-" + gain + "s");
 }
 
 void UpgradePopup::OnCreate()

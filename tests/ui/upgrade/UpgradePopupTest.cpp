@@ -73,6 +73,28 @@ TEST_F(UpgradePopupTest, ARefusedUpgradeEarnsNoMilestone)
     EXPECT_FALSE(Game::Data().GetContentManager());
 }
 
+TEST_F(UpgradePopupTest, ATimeCutByLessThanAHundredthShowsNoGainRatherThanMinusNought)
+{
+    // From level 50 a pen's eating time falls by about 0.004 s a level, and the factory's pick-up time by as much
+    // from its first level.
+    Pen().GetData()->m_level = 120;
+    Factory().GetData()->m_level = 1;
+    const DataGroupFactory& factory = Game::Tables().FactoryInfo();
+    ASSERT_LT(factory.GetFactoryUpgradeInfo(1).worker_pickup_time - factory.GetFactoryUpgradeInfo(2).worker_pickup_time,
+              0.005f);
+    OpenUI<UISheepfoldUpgrade>()->SetUpgradeData(0);
+    EXPECT_FALSE(GetUI<UISheepfoldUpgrade>()->GetNode()->Find("m_statEating/m_textGain")->IsActiveSelf());
+    EXPECT_FALSE(Sight::Shows("-0s"));
+    Tap("m_buttonNext");
+
+    Node* pickUp = GetUI<UIFactoryUpgrade>()->GetNode()->Find("m_statPickUpTime/m_textGain");
+    EXPECT_FALSE(pickUp->IsActiveSelf());
+    EXPECT_FALSE(Sight::Shows("-0s"));
+    TapLabel("x10");
+    ASSERT_TRUE(pickUp->IsActiveSelf());
+    EXPECT_THAT(pickUp->GetComponent<Text>()->GetText(), testing::MatchesRegex(R"(-0\.0[1-9]s)"));
+}
+
 TEST_F(UpgradePopupTest, TheFactorysCloseHandlerRunsHoweverThePopupIsLeft)
 {
     for (const char* way : {"tap m_buttonClose", "back", "tap m_buttonNext"}) {
