@@ -3,7 +3,7 @@
 from artkit import (BLUE, CREAM, GOLD, GREEN, INK, RED, VIOLET, WHITE, WOOD, circle, element, ellipse, group, light, path, puff,
                     rect, shade, solid, svg)
 from artkit.paths import box, cord, disc, stroke
-from pictures.creatures import animals, people, sheep, vehicles
+from pictures.creatures import animals, people, sheep
 from pictures.creatures.flock import BREEDS
 from pictures.events.mole import mole_figure
 from pictures.farm import plants
@@ -189,8 +189,9 @@ def pasture():
 def harbour():
     sea = rect(0, 96, POSTCARD_WIDTH, 80, 0, "#6EC3EE", 0) + stroke("M40 112h30M130 124h24M500 118h34M400 108h22", WHITE, 3, opacity=0.7)
     shore = path("M0 146Q286 130 572 150V210H0Z", PARCHMENT, 0) + path("M0 156Q286 142 572 160V210H0Z", GRASS, 0)
-    ship, cart = group(vehicles.ship_figure(), at=(468, 126), scale=0.55), group(symbols.cart(), at=(118, 164), scale=0.7)
-    return postcard(210, sea, ship, shore, cart, meadow_litter((44, 186), (70, 196), (470, 188), (520, 182)))
+    # The factory's popup puts the ship that sails for it on the water, at (468, 126).
+    cart = group(symbols.cart(), at=(118, 164), scale=0.7)
+    return postcard(210, sea, shore, cart, meadow_litter((44, 186), (70, 196), (470, 188), (520, 182)))
 
 
 def generate():

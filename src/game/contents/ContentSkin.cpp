@@ -3,6 +3,7 @@
 #include "game/systems/GameSystemData.h"
 #include "game/systems/GameSystemNotice.h"
 #include "game/systems/GameSystemTimer.h"
+#include "shell/resources/ResourceLoader.h"
 #include "shell/services/AnalyticsManager.h"
 
 #include <algorithm>
@@ -56,6 +57,11 @@ std::optional<int> ContentSkin::GetStyleMapIndex(SKIN_TYPE type, int index)
     if (type == SKIN_TYPE::SHIP && index == 0)
         return Game::Data().GetMapIndex();
     return std::nullopt;
+}
+
+Sprite ContentSkin::GetSkinIcon(SKIN_TYPE type, const TableSkin& row)
+{
+    return ResourceLoader::LoadSpriteSkin(type, row.image, true, GetStyleMapIndex(type, row.index));
 }
 
 int ContentSkin::GetStorageProductionPoint() const

@@ -2,6 +2,7 @@
 
 #include "data/save/DataSaveUserInfo.h"
 #include "data/tables/ContentsRows.h"
+#include "engine/render/Sprite.h"
 #include "game/contents/BaseGameSystemContents.h"
 
 #include <array>
@@ -32,6 +33,8 @@ public:
     /// The farm whose own look a skin takes, or none: the first ship is built in the style of the farm it sails
     /// for, while a ship won later looks the same on every farm.
     static std::optional<int> GetStyleMapIndex(SKIN_TYPE type, int index);
+    /// The picture that the skin screens show of a skin, in the current farm's style where it takes one.
+    static Sprite GetSkinIcon(SKIN_TYPE type, const TableSkin& row);
 
     int GetStorageProductionPoint() const;
     /// A positive value is put aside; a negative one moves that much into the balance.

@@ -2,7 +2,6 @@
 
 #include "data/save/SaveEnums.h"
 #include "game/contents/ContentSkin.h"
-#include "shell/resources/ResourceLoader.h"
 #include "shell/translation/ManagerTranslate.h"
 
 #include <array>
@@ -25,8 +24,7 @@ std::string FormatSkinName(const TableSkin& skin, int level)
 void SkinView::Show(SKIN_TYPE type, const TableSkin& skin, bool isOwned)
 {
     const Color light = isOwned ? Color::White() : Color{0.4f, 0.4f, 0.4f, 1};
-    m_imgItem->SetSprite(
-        ResourceLoader::LoadSpriteSkin(type, skin.image, true, ContentSkin::GetStyleMapIndex(type, skin.index)));
+    m_imgItem->SetSprite(ContentSkin::GetSkinIcon(type, skin));
     m_imgItem->SetColor(light);
     m_imgStage->SetColor(light);
     m_stars->SetData(skin.grade);

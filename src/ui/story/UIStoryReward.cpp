@@ -5,7 +5,6 @@
 #include "game/contents/ContentSkin.h"
 #include "game/systems/GameSystemContents.h"
 #include "game/systems/GameSystemData.h"
-#include "shell/resources/ResourceLoader.h"
 #include "shell/sound/ManagerSound.h"
 #include "shell/translation/ManagerTranslate.h"
 #include "ui/story/UIDialogue.h"
@@ -48,8 +47,7 @@ Vec2 UIStoryRewardSkinItem::GetIconSize(SKIN_TYPE type)
 
 void UIStoryRewardSkinItem::SetData(SKIN_TYPE type, const TableSkin& skin)
 {
-    m_imgSkin->SetSprite(
-        ResourceLoader::LoadSpriteSkin(type, skin.image, true, ContentSkin::GetStyleMapIndex(type, skin.index)));
+    m_imgSkin->SetSprite(ContentSkin::GetSkinIcon(type, skin));
     m_imgSkin->GetNode()->SetScale(GetIconSize(type));
     SetTextKey(m_textName, skin.name);
 }

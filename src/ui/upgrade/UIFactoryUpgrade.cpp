@@ -1,6 +1,8 @@
 #include "ui/upgrade/UIFactoryUpgrade.h"
 
+#include "game/contents/ContentSkin.h"
 #include "game/structures/StructureFactory.h"
+#include "game/systems/GameSystemContents.h"
 #include "game/systems/GameSystemData.h"
 #include "game/systems/GameSystemInGame.h"
 #include "game/systems/GameSystemMaker.h"
@@ -17,6 +19,8 @@ void UIFactoryUpgrade::SetUpgradeData(Callback<> onClose)
     m_factory = Game::Maker().GetFactory();
     AddOnClose(std::move(onClose));
     m_imageFactory->SetSprite(ResourceLoader::LoadSpriteFactory(Game::Data().GetMapIndex()));
+    if (const TableSkin* ship = Game::Contents().Skin().GetCurrentTableSkin(SKIN_TYPE::SHIP))
+        m_imageShip->SetSprite(ContentSkin::GetSkinIcon(SKIN_TYPE::SHIP, *ship));
     Fill();
 }
 

@@ -22,6 +22,8 @@ private:
     void ShowWorkers(std::optional<int> upgradedLevel);
 
     Wired<Image> m_imageFactory{this, "m_imageFactory"};
+    /// The ship that sails for the factory, as it looks now.
+    Wired<Image> m_imageShip{this, "m_imageShip"};
     Wired<UpgradeStat> m_statWorkers{this, "m_statWorkers"};
     Wired<UpgradeStat> m_statWorkerCapacity{this, "m_statWorkerCapacity"};
     Wired<UpgradeStat> m_statPickUpTime{this, "m_statPickUpTime"};

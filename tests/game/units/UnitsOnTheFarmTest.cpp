@@ -20,6 +20,7 @@
 #include "shell/screens/ManagerUI.h"
 #include "support/GameFixture.h"
 #include "ui/collection/UISkinList.h"
+#include "ui/upgrade/UIFactoryUpgrade.h"
 
 #include <algorithm>
 #include <set>
@@ -102,6 +103,15 @@ protected:
         list->SetData(SKIN_TYPE::SHIP);
         std::string drawing = Drawing(list->GetNode()->Find("m_imgItem"));
         list->CloseSelf();
+        return drawing;
+    }
+
+    static std::string FactoryPopupShipDrawing()
+    {
+        UIFactoryUpgrade* popup = OpenUI<UIFactoryUpgrade>();
+        popup->SetUpgradeData({});
+        std::string drawing = Drawing(popup->GetNode()->Find("m_imageShip"));
+        popup->CloseSelf();
         return drawing;
     }
 };
@@ -279,6 +289,7 @@ TEST_F(ShipsOfEveryFarmTest, EachFarmSailsItsOwnFirstShipWhileAWonShipLooksTheSa
         ChangeFarm(*this, farm);
         ownShips.insert(ShipDrawing());
         ownPictures.insert(SkinListDrawing());
+        EXPECT_EQ(FactoryPopupShipDrawing(), SkinListDrawing()) << "farm " << farm;
 
         Game::Data().CurrentSkinIndex(SKIN_TYPE::SHIP) = 3;
         Game::Notice().NoticeChangeSkinState.SendEventNotice(SKIN_TYPE::SHIP);
