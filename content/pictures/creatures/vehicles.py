@@ -166,8 +166,8 @@ def dhow():
     sail = marked("M98 -58L-10 -124Q8 -74 30 -40Z", CREAM, stroke("M0 -80L86 -54", "#D9744A", 7), stroke("M8 -66L70 -46", "#D9744A", 4))
     rigging = (tube("M40 -30V-92", DARK_WOOD, 4) + sail + tube("M104 -54L-16 -128", DARK_WOOD, 4)
                + flat("M-16 -128q-14 -6 -22 2q10 6 22 4Z", GOLD))
-    body = hull("M-96 -42Q-40 -28 58 -34Q84 -38 104 -66Q100 -16 62 6H-70Q-94 0 -96 -42Z", "#2FB9C0",
-                stroke("M-98 -34Q-40 -20 60 -26Q86 -30 106 -56", CREAM, 8),
+    body = hull("M-96 -42Q-40 -28 58 -34Q84 -38 104 -66Q100 -16 62 6H-70Q-94 0 -96 -42Z", "#3A5FA8",
+                stroke("M-98 -34Q-40 -20 60 -26Q86 -30 106 -56", "#2FB9C0", 8),
                 stroke("M-92 -14l9-8l9 8l9-8l9 8l9-8l9 8l9-8l9 8l9-8l9 8l9-8l9 8l9-8l9 8l9-8l9 8l9-8l9 8l9-8l9 8", GOLD, 3.4))
     return rigging, body + circle(74, -24, 5, GOLD, FINE)
 
