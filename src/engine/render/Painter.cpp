@@ -2,12 +2,15 @@
 
 #include "engine/render/Batcher.h"
 #include "engine/render/Picture.h"
+#include "engine/render/Shapes.h"
 #include "engine/render/Sprite.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <functional>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -72,22 +75,31 @@ Vec2 ToTextureCoordinates(const Raster& raster, Vec2 share)
     return inTexture / Vec2{raster.textureSize.width, raster.textureSize.height};
 }
 
-/// A picture that several threads draw in bands. The one that draws the last band readies it for the atlas.
+/// A picture that several threads draw in bands. The first to start reads the file and makes the bitmap, and the one
+/// that draws the last band readies it for the atlas.
 struct BandedPicture {
+    PixelSize size;
+    std::once_flag isRead;
+    std::optional<Shapes> shapes;
+    Picture::Fault fault;
     Bitmap bitmap;
-    std::vector<std::string> errors;
     std::atomic<int> bandsLeft = 0;
     Picture::Drawing drawing;
 
-    void DrawBand(const Picture& picture, Shade shade, int band, int top, int height)
+    void DrawBand(const Picture& picture, Shade shade, int top, int height)
     {
-        errors[static_cast<size_t>(band)] = picture.DrawRows(bitmap, top, height);
+        std::call_once(isRead, [&] {
+            shapes = picture.ReadShapes(fault);
+            bitmap = Bitmap(size.width, size.height);
+        });
+        if (shapes)
+            picture.DrawRows(*shapes, bitmap, top, height);
         if (--bandsLeft > 0)
             return;
         bitmap.Apply(shade);
-        const auto error = std::ranges::find_if(errors, std::not_fn(&std::string::empty));
-        drawing = {InkedBitmap(bitmap), error == errors.end() ? std::string() : *error};
+        drawing = {InkedBitmap(bitmap), std::move(fault)};
         bitmap = {};
+        shapes.reset();
     }
 };
 
@@ -112,8 +124,8 @@ void RasterQueue::Add(const Typeface& typeface, const Typeface::Glyph& glyph)
 void RasterQueue::RasteriseInto(Atlas& atlas)
 {
     constexpr unsigned MostThreads = 8;
-    /// A larger picture is drawn in bands by several threads, each of which reads the whole file.
-    constexpr int PixelsPerBand = 512 * 1024;
+    /// A larger picture is drawn in bands by several threads. Each band still walks all the shapes.
+    constexpr int PixelsPerBand = 64 * 1024;
 
     struct Task {
         int pixels;
@@ -129,13 +141,12 @@ void RasterQueue::RasteriseInto(Atlas& atlas)
         const PixelSize size = request.size;
         const int bands = std::clamp(size.width * size.height / PixelsPerBand, 1, static_cast<int>(threads));
         const int rows = (size.height + bands - 1) / bands;
-        banded.bitmap = Bitmap(size.width, size.height);
-        banded.errors.resize(static_cast<size_t>((size.height + rows - 1) / rows));
-        banded.bandsLeft = static_cast<int>(banded.errors.size());
-        for (int top = 0, band = 0; top < size.height; top += rows, ++band) {
+        banded.size = size;
+        banded.bandsLeft = (size.height + rows - 1) / rows;
+        for (int top = 0; top < size.height; top += rows) {
             const int height = std::min(rows, size.height - top);
-            tasks.push_back({size.width * height, [&request, &banded, band, top, height] {
-                                 banded.DrawBand(*request.picture, request.shade, band, top, height);
+            tasks.push_back({size.width * height, [&request, &banded, top, height] {
+                                 banded.DrawBand(*request.picture, request.shade, top, height);
                              }});
         }
     }

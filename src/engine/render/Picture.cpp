@@ -1,9 +1,9 @@
 #include "engine/render/Picture.h"
 
+#include "engine/render/Shapes.h"
 #include "engine/scene/Attributes.h"
 
 #include <fstream>
-#include <librsvg/rsvg.h>
 #include <pugixml.hpp>
 #include <sstream>
 
@@ -53,34 +53,38 @@ bool Picture::ReadRootElement()
     return !m_isBroken;
 }
 
-std::string Picture::DrawRows(Bitmap& bitmap, int top, int height) const
+std::optional<Shapes> Picture::ReadShapes(Fault& fault) const
 {
     if (m_isBroken)
-        return {};
-    const std::string text = ReadFile(m_file);
-    GError* error = nullptr;
-    if (RsvgHandle* svg =
-            rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error)) {
-        const Bitmap::Pen pen = bitmap.OpenPen(top, height);
-        cairo_scale(pen.get(), static_cast<double>(bitmap.GetWidth()) / m_size.x,
-                    static_cast<double>(bitmap.GetHeight()) / m_size.y);
-        const RsvgRectangle viewport{0, 0, m_size.x, m_size.y};
-        rsvg_handle_render_document(svg, pen.get(), &viewport, &error);
-        g_object_unref(svg);
-    }
-    std::string message;
-    if (error) {
-        message = error->message;
-        g_error_free(error);
-    }
-    return message;
+        return std::nullopt;
+    std::string text = ReadFile(m_file);
+    Shapes::Error error;
+    std::optional<Shapes> shapes = Shapes::Read(text, error);
+    fault = {std::move(error.message), error.offset};
+    return shapes;
+}
+
+void Picture::DrawRows(const Shapes& shapes, Bitmap& bitmap, int top, int height) const
+{
+    const Bitmap::Pen pen = bitmap.OpenPen(top, height);
+    cairo_scale(pen.get(), static_cast<double>(bitmap.GetWidth()) / m_size.x,
+                static_cast<double>(bitmap.GetHeight()) / m_size.y);
+    shapes.Draw(pen.get(), m_size);
+}
+
+Picture::Fault Picture::DrawRows(Bitmap& bitmap, int top, int height) const
+{
+    Fault fault;
+    if (const std::optional<Shapes> shapes = ReadShapes(fault))
+        DrawRows(*shapes, bitmap, top, height);
+    return fault;
 }
 
 Bitmap Picture::Rasterise(PixelSize size)
 {
     Bitmap bitmap(size.width, size.height);
-    if (const std::string error = DrawRows(bitmap, 0, size.height); !error.empty())
-        ReportBroken(error);
+    if (const Fault fault = DrawRows(bitmap, 0, size.height); !fault.message.empty())
+        ReportBroken(fault);
     return bitmap;
 }
 
@@ -97,8 +101,8 @@ const Raster* Picture::FindRaster(Atlas& atlas, PixelSize size, Shade shade) con
 
 const Raster& Picture::AddRaster(Atlas& atlas, PixelSize size, Shade shade, Drawing drawing)
 {
-    if (!drawing.error.empty() && !m_isBroken)
-        ReportBroken(drawing.error);
+    if (!drawing.fault.message.empty() && !m_isBroken)
+        ReportBroken(drawing.fault);
     return atlas.Add(KeyFor(size, shade), drawing.bitmap);
 }
 
@@ -107,19 +111,27 @@ const Raster& Picture::GetRaster(Atlas& atlas, PixelSize size, Shade shade)
     if (const Raster* raster = FindRaster(atlas, size, shade))
         return *raster;
     Bitmap bitmap(size.width, size.height);
-    std::string error = DrawRows(bitmap, 0, size.height);
+    Fault fault = DrawRows(bitmap, 0, size.height);
     bitmap.Apply(shade);
-    return AddRaster(atlas, size, shade, {InkedBitmap(bitmap), std::move(error)});
+    return AddRaster(atlas, size, shade, {InkedBitmap(bitmap), std::move(fault)});
 }
 
 void Picture::ReportBroken(std::string_view reason)
 {
-    m_isBroken = true;
-    // Malformed XML is the likeliest cause and has a place of its own. Anything else is laid at the root element.
-    const std::string text = ReadFile(m_file);
+    // Only a well-formed root element gives a size, so the root is where such a reason belongs.
     pugi::xml_document document;
+    const std::string text = ReadFile(m_file);
     const pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size());
-    const std::ptrdiff_t offset = parsed ? document.document_element().offset_debug() : parsed.offset;
-    const auto line = 1 + std::ranges::count(text.substr(0, static_cast<size_t>(offset)), '\n');
-    SourceLine{m_file.native(), static_cast<int>(line)}.Error(parsed ? reason : parsed.description());
+    ReportBroken({parsed ? std::string(reason) : parsed.description(),
+                  parsed ? document.document_element().offset_debug() : parsed.offset});
+}
+
+void Picture::ReportBroken(const Fault& fault)
+{
+    m_isBroken = true;
+    const std::string text = ReadFile(m_file);
+    const auto line =
+        1 +
+        std::count(text.begin(), text.begin() + std::clamp<std::ptrdiff_t>(fault.offset, 0, std::ssize(text)), '\n');
+    SourceLine{m_file.native(), static_cast<int>(line)}.Error(fault.message);
 }

@@ -5,7 +5,10 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+
+class Shapes;
 
 /// An SVG file. Only its root element is read until it is first drawn.
 class Picture {
@@ -18,13 +21,22 @@ public:
     const Insets& GetBorder() const { return m_border; }
     bool IsBroken() const { return m_isBroken; }
 
+    /// What is wrong with the file, and where. The message is empty when nothing is.
+    struct Fault {
+        std::string message;
+        std::ptrdiff_t offset = 0;
+    };
+    /// Reads the file; on failure fills `fault`.
+    std::optional<Shapes> ReadShapes(Fault& fault) const;
     /// Draws the picture to fill `bitmap`, but only `height` rows of it from `top`. It touches nothing shared, so
-    /// several threads may draw one picture, or several, at once. Returns what went wrong, empty when the file drew.
-    std::string DrawRows(Bitmap& bitmap, int top, int height) const;
+    /// several threads may draw one picture, or several, at once.
+    void DrawRows(const Shapes& shapes, Bitmap& bitmap, int top, int height) const;
+    /// Reads the file and draws those rows.
+    Fault DrawRows(Bitmap& bitmap, int top, int height) const;
     /// What a rasterisation on another thread hands over.
     struct Drawing {
         InkedBitmap bitmap;
-        std::string error;
+        Fault fault;
     };
 
     /// Blank for a broken file, which is logged once.
@@ -32,13 +44,15 @@ public:
     const Raster& GetRaster(Atlas& atlas, PixelSize size, Shade shade);
     /// Null until the raster of that size and shade has been added.
     const Raster* FindRaster(Atlas& atlas, PixelSize size, Shade shade) const;
-    /// Adds a drawing made by `Draw`, and logs its error once.
+    /// Adds a drawing made on another thread, and logs its fault once.
     const Raster& AddRaster(Atlas& atlas, PixelSize size, Shade shade, Drawing drawing);
 
 private:
     RasterKey KeyFor(PixelSize size, Shade shade) const;
     bool ReadRootElement();
+    /// Logs the reason once, at the root element unless the fault has a place of its own.
     void ReportBroken(std::string_view reason);
+    void ReportBroken(const Fault& fault);
 
     std::string m_path;
     std::filesystem::path m_file;

@@ -169,9 +169,9 @@ TEST_F(RenderTest, PicturesDrawnInBandsMatchThemDrawnWhole)
     const std::shared_ptr<Picture> picture = Picture::Open("rings", Resources::Find("rings", ".svg").value());
     Bitmap whole(203, 197);
     Bitmap banded(203, 197);
-    EXPECT_EQ(picture->DrawRows(whole, 0, 197), "");
+    EXPECT_EQ(picture->DrawRows(whole, 0, 197).message, "");
     for (const auto& [top, height] : {std::pair{0, 66}, {66, 1}, {67, 70}, {137, 60}})
-        EXPECT_EQ(picture->DrawRows(banded, top, height), "");
+        EXPECT_EQ(picture->DrawRows(banded, top, height).message, "");
     EXPECT_TRUE(std::ranges::equal(whole.GetPixels(), banded.GetPixels()));
     EXPECT_GT(std::ranges::count(whole.GetPixels(), 0u), 0);
 }
