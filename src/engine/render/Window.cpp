@@ -95,6 +95,26 @@ Window::Window(const std::string& title, PixelSize size, bool headless)
             "Cannot draw: {}. Install an OpenGL driver; Mesa's (libgl1-mesa-dri) will do.", SDL_GetError()));
     if (!headless)
         SDL_SetWindowMinimumSize(m_window.get(), SmallestWindow.width, SmallestWindow.height);
+    WarmUp();
+}
+
+void Window::WarmUp()
+{
+    // Mesa's software driver compiles code for each new mix of blending and texture shape (whether each side is a
+    // power of two) when it first draws it, several ms each, which would fall on the first frame of a later screen.
+    // Each mix is drawn once now, small, where the first frame clears it away.
+    const Vertex corners[] = {
+        {0, 0, 255, 255, 255, 255, 0, 0}, {4, 0, 255, 255, 255, 255, 1, 0}, {0, 4, 255, 255, 255, 255, 0, 1}};
+    std::vector<Texture> textures{nullptr};
+    for (const PixelSize size : {PixelSize{4, 4}, PixelSize{3, 3}, PixelSize{4, 3}, PixelSize{3, 4}}) {
+        textures.push_back(CreateTexture(size));
+        Upload(textures.back(), 0, 0, Bitmap(size.width, size.height, 0xFFFFFFFF));
+    }
+    for (const Texture& texture : textures) {
+        for (const bool blend : {false, true})
+            DrawTriangles(texture.get(), corners, blend);
+    }
+    Finish();
 }
 
 PixelSize Window::GetPixelSize() const

@@ -58,6 +58,9 @@ public:
     Bitmap ReadPixels();
 
 private:
+    /// Has the graphics driver ready for every kind of draw call the game makes.
+    void WarmUp();
+
     struct Video {
         explicit Video(bool headless);
         ~Video();
