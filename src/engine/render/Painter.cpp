@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -86,7 +87,8 @@ struct BandedPicture {
     std::atomic<int> bandsLeft = 0;
     Picture::Drawing drawing;
 
-    void DrawBand(const Picture& picture, Shade shade, int top, int height)
+    /// True for the last band.
+    bool DrawBand(const Picture& picture, Shade shade, int top, int height)
     {
         std::call_once(isRead, [&] {
             shapes = picture.ReadShapes(fault);
@@ -95,12 +97,46 @@ struct BandedPicture {
         if (shapes)
             picture.DrawRows(*shapes, bitmap, top, height);
         if (--bandsLeft > 0)
-            return;
+            return false;
         bitmap.Apply(shade);
         drawing = {InkedBitmap(bitmap), std::move(fault)};
         bitmap = {};
         shapes.reset();
+        return true;
     }
+};
+
+/// The rasters that the threads have finished, which only the main thread may hand to the atlas.
+class Finished {
+public:
+    void Add(size_t item)
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_items.push_back(item);
+        }
+        m_added.notify_one();
+    }
+    /// Hands each item over as it comes, until `count` have been.
+    void HandOver(size_t count, const std::function<void(size_t)>& handOver)
+    {
+        for (size_t done = 0; done < count;) {
+            std::vector<size_t> items;
+            {
+                std::unique_lock lock(m_mutex);
+                m_added.wait(lock, [this] { return !m_items.empty(); });
+                std::swap(items, m_items);
+            }
+            for (const size_t item : items)
+                handOver(item);
+            done += items.size();
+        }
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_added;
+    std::vector<size_t> m_items;
 };
 
 } // namespace
@@ -135,6 +171,8 @@ void RasterQueue::RasteriseInto(Atlas& atlas)
     std::vector<BandedPicture> pictures(m_pictures.size());
     std::vector<Typeface::Drawing> glyphs(m_glyphs.size());
     std::vector<Task> tasks;
+    // Pictures are numbered first, then glyphs.
+    Finished finished;
     for (size_t index = 0; index < m_pictures.size(); ++index) {
         const PictureRequest& request = m_pictures[index];
         BandedPicture& banded = pictures[index];
@@ -145,37 +183,41 @@ void RasterQueue::RasteriseInto(Atlas& atlas)
         banded.bandsLeft = (size.height + rows - 1) / rows;
         for (int top = 0; top < size.height; top += rows) {
             const int height = std::min(rows, size.height - top);
-            tasks.push_back({size.width * height, [&request, &banded, top, height] {
-                                 banded.DrawBand(*request.picture, request.shade, top, height);
+            tasks.push_back({size.width * height, [&, index, top, height] {
+                                 if (banded.DrawBand(*request.picture, request.shade, top, height))
+                                     finished.Add(index);
                              }});
         }
     }
     for (size_t index = 0; index < m_glyphs.size(); ++index) {
         const GlyphRequest& request = m_glyphs[index];
         const auto pixels = static_cast<int>(std::pow(request.glyph.size + 2 * request.glyph.outline, 2));
-        tasks.push_back(
-            {pixels, [&request, &drawing = glyphs[index]] { drawing = request.typeface->Draw(request.glyph); }});
+        tasks.push_back({pixels, [&, index] {
+                             glyphs[index] = request.typeface->Draw(request.glyph);
+                             finished.Add(m_pictures.size() + index);
+                         }});
     }
     // The largest first, so that no thread is left with a large one at the end.
     std::ranges::stable_sort(tasks, std::ranges::greater{}, &Task::pixels);
 
+    // While the helpers draw, this thread sends what they have finished to the graphics card.
     std::atomic<size_t> next = 0;
-    const auto work = [&] {
-        for (size_t index; (index = next++) < tasks.size();)
-            tasks[index].run();
-    };
     std::vector<std::jthread> helpers;
-    for (size_t count = 1; count < std::min<size_t>(threads, tasks.size()); ++count)
-        helpers.emplace_back(work);
-    work();
-    helpers.clear();
-
-    for (size_t index = 0; index < m_pictures.size(); ++index) {
-        const PictureRequest& request = m_pictures[index];
-        request.picture->AddRaster(atlas, request.size, request.shade, std::move(pictures[index].drawing));
+    for (size_t count = 0; count < std::min<size_t>(threads, tasks.size()); ++count) {
+        helpers.emplace_back([&] {
+            for (size_t index; (index = next++) < tasks.size();)
+                tasks[index].run();
+        });
     }
-    for (size_t index = 0; index < m_glyphs.size(); ++index)
-        m_glyphs[index].typeface->AddGlyph(atlas, m_glyphs[index].glyph, glyphs[index]);
+    finished.HandOver(m_pictures.size() + m_glyphs.size(), [&](size_t item) {
+        if (item < m_pictures.size()) {
+            const PictureRequest& request = m_pictures[item];
+            request.picture->AddRaster(atlas, request.size, request.shade, std::move(pictures[item].drawing));
+        } else {
+            const GlyphRequest& request = m_glyphs[item - m_pictures.size()];
+            request.typeface->AddGlyph(atlas, request.glyph, glyphs[item - m_pictures.size()]);
+        }
+    });
     m_pictures.clear();
     m_glyphs.clear();
 }
