@@ -43,6 +43,9 @@ void DrawList::Visit(const Node& node, Inherited state)
         state.clip = state.clip.Intersection(ToPixels(node, state.layer).Bounds(node.GetRect()));
     if (state.clip.IsEmpty())
         return;
+    // The children lie apart in memory: asking for them all at once overlaps the waits for them.
+    for (const auto& child : node.Children())
+        __builtin_prefetch(child.get());
     for (const auto& child : node.Children())
         Visit(*child, state);
 }

@@ -256,34 +256,36 @@ private:
     void InvalidateParentLayout();
     void ExpireAll();
 
-    std::string m_name;
-    Node* m_parent = nullptr;
-    std::vector<std::unique_ptr<Component>> m_components;
-    std::vector<std::unique_ptr<Node>> m_children;
+    // What drawing reads of every node comes first, close together: the walk over the tree is bound by memory.
+    float m_opacity = 1;
+    std::optional<int> m_order;
+    std::optional<Layer> m_layer;
+    bool m_isActiveSelf = true;
+    mutable bool m_isStale = true;
+    bool m_isClipping = false;
+    bool m_isRect = false;
+    std::optional<Vec2> m_drawnExtent;
     Graphic* m_graphic = nullptr;
-    Layout* m_layout = nullptr;
-    std::shared_ptr<const Blueprint> m_blueprint;
-
+    std::vector<std::unique_ptr<Node>> m_children;
+    mutable Placement m_placement;
+    // Then what the placement is made from.
+    Node* m_parent = nullptr;
+    Vec2 m_pivot{0.5f};
     Vec3 m_position{0};
     Vec2 m_scale{1};
     float m_rotation = 0;
     Pose m_pose;
-    Vec2 m_anchorMin{0.5f}, m_anchorMax{0.5f}, m_pivot{0.5f}, m_sizeDelta{0};
+    Vec2 m_anchorMin{0.5f}, m_anchorMax{0.5f}, m_sizeDelta{0};
+
+    std::string m_name;
+    std::vector<std::unique_ptr<Component>> m_components;
+    Layout* m_layout = nullptr;
+    std::shared_ptr<const Blueprint> m_blueprint;
     Sizing m_sizing;
-    mutable Placement m_placement;
 
-    float m_opacity = 1;
-    std::optional<int> m_order;
-    std::optional<Layer> m_layer;
-
-    mutable bool m_isStale = true;
-    bool m_isRect = false;
-    bool m_isActiveSelf = true;
     bool m_isActiveInHierarchy = false;
     bool m_isDoomed = false;
     bool m_isLayoutQueued = false;
-    bool m_isClipping = false;
-    std::optional<Vec2> m_drawnExtent;
     bool m_isTouchTarget = false;
     bool m_ignoresTouches = false;
 };

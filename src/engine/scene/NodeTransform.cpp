@@ -93,20 +93,21 @@ void Node::SetPosition(Vec3 position)
 
 void Node::SetScale(Vec2 scale)
 {
-    m_scale = scale;
-    MarkStale();
+    if (std::exchange(m_scale, scale) != scale)
+        MarkStale();
 }
 
 void Node::SetRotation(float degrees)
 {
-    m_rotation = degrees;
-    MarkStale();
+    if (std::exchange(m_rotation, degrees) != degrees)
+        MarkStale();
 }
 
 void Node::SetPose(const Pose& pose)
 {
-    m_pose = pose;
-    MarkStale();
+    // Clips write their poses every frame, mostly unchanged, and a stale node makes its whole subtree stale.
+    if (std::exchange(m_pose, pose) != pose)
+        MarkStale();
 }
 
 void Node::MoveKeepingPlace(Node* parent)
