@@ -67,8 +67,11 @@ void MeasureDrawing(const DriverOptions& options, const Report& report)
 {
     constexpr int Frames = 300;
     Driver driver(From(options, Start::Full));
+    // Drawn, as the game draws every frame. Otherwise the measured frames would make the rasters of everything that
+    // the farm has shown for the first time since the start, which the game made long before.
+    driver.AfterEachFrame(Render);
     driver.Wait(WarmUpSeconds);
-    Render();
+    driver.AfterEachFrame({});
     Display& display = Engine::Get().GetDisplay();
     double whole = 0, replayed = 0;
     int drawCalls = 0;
