@@ -21,8 +21,10 @@ uint32_t ToGrey(uint32_t pixel)
 } // namespace
 
 Bitmap::Bitmap(int width, int height, uint32_t fill)
-    : m_width(width), m_height(height), m_pixels(static_cast<size_t>(width * height), fill)
+    : m_width(width), m_height(height), m_pixels(static_cast<size_t>(width * height))
 {
+    if (fill != 0)
+        std::ranges::fill(m_pixels, fill);
 }
 
 Bitmap::Pen Bitmap::OpenPen()

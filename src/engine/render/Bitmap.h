@@ -1,12 +1,45 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <new>
 #include <span>
 #include <vector>
 
 struct _cairo;
+
+/// Hands out memory that is already zero, and leaves a new element as it finds it. Large blocks come zeroed from the
+/// system and are first touched, page by page, where they are drawn, so the threads that draw the bands of a large
+/// bitmap share that work too. Only for a vector that never shrinks and grows again.
+template <typename T>
+struct ZeroedAllocator {
+    using value_type = T;
+
+    ZeroedAllocator() = default;
+    template <typename U>
+    explicit ZeroedAllocator(const ZeroedAllocator<U>&)
+    {
+    }
+    T* allocate(std::size_t count)
+    {
+        if (void* memory = std::calloc(count, sizeof(T)))
+            return static_cast<T*>(memory);
+        throw std::bad_alloc();
+    }
+    void deallocate(T* memory, std::size_t) { std::free(memory); }
+    template <typename U>
+    void construct(U*)
+    {
+    }
+    template <typename U, typename... Args>
+    void construct(U* place, Args&&... args)
+    {
+        ::new (static_cast<void*>(place)) U(std::forward<Args>(args)...);
+    }
+    bool operator==(const ZeroedAllocator&) const = default;
+};
 
 /// A rectangle of pixels, y down.
 struct PixelRect {
@@ -60,5 +93,5 @@ private:
 
     int m_width = 0;
     int m_height = 0;
-    std::vector<uint32_t> m_pixels;
+    std::vector<uint32_t, ZeroedAllocator<uint32_t>> m_pixels;
 };

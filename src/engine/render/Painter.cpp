@@ -160,8 +160,9 @@ void RasterQueue::Add(const Typeface& typeface, const Typeface::Glyph& glyph)
 void RasterQueue::RasteriseInto(Atlas& atlas)
 {
     constexpr unsigned MostThreads = 8;
-    /// A larger picture is drawn in bands by several threads. Each band still walks all the shapes.
-    constexpr int PixelsPerBand = 64 * 1024;
+    /// A larger picture is drawn in bands by several threads. Each walks all its shapes but draws only those it
+    /// reaches.
+    constexpr int PixelsPerBand = 32 * 1024;
 
     struct Task {
         int pixels;
@@ -177,7 +178,8 @@ void RasterQueue::RasteriseInto(Atlas& atlas)
         const PictureRequest& request = m_pictures[index];
         BandedPicture& banded = pictures[index];
         const PixelSize size = request.size;
-        const int bands = std::clamp(size.width * size.height / PixelsPerBand, 1, static_cast<int>(threads));
+        // More bands than threads, so that the busiest stretch of a picture does not hold the others up.
+        const int bands = std::clamp(size.width * size.height / PixelsPerBand, 1, 4 * static_cast<int>(threads));
         const int rows = (size.height + bands - 1) / bands;
         banded.size = size;
         banded.bandsLeft = (size.height + rows - 1) / rows;
