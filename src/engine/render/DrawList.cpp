@@ -11,14 +11,16 @@ void DrawList::Collect(const Node& root, const Affine& screenToPixels, const Rec
     m_interfaceToPixels = screenToPixels * View::Of(Layer::Interface).WorldToScreenMatrix();
     m_isFarmDrawn = !Camera::Main() || Camera::Main()->IsDrawing();
     m_items.clear();
+    m_places.clear();
     Visit(root, {root.GetLayer(), root.GetOrder(), 1, viewport});
-    std::ranges::stable_sort(m_items, {},
-                             [](const Item& item) { return std::tuple(item.layer, item.order, item.nearness); });
+    std::ranges::stable_sort(m_places, {},
+                             [](const Place& place) { return std::tuple(place.layer, place.order, place.nearness); });
 }
 
 void DrawList::Paint(Painter& painter) const
 {
-    for (const Item& item : m_items) {
+    for (const Place& place : m_places) {
+        const Item& item = m_items[place.item];
         painter.Begin(item.target);
         item.graphic->Paint(painter);
     }
@@ -60,7 +62,8 @@ void DrawList::Add(const Node& node, Graphic& graphic, const Inherited& state)
     if (visible.IsEmpty() || !(std::abs(toPixels.Determinant()) > 0))
         return;
     const float nearness = state.layer == Layer::Farm ? -node.GetPosition().z : 0;
-    m_items.push_back({&graphic, {toPixels, state.clip, visible, state.opacity}, state.layer, state.order, nearness});
+    m_places.push_back({state.layer, state.order, nearness, static_cast<uint32_t>(m_items.size())});
+    m_items.push_back({&graphic, {toPixels, state.clip, visible, state.opacity}});
 }
 
 Affine DrawList::ToPixels(const Node& node, Layer layer) const

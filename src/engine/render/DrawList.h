@@ -3,6 +3,7 @@
 #include "engine/render/Painter.h"
 #include "engine/scene/Node.h"
 
+#include <cstdint>
 #include <vector>
 
 /// The graphics that can be seen in one frame, from back to front.
@@ -23,9 +24,13 @@ private:
     struct Item {
         Graphic* graphic;
         Painter::Target target;
+    };
+    /// What the items are sorted by: small, so that sorting moves little.
+    struct Place {
         Layer layer;
         int order;
         float nearness;
+        uint32_t item;
     };
 
     void Visit(const Node& node, Inherited state);
@@ -35,4 +40,5 @@ private:
     Affine m_farmToPixels, m_interfaceToPixels;
     bool m_isFarmDrawn = true;
     std::vector<Item> m_items;
+    std::vector<Place> m_places;
 };
