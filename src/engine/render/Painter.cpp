@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -106,37 +105,27 @@ struct BandedPicture {
     }
 };
 
-/// The rasters that the threads have finished, which only the main thread may hand to the atlas.
+/// The rasters that the threads have finished, which only the main thread may hand to the atlas. They go in the order
+/// they were asked for, whichever is done first, so that the atlas packs them the same way every time.
 class Finished {
 public:
+    explicit Finished(size_t count) : m_isDone(count) {}
     void Add(size_t item)
     {
-        {
-            const std::lock_guard lock(m_mutex);
-            m_items.push_back(item);
-        }
-        m_added.notify_one();
+        m_isDone[item] = true;
+        m_isDone[item].notify_one();
     }
-    /// Hands each item over as it comes, until `count` have been.
-    void HandOver(size_t count, const std::function<void(size_t)>& handOver)
+    /// Hands each item over, waiting for those not done yet.
+    void HandOver(const std::function<void(size_t)>& handOver)
     {
-        for (size_t done = 0; done < count;) {
-            std::vector<size_t> items;
-            {
-                std::unique_lock lock(m_mutex);
-                m_added.wait(lock, [this] { return !m_items.empty(); });
-                std::swap(items, m_items);
-            }
-            for (const size_t item : items)
-                handOver(item);
-            done += items.size();
+        for (size_t item = 0; item < m_isDone.size(); ++item) {
+            m_isDone[item].wait(false);
+            handOver(item);
         }
     }
 
 private:
-    std::mutex m_mutex;
-    std::condition_variable m_added;
-    std::vector<size_t> m_items;
+    std::vector<std::atomic<bool>> m_isDone;
 };
 
 } // namespace
@@ -173,7 +162,7 @@ void RasterQueue::RasteriseInto(Atlas& atlas)
     std::vector<Typeface::Drawing> glyphs(m_glyphs.size());
     std::vector<Task> tasks;
     // Pictures are numbered first, then glyphs.
-    Finished finished;
+    Finished finished(m_pictures.size() + m_glyphs.size());
     for (size_t index = 0; index < m_pictures.size(); ++index) {
         const PictureRequest& request = m_pictures[index];
         BandedPicture& banded = pictures[index];
@@ -211,7 +200,7 @@ void RasterQueue::RasteriseInto(Atlas& atlas)
                 tasks[index].run();
         });
     }
-    finished.HandOver(m_pictures.size() + m_glyphs.size(), [&](size_t item) {
+    finished.HandOver([&](size_t item) {
         if (item < m_pictures.size()) {
             const PictureRequest& request = m_pictures[item];
             request.picture->AddRaster(atlas, request.size, request.shade, std::move(pictures[item].drawing));
