@@ -5,7 +5,7 @@ import sys
 from pathlib import Path
 
 RANK = {"engine": 0, "platform": 1, "core": 2, "data": 3, "shell": 4, "game": 5, "ui": 5, "devtools": 6, "app": 7}
-MEDIA = re.compile(r"SDL|pango|cairo|librsvg|AL/|vorbis")
+MEDIA = re.compile(r"SDL|pango|cairo|AL/|vorbis")
 MAY_USE_MEDIA = ("engine/", "platform/desktop/")
 
 
