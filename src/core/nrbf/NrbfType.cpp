@@ -7,14 +7,14 @@
 NrbfType NrbfType::Class(std::string name, NrbfLibrary library)
 {
     const NrbfKind kind = library == NrbfLibrary::System ? NrbfKind::SystemClass : NrbfKind::Class;
-    return {.kind = kind, .name = std::move(name), .library = library};
+    return {.kind = kind, .name = std::move(name), .assembly = library};
 }
 
 NrbfType NrbfType::Generic(std::string_view name, NrbfLibrary library, std::initializer_list<NrbfType> arguments)
 {
     std::string list;
     for (const NrbfType& argument : arguments)
-        list += fmt::format("{}[{}, {}]", list.empty() ? "" : ",", argument.name, LibraryName(argument.library));
+        list += fmt::format("{}[{}, {}]", list.empty() ? "" : ",", argument.name, LibraryName(argument.assembly));
     return Class(fmt::format("{}`{}[{}]", name, arguments.size(), list), library);
 }
 

@@ -16,7 +16,8 @@ struct NrbfType {
     /// Of a primitive, or of a primitive array's elements.
     NrbfPrimitive primitive = NrbfPrimitive::None;
     std::string name;
-    NrbfLibrary library = NrbfLibrary::System;
+    /// The library (assembly) that the class comes from.
+    NrbfLibrary assembly = NrbfLibrary::System;
 
     static NrbfType Class(std::string name, NrbfLibrary library);
     /// "List" and int give "List`1[[System.Int32, mscorlib, ...]]".

@@ -95,7 +95,7 @@ void NrbfWriter::DescribeClass(int id, const NrbfClass& layout)
     for (const NrbfClass::Member& member : layout.members)
         PutTypeDetail(member.type);
     if (hasLibrary)
-        PutInt32(m_libraryIds.at(layout.type.library));
+        PutInt32(m_libraryIds.at(layout.type.assembly));
 }
 
 void NrbfWriter::PutString(std::string_view text)
@@ -114,14 +114,14 @@ void NrbfWriter::PutTypeDetail(const NrbfType& type)
     if (type.kind == NrbfKind::SystemClass || type.kind == NrbfKind::Class)
         PutString(type.name);
     if (type.kind == NrbfKind::Class)
-        PutInt32(m_libraryIds.at(type.library));
+        PutInt32(m_libraryIds.at(type.assembly));
 }
 
 void NrbfWriter::DeclareLibrary(const NrbfType& type)
 {
-    if (type.kind != NrbfKind::Class || !m_libraryIds.try_emplace(type.library, m_nextId).second)
+    if (type.kind != NrbfKind::Class || !m_libraryIds.try_emplace(type.assembly, m_nextId).second)
         return;
     Put(NrbfRecord::BinaryLibrary);
     PutInt32(m_nextId++);
-    PutString(NrbfType::LibraryName(type.library));
+    PutString(NrbfType::LibraryName(type.assembly));
 }
