@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "data/ManagerData.h"
 #include "data/save/SaveInspector.h"
+#include "engine/base/FaultPoint.h"
 #include "engine/base/Random.h"
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
@@ -67,11 +68,18 @@ Driver::Driver(DriverOptions options) : m_options(std::move(options)), m_now(m_o
         PlayIntoPreparedFarm();
 }
 
-Driver::~Driver() = default;
+Driver::~Driver()
+{
+    FaultPoint::Disarm();
+}
 
 void Driver::Launch(SceneType firstScene)
 {
     m_application.reset();
+    if (const std::unique_ptr<TempFolder> kept = std::move(m_filesAtKill)) {
+        std::filesystem::remove_all(m_options.dataFolder);
+        std::filesystem::copy(kept->Path(), m_options.dataFolder, std::filesystem::copy_options::recursive);
+    }
     m_application = std::make_unique<Application>(ApplicationOptions{.dataFolder = m_options.dataFolder,
                                                                      .locale = m_options.locale,
                                                                      .width = m_options.width,
@@ -107,6 +115,10 @@ void Driver::Step(double seconds)
         throw PlaytestFailure("the game has quit");
     m_now += TimeSpan(std::llround(seconds * TimeSpan::TicksPerSecond));
     Engine::Get().Step(seconds);
+    if (std::exchange(m_isKillDue, false)) {
+        Kill();
+        return;
+    }
     if (Engine::Get().IsQuitRequested())
         Quit();
     CheckLog();
@@ -215,9 +227,16 @@ void Driver::Back()
 
 void Driver::Quit()
 {
+    if (m_hasQuit)
+        return;
     m_hasQuit = true;
     Engine::Get().Quit();
+    m_isKillDue = false;
     CheckLog();
+    if (const std::string armed = FaultPoint::Armed(); !armed.empty()) {
+        FaultPoint::Disarm();
+        throw PlaytestFailure("the game quit without reaching the fault point {}", armed);
+    }
 }
 
 void Driver::Restart()
@@ -236,6 +255,20 @@ void Driver::Kill()
 {
     Launch(SceneType::Scene_Intro);
     Step();
+}
+
+void Driver::KillAt(std::string faultPoint)
+{
+    FaultPoint::Arm(std::move(faultPoint), [this] { KeepDataFolderAsItIs(); });
+}
+
+void Driver::KeepDataFolderAsItIs()
+{
+    m_filesAtKill = std::make_unique<TempFolder>();
+    std::filesystem::copy(m_options.dataFolder, m_filesAtKill->Path(),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    m_isKillDue = true;
+    ++m_faultKills;
 }
 
 void Driver::SetService(const std::string& name, StandInMode mode)

@@ -4,6 +4,7 @@
 #include "playtest/Check.h"
 #include "playtest/Gallery.h"
 #include "playtest/Script.h"
+#include "playtest/Soak.h"
 
 #include <CLI/CLI.hpp>
 
@@ -72,13 +73,19 @@ int main(int argc, char** argv)
     gallery->add_option("--only", only, "Only the scenes whose names begin so")->delimiter(',');
 
     CLI::App* bench = app.add_subcommand("bench", "Measures speed and memory");
-    bench->add_option("--only", only, "Only these: opening, drawing, scrolling, stepping, saving, heap")->delimiter(',');
+    bench->add_option("--only", only, "Only these: opening, drawing, scrolling, stepping, saving, heap")
+        ->delimiter(',');
 
     CLI::App* campaign =
         app.add_subcommand("campaign", "Plays a new game without ads or purchases, and checks its pace");
     CampaignOptions campaignOptions;
     campaign->add_option("--farms", campaignOptions.farms, "How many farms to finish")->check(CLI::Range(1, 5));
     campaign->add_option("--played-minutes", campaignOptions.playedMinutes, "Stops after this much play");
+
+    CLI::App* soak =
+        app.add_subcommand("soak", "Kills the game around purchases and save points, and counts the losses");
+    int kills = 200;
+    soak->add_option("--kills", kills, "How many times to kill it")->capture_default_str();
 
     CLI11_PARSE(app, argc, argv);
     Log::SetShownLevel(isVerbose ? Log::Level::Debug : Log::Level::Warning);
@@ -90,6 +97,8 @@ int main(int argc, char** argv)
             return Report(Gallery::Write(folder, options, only));
         if (campaign->parsed())
             return Report(RunCampaign(options, campaignOptions, std::cout));
+        if (soak->parsed())
+            return Report(RunSoak(options, kills, std::cout));
         if (bench->parsed())
             RunBench(options, only, std::cout);
         else

@@ -5,6 +5,7 @@
 #include "data/ManagerData.h"
 #include "data/save/RecordLists.h"
 #include "data/tables/DataGroupContents.h"
+#include "engine/base/FaultPoint.h"
 #include "platform/Product.h"
 
 namespace {
@@ -29,7 +30,9 @@ void DataGroupSave::PurchaseItem(bool isSuccess, const Product* product)
     const TableInapp* inapp = m_manager.ContentsInfo().GetTableInapp(product->id);
     if (inapp && !IsPaidOut(*inapp))
         GrantProduct(*product, *inapp);
+    FaultPoint::Reach("purchase.before-save");
     m_manager.DataSaveAll();
+    FaultPoint::Reach("purchase.after-save");
 }
 
 /// A restore delivers again what can be bought only once.

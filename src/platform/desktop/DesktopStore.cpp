@@ -1,5 +1,6 @@
 #include "platform/desktop/DesktopStore.h"
 
+#include "engine/base/FaultPoint.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/resources/Resources.h"
@@ -75,10 +76,13 @@ void DesktopStore::Sell(Product product)
 {
     const std::string receipts = Files::Read(m_receiptFile).value_or("");
     product.transactionID = Format("stand-in-{0:D4}", std::ranges::count(receipts, '\n') + 1);
-    if (Files::Replace(m_receiptFile, receipts + product.transactionID + ' ' + product.id + '\n'))
-        m_listener.processPurchase(product);
-    else
+    FaultPoint::Reach("purchase.before-receipt");
+    if (!Files::Replace(m_receiptFile, receipts + product.transactionID + ' ' + product.id + '\n')) {
         m_listener.purchaseFailed(product, StoreFailure::PaymentDeclined);
+        return;
+    }
+    FaultPoint::Reach("purchase.after-receipt");
+    m_listener.processPurchase(product);
 }
 
 void DesktopStore::RestoreTransactions(Callback<bool> done)
