@@ -120,7 +120,7 @@ void ManagerData::DataSaveAll()
     else
         SaveDataInfo().SaveAll();
     FaultPoint::Reach("save.before-flush");
-    Platform::GetPreferences().Flush();
+    m_isSaveStored = Platform::GetPreferences().Flush() && !m_hasLoadFailed;
     FaultPoint::Reach("save.after-flush");
 }
 

@@ -7,6 +7,7 @@
 #include "engine/base/Random.h"
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
+#include "platform/Files.h"
 #include "platform/Platform.h"
 #include "platform/Preferences.h"
 #include "platform/desktop/DesktopPlatform.h"
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 
 namespace {
 
@@ -30,6 +32,16 @@ constexpr double ArrivalSeconds = 3;
 constexpr double ReachSeconds = 1;
 constexpr double RestSeconds = 0.5;
 constexpr int DragFrames = 12;
+
+/// The sales in the stand-in store's receipts, or only those that the game has not confirmed.
+long CountReceipts(const std::filesystem::path& dataFolder, bool onlyPending)
+{
+    std::istringstream lines(Files::Read(dataFolder / "receipts.txt").value_or(""));
+    long count = 0;
+    for (std::string line; std::getline(lines, line);)
+        count += !line.empty() && (!onlyPending || line.ends_with(" pending"));
+    return count;
+}
 
 int FramesIn(double seconds)
 {
@@ -281,6 +293,8 @@ void Driver::SetService(const std::string& name, StandInMode mode)
 
 std::string Driver::Get(std::string_view path)
 {
+    if (path == "store.charged" || path == "store.pending")
+        return std::to_string(CountReceipts(m_options.dataFolder, path == "store.pending"));
     if (path.starts_with("now."))
         if (const std::optional<std::string> reading = Sight::Reading(path.substr(4)))
             return *reading;
