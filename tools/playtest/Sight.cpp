@@ -1,5 +1,6 @@
 #include "playtest/Sight.h"
 
+#include "engine/base/DateTime.h"
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -140,13 +141,16 @@ std::optional<std::string> Sight::Reading(std::string_view name)
     const auto onOrMuted = [](bool isMuted) { return std::string(isMuted ? "muted" : "on"); };
     if (name == "speed")
         return fmt::format("{}", Time::Scale());
+    if (name == "time")
+        return DateTime::Now().ToString();
     if (name == "music" && sound)
         return onOrMuted(sound->GetMuteBGM());
     if (name == "effects" && sound)
         return onOrMuted(sound->GetMuteSFX());
     if (name == "dimmer" && ui) {
         const Node* dimmer = ui->GetBackground()->GetNode();
-        const Node* front = dimmer->IsActiveSelf() ? dimmer->GetParent()->GetChild(dimmer->GetSiblingIndex() + 1) : nullptr;
+        const Node* front =
+            dimmer->IsActiveSelf() ? dimmer->GetParent()->GetChild(dimmer->GetSiblingIndex() + 1) : nullptr;
         return front ? front->GetName() : "none";
     }
     return std::nullopt;
