@@ -94,8 +94,9 @@ void UIEventTreasureHunt::RewardResult(bool isMultiple)
 
 void UIEventTreasureHunt::StartEffectItems(int count)
 {
-    Swarm swarm{
-        .start = m_rewardCell->GetIconPosition(), .spread = ItemSpread, .onEnd = {this, &UIEventTreasureHunt::CloseSelf}};
+    Swarm swarm{.start = m_rewardCell->GetIconPosition(),
+                .spread = ItemSpread,
+                .onEnd = {this, &UIEventTreasureHunt::CloseSelf}};
     if (m_boost) {
         UIEffectWealth::ShowEffectItemBoost(m_boost->index, count, m_boost->icon, swarm);
         ReportItem(ITEM_TYPE::Boost, m_boost->index);

@@ -25,10 +25,7 @@ protected:
     }
 
     /// The pending gold at the moment the popup goes, which is the reward alone: the farm's own income is not pending.
-    BigInteger Paid()
-    {
-        return Data().GetStorageGold();
-    }
+    BigInteger Paid() { return Data().GetStorageGold(); }
 };
 
 TEST_F(OfflineRewardTest, EveryWayOutPaysOnce)
