@@ -341,7 +341,11 @@ private:
                      const std::function<int()>& count)
     {
         const BigInteger income = Game::Data().GetMapProductPerSecond();
-        m_driver.Until(screen, 5);
+        // A visitor's offer may have opened first; the purchase waits for the next thought.
+        if (!m_driver.TryUntil([screen] { return Sight::IsOpen(screen); }, 5)) {
+            Tidy();
+            return;
+        }
         Play(0.5);
         const int before = count();
         TapNamed("m_buttonBuy");
