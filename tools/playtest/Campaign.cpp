@@ -198,16 +198,7 @@ private:
     {
         if (Managers::UI()->GetCountShowUI() <= 1)
             return false;
-        const std::vector<Sight::Tappable> buttons = Sight::Buttons();
-        for (const std::string_view name : OnwardButtons) {
-            for (const Sight::Tappable& button : buttons) {
-                if (button.isEnabled && PlainName(button.name) == name && button.node->GetLayer() == Layer::Interface) {
-                    m_driver.TapAt(button.point);
-                    return true;
-                }
-            }
-        }
-        return false;
+        return std::ranges::any_of(OnwardButtons, [this](std::string_view name) { return TapNamed(name); });
     }
 
     /// A real tap on one of the structure's own buttons, with the camera on it.
