@@ -100,6 +100,22 @@ TEST_F(CollectionBookTest, ASkinIsUpgradedAndAnotherEquipped)
             see "LV6")");
 }
 
+TEST_F(CollectionBookTest, TheTimeBarShowsOnlyWhileAnUpgradeRuns)
+{
+    Skins().GetSkin(SKIN_TYPE::FOOD, 1);
+    User().m_productionPoint = 20;
+    TurnTo("Warehouse");
+    Node& gauge = *GetUI<UICollectionWarehouse>()->GetNode()->Find("m_gaugeTime");
+    const auto isBarDrawn = [&gauge] {
+        return gauge.GetComponent<Image>()->IsEnabled() || gauge.Find("fill")->IsActiveInHierarchy();
+    };
+    EXPECT_FALSE(isBarDrawn());
+    Play("see \"00:05:00\"\ntap m_btnUpgrade#0\nwait 1");
+    EXPECT_TRUE(isBarDrawn());
+    Play("clock 300\nuntil \"Done!\" 3");
+    EXPECT_FALSE(isBarDrawn());
+}
+
 TEST_F(CollectionBookTest, AFourthAdMustWaitAnHour)
 {
     const auto food = StartLongUpgrade();
