@@ -1,9 +1,12 @@
 #include "data/tables/ItemRows.h"
+#include "engine/render/Shine.h"
 #include "game/effects/EffectsForUI.h"
 #include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemNotice.h"
 #include "playtest/Sight.h"
 #include "shell/screens/ManagerUI.h"
 #include "support/GameFixture.h"
+#include "ui/rewards/UIADBoost.h"
 #include "ui/rewards/UITutorialReward.h"
 #include "ui/rewards/UIWastelandReward.h"
 
@@ -52,6 +55,26 @@ TEST_F(RewardPopupsTest, TheTutorialsGemsRiseOnlyALittleAboveTheirPictureBeforeT
         EXPECT_LE(offset.y, 0.85f);
     }
     EXPECT_EQ(shown, 10);
+}
+
+TEST_F(RewardPopupsTest, TheAdBoostShowsOnlyARunningTimersTime)
+{
+    Save().SetOpenContentState(OpenContentType::ADBoost, true);
+    Node& popup = *OpenUI<UIADBoost>()->GetNode();
+    Wait(1);
+    const struct {
+        TimerState state;
+        std::string shown;
+        bool isShining;
+    } ticks[] = {{TimerState::Start, "00:00:00", true},
+                 {TimerState::TimeIn, "01:30:00", false},
+                 {TimerState::TimeOut, "00:00:00", true}};
+    for (const auto& [state, shown, isShining] : ticks) {
+        SCOPED_TRACE(EnumName(state));
+        Game::Notice().NoticeTimerBoost.SendEventNotice(BoostMultiplyType::AD, state, TimeSpan::FromMinutes(90));
+        EXPECT_EQ(popup.Find("m_textTime")->GetComponent<Text>()->GetText(), shown);
+        EXPECT_EQ(popup.Find("m_buttonShow")->GetComponent<Shine>()->IsEnabled(), isShining);
+    }
 }
 
 TEST_F(RewardPopupsTest, AWastelandPaysWhenItsPopupFillsAndMovesItsGemsOnce)
