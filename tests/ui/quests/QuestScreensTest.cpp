@@ -6,6 +6,8 @@
 #include "game/systems/GameSystemData.h"
 #include "game/systems/GameSystemMaker.h"
 #include "game/systems/GameSystemNotice.h"
+#include "shell/sound/ManagerSound.h"
+#include "shell/sound/SoundPlayer.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -25,10 +27,7 @@ protected:
     }
 
     /// The pending gold at the moment the popup goes, which is the reward alone: the farm's own income is not pending.
-    BigInteger Paid()
-    {
-        return Data().GetStorageGold();
-    }
+    BigInteger Paid() { return Data().GetStorageGold(); }
 };
 
 TEST_F(OfflineRewardTest, EveryWayOutPaysOnce)
@@ -141,7 +140,11 @@ TEST_F(ArtQuestTest, TheArtistAsksLeavesAndPaysWithThePainting)
             tap m_buttonQuestArt
             tap m_btnConfirm
             until UIQuestArtReward
-            tap m_btnConfirm
+            wait 0.05)");
+    // The reward shows the art and nothing goes off around it.
+    for (const SoundPlayer* player : Managers::Sound()->GetAllSFXSoundPlayer(SoundSFXType::Fireworks))
+        EXPECT_FALSE(player->IsPlay());
+    Play(R"(tap m_btnConfirm
             expect map.0.m_questArtState == END_QUEST
             expect map.0.m_state == COMPLETE)");
     EXPECT_TRUE(Data().GetSaveArt(0)->isGet);
