@@ -114,7 +114,9 @@ TEST_F(QuestScreensTest, AnAchievementPaysEachStepAndCarriesTheSurplusOver)
     EXPECT_EQ(Data().GetGem(), gems + steps[0].reward_gem + steps[1].reward_gem);
     EXPECT_TRUE(Sight::Shows(fmt::format("3/{}", steps[2].target)));
 
-    Play("drag 300 1100 300 200\nwait 1\nsee \"Fresh start\"\ngone \"Front row\"");
+    // One that nothing advances has no steps: it is listed, complete from the start.
+    Play("drag 300 1100 300 200\nwait 1\nsee \"Fresh start\"\nsee \"Front row\"");
+    EXPECT_TRUE(Sight::Shows("MAX"));
 }
 
 using ArtQuestTest = GameFixture<Start::Full>;
