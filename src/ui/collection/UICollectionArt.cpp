@@ -154,8 +154,9 @@ std::string_view GalleryVisitor::DrawMessageKey() const
 void UICollectionArt::Configure(const Attributes& attributes)
 {
     attributes.Read("ttt", m_switches.ttt);
-    attributes.ReadChoice("tste", m_switches.tste,
-                          {{"CLOSE", CLOSE}, {"OPEN", OPEN}, {"PROGRESS", PROGRESS}, {"SUCCESS", SUCCESS}, {"COMPLETE", COMPLETE}});
+    attributes.ReadChoice(
+        "tste", m_switches.tste,
+        {{"CLOSE", CLOSE}, {"OPEN", OPEN}, {"PROGRESS", PROGRESS}, {"SUCCESS", SUCCESS}, {"COMPLETE", COMPLETE}});
     attributes.Read("add", m_switches.add);
     attributes.Read("addArt", m_switches.addArt);
     attributes.Read("indexss", m_switches.indexss);
@@ -186,7 +187,8 @@ void UICollectionArt::OnCreate()
 void UICollectionArt::ChangeOldmanStoryState()
 {
     m_oldman->RefreshMarks();
-    FillCells<UICollectionArtItem>(m_transRootArt, "UI/UICollectionArtItem", Game::Tables().ItemInfo().GetTableItemArts());
+    FillCells<UICollectionArtItem>(m_transRootArt, "UI/UICollectionArtItem",
+                                   Game::Tables().ItemInfo().GetTableItemArts());
 }
 
 void UICollectionArt::ChangeGirlStoryState()
