@@ -10,6 +10,7 @@
 #include "game/structures/StructureWasteland.h"
 #include "game/structures/UpgradePlan.h"
 #include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataWallet.h"
 #include "game/systems/GameSystemInGame.h"
 #include "game/systems/GameSystemMaker.h"
 #include "game/systems/GameSystemRoot.h"
@@ -186,7 +187,7 @@ private:
     /// Buys one thing, if one is worth buying now. `couldAfford` tells whether anything at all was affordable.
     bool Spend(bool& couldAfford)
     {
-        GameSystemData& data = Game::Data();
+        GameSystemDataWallet& data = Game::Wallet();
         const BigInteger gold = data.GetGold();
         std::optional<Choice> next = NextStructure();
         std::optional<Choice> better = Bottleneck();
@@ -259,7 +260,7 @@ private:
             if (!cheapest || cost < cheapest->cost)
                 cheapest = Choice{std::move(cost), std::move(buy)};
         };
-        const BigInteger gold = Game::Data().GetGold();
+        const BigInteger gold = Game::Wallet().GetGold();
         for (StructureSheepfold* pen : Game::Maker().GetTotalListSheepfold()) {
             if (!pen->isOpen())
                 continue;
@@ -274,7 +275,7 @@ private:
             if (!plan.IsAtMaximum() && HasButton(*pen, "m_buttonUpgrade"))
                 consider(plan.cost, [pen, plan] {
                     if (const int gems = pen->BuyUpgrade(plan); gems > 0)
-                        Game::Data().AddGem(gems);
+                        Game::Wallet().AddGem(gems);
                 });
         }
         return cheapest;
@@ -286,14 +287,14 @@ private:
         if (!factory)
             return std::nullopt;
         const UpgradePlan plan =
-            UpgradePlan::ForFactory(0, factory->GetCurrentLevel(), factory->GetMaxLevel(), Game::Data().GetGold(),
+            UpgradePlan::ForFactory(0, factory->GetCurrentLevel(), factory->GetMaxLevel(), Game::Wallet().GetGold(),
                                     [factory](int level) { return factory->GetCostFactoryUpgrade(level); });
         // The factory's button only shows once the farm has been introduced.
         if (plan.IsAtMaximum() || !HasButton(*factory, "m_buttonUpgrade"))
             return CheapestForPens();
         return Choice{plan.cost, [factory, plan] {
                           if (const int gems = factory->BuyUpgrade(plan); gems > 0)
-                              Game::Data().AddGem(gems);
+                              Game::Wallet().AddGem(gems);
                       }};
     }
 

@@ -1,7 +1,7 @@
 #include "ui/inventory/UIInventoryBoostInfo.h"
 
 #include "engine/resources/Templates.h"
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataItems.h"
 #include "game/systems/GameSystemNotice.h"
 #include "shell/translation/ManagerTranslate.h"
 #include "ui/inventory/InventorySlots.h"
@@ -68,7 +68,7 @@ void UIInventoryBoostInfo::OnBoostTimer(BoostMultiplyType /*type*/, TimerState s
 
 void UIInventoryBoostInfo::RefreshBoostSlots()
 {
-    const GameSystemData& data = Game::Data();
+    const GameSystemDataItems& data = Game::Items();
     m_AdBoostInfoSlot->ShowADBoost(data.GetADBoost().get());
     m_BoostUnlimitedInfoSlot->ShowUnlimitedBoost(data.CheckUnlimitedDubleActive());
     m_ResetBoostInfoSlot->ShowResetBoost(data.GetResetEffect());
@@ -79,7 +79,7 @@ void UIInventoryBoostInfo::RefreshBoostSlots()
 
 void UIInventoryBoostInfo::RefreshItemBoosts()
 {
-    auto boosts = Game::Data().GetUsedBoostItemToList(false);
+    auto boosts = Game::Items().GetUsedBoostItemToList(false);
     std::erase_if(boosts, [](const auto& boost) { return boost->m_multiplyType == BoostMultiplyType::AD; });
 
     Node* row = m_scrollViewBoost->GetContent();
@@ -89,12 +89,12 @@ void UIInventoryBoostInfo::RefreshItemBoosts()
             slot->SetData(boost == boosts.front(), *boost);
     m_objNoBoost->SetActive(boosts.empty());
     m_objUsedTotal->SetActive(!boosts.empty());
-    m_textUsedTotal->SetText(FormatMultiply(static_cast<float>(Game::Data().GetTotalUsedBoostItemEffect())));
+    m_textUsedTotal->SetText(FormatMultiply(static_cast<float>(Game::Items().GetTotalUsedBoostItemEffect())));
 }
 
 void UIInventoryBoostInfo::RefreshTotal()
 {
-    const float multiply = Game::Data().GetTotalEffectMultiply();
+    const float multiply = Game::Items().GetTotalEffectMultiply();
     m_textTotalMulti->SetText(multiply > 1 ? Format("{0} {1}", Translate("Boost21"), FormatMultiply(multiply)) : "0");
     const auto timed = GetBoostsByEnd(false);
     m_textTotalTime->Start(timed.empty() ? DateTime::Now() : timed.front()->m_timeStampDurationTime);

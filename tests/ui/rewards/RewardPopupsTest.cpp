@@ -1,5 +1,7 @@
+#include "data/ManagerData.h"
+#include "data/tables/DataGroupItem.h"
 #include "data/tables/ItemRows.h"
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataItems.h"
 #include "playtest/Sight.h"
 #include "shell/screens/ManagerUI.h"
 #include "support/GameFixture.h"
@@ -34,12 +36,12 @@ TEST_F(RewardPopupsTest, AWastelandPaysWhenItsPopupFillsAndMovesItsGemsOnce)
 {
     constexpr int BoostIndex = 2;
     const int gems = User().m_gem;
-    const int boosts = Game::Data().GetItemBoost(BoostIndex);
+    const int boosts = Game::Items().GetItemBoost(BoostIndex);
     int closings = 0;
     const TableRewardWasteland reward{.index = 0, .gem = 20, .boost_index = BoostIndex};
     OpenUI<UIWastelandReward>()->SetData(0, &reward, [&closings] { ++closings; });
     EXPECT_EQ(User().m_storageGem, 20);
-    EXPECT_EQ(Game::Data().GetItemBoost(BoostIndex), boosts + 1);
+    EXPECT_EQ(Game::Items().GetItemBoost(BoostIndex), boosts + 1);
     EXPECT_TRUE(ShowsCell("m_rewardGem") && ShowsCell("m_rewardBoost"));
     Play("wait 1\nsee \"Wasteland 1 is cleared\"\nback\ngone UIWastelandReward");
     EXPECT_EQ(User().m_gem, gems + 20);
@@ -51,7 +53,7 @@ TEST_F(RewardPopupsTest, AWastelandPaysWhenItsPopupFillsAndMovesItsGemsOnce)
     EXPECT_FALSE(ShowsCell("m_rewardGem") || ShowsCell("m_rewardBoost"));
     Play("wait 1\nsee \"Wasteland 2 is cleared\"\ntap m_buttonOk\ngone UIWastelandReward");
     EXPECT_EQ(User().m_gem, gems + 20);
-    EXPECT_EQ(Game::Data().GetItemBoost(BoostIndex), boosts + 1);
+    EXPECT_EQ(Game::Items().GetItemBoost(BoostIndex), boosts + 1);
     EXPECT_EQ(closings, 2);
 }
 

@@ -1,8 +1,10 @@
 #include "ui/worldmap/FarmReset.h"
 
+#include "data/ManagerData.h"
 #include "engine/base/Time.h"
 #include "game/GameManager.h"
 #include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataWallet.h"
 #include "playtest/Sight.h"
 #include "support/GameFixture.h"
 
@@ -16,7 +18,7 @@ protected:
     void ResetWithExactPrice(int index)
     {
         const BigInteger price = FarmReset::PriceFor(Farm(index));
-        Game::Data().AddGold(index, price - Farm(index).m_gold);
+        Game::Wallet().AddGold(index, price - Farm(index).m_gold);
         Time::SetScale(0);
         Play("tap TabWorldMap\ntap UIWorldMap/m_btnReset");
         Tap("UIResetListItem/m_btn#" + std::to_string(index));
