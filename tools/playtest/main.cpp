@@ -9,6 +9,7 @@
 
 #include <fstream>
 #include <iostream>
+#include <sstream>
 
 namespace {
 
@@ -50,6 +51,16 @@ int Report(const std::vector<std::string>& faults)
     return faults.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
+/// "1,4" as {1, 4}.
+std::vector<int> ReadMarks(const std::string& list)
+{
+    std::vector<int> marks;
+    std::istringstream in(list);
+    for (std::string mark; std::getline(in, mark, ',');)
+        marks.push_back(std::stoi(mark));
+    return marks;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -80,6 +91,8 @@ int main(int argc, char** argv)
     CampaignOptions campaignOptions;
     campaign->add_option("--farms", campaignOptions.farms, "How many farms to finish")->check(CLI::Range(1, 5));
     campaign->add_option("--played-minutes", campaignOptions.playedMinutes, "Stops after this much play");
+    std::string failingMarks;
+    campaign->add_option("--fail-on", failingMarks, "The marks that fail the run, such as 1,4; the rest are printed");
 
     CLI11_PARSE(app, argc, argv);
     Log::SetShownLevel(isVerbose ? Log::Level::Debug : Log::Level::Warning);
@@ -89,8 +102,11 @@ int main(int argc, char** argv)
             return Report(CheckAssets(options));
         if (gallery->parsed())
             return Report(Gallery::Write(folder, options, only));
-        if (campaign->parsed())
+        if (campaign->parsed()) {
+            if (!failingMarks.empty())
+                campaignOptions.failingMarks = ReadMarks(failingMarks);
             return Report(RunCampaign(options, campaignOptions, std::cout));
+        }
         if (bench->parsed())
             RunBench(options, only, std::cout);
         else

@@ -135,8 +135,8 @@ Routine DialogueTutorial::Introduce()
 {
     co_await BothAppear(Face::None, Face::None);
     co_await CharacterTalk("Tutorial01", Sheep);
-    co_await CharacterTalk("Tutorial02", Boy, Face::Face3);
-    co_await CharacterTalk("Tutorial03", Sheep, Face::Face4);
+    co_await CharacterTalk("Tutorial02", Boy);
+    co_await CharacterTalk("Tutorial03", Sheep);
     Game::Progress().SetNextTutorialState();
     co_await BothHide();
 }
@@ -192,7 +192,7 @@ Routine DialogueTutorial::SayGoodbye()
     co_await CharacterTalk("Tutorial15", Sheep);
     co_await CharacterTalk("Tutorial16", Boy);
     Game::Progress().SetNextTutorialState();
-    co_await CharacterTalk("Tutorial17", Sheep, Face::Face4);
+    co_await CharacterTalk("Tutorial17", Sheep);
     co_await BothHide();
 
     Stage().ShowSkipButton(false);

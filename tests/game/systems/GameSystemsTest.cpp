@@ -3,6 +3,7 @@
 #include "game/GameManager.h"
 #include "game/effects/WorldEffects.h"
 #include "game/structures/StructureSheepfold.h"
+#include "game/systems/GameSystemContents.h"
 #include "game/systems/GameSystemData.h"
 #include "game/systems/GameSystemDataFarm.h"
 #include "game/systems/GameSystemDataItems.h"
@@ -16,6 +17,7 @@
 #include "game/systems/GameSystemTimer.h"
 #include "shell/screens/ManagerUI.h"
 #include "support/GameFixture.h"
+#include "ui/main/UIGame.h"
 #include "ui/settings/UIGameQuit.h"
 
 namespace {
@@ -163,6 +165,15 @@ TEST_F(GameSystemsTest, QuittingDuringAFarmChangeReleasesAVisitorOnce)
     EXPECT_EQ(departures, 1);
     Until("Scene_Game");
     EXPECT_EQ(Game::Data().GetResetCount(), 1);
+}
+
+TEST_F(GameSystemsTest, TheContentModulesGoAfterTheMainScreen)
+{
+    ASSERT_TRUE(GetUI<UIGame>());
+    Game::Contents().Release();
+    EXPECT_FALSE(GetUI<UIGame>());
+    Restart();
+    Until("UIGame");
 }
 
 TEST_F(GameSystemsTest, PausingOrQuittingAfterTheReleaseStillSaves)
