@@ -4,6 +4,7 @@
 #include "playtest/Check.h"
 #include "playtest/Gallery.h"
 #include "playtest/Script.h"
+#include "playtest/Soak.h"
 
 #include <CLI/CLI.hpp>
 
@@ -94,6 +95,11 @@ int main(int argc, char** argv)
     std::string failingMarks;
     campaign->add_option("--fail-on", failingMarks, "The marks that fail the run, such as 1,4; the rest are printed");
 
+    CLI::App* soak =
+        app.add_subcommand("soak", "Kills the game around purchases and save points, and counts the losses");
+    int kills = 200;
+    soak->add_option("--kills", kills, "How many times to kill it")->capture_default_str();
+
     CLI11_PARSE(app, argc, argv);
     Log::SetShownLevel(isVerbose ? Log::Level::Debug : Log::Level::Warning);
 
@@ -107,6 +113,8 @@ int main(int argc, char** argv)
                 campaignOptions.failingMarks = ReadMarks(failingMarks);
             return Report(RunCampaign(options, campaignOptions, std::cout));
         }
+        if (soak->parsed())
+            return Report(RunSoak(options, kills, std::cout));
         if (bench->parsed())
             RunBench(options, only, std::cout);
         else
