@@ -3,13 +3,18 @@
 #include "data/tables/DataGroupMap.h"
 #include "data/tables/DataGroupSheepfold.h"
 #include "game/contents/ContentQuest.h"
+#include "game/contents/ContentShop.h"
 #include "game/structures/StructureWasteland.h"
 #include "game/systems/GameSystemContents.h"
 #include "game/systems/GameSystemInGame.h"
+#include "game/systems/GameSystemNotice.h"
+#include "shell/services/InAppManager.h"
 #include "support/GameFixture.h"
 #include "support/Rules.h"
 
+#include <map>
 #include <set>
+#include <string>
 
 using namespace rules;
 
@@ -117,6 +122,49 @@ TEST_F(QuestRuleTest, TheArtQuestCountsEverySheepOfTheFarm)
         sheep += pen->m_sheepCount;
     ASSERT_GT(sheep, 0);
     EXPECT_EQ(Game::Contents().Quest().GetTotalSheepCount(), sheep);
+}
+
+// Purchases
+
+/// A product that the store grants tells the counters that it changes.
+class PurchaseRuleTest : public GameFixture<Start::Midgame>, public testing::WithParamInterface<INAPP_ITEM_TYPE> {
+protected:
+    void SetUp() override
+    {
+        GameSystemNotice& notice = Game::Notice();
+        notice.NoticeChangeGem.AddEventListener([this](int) { heard.insert("gems"); });
+        notice.NoticeChangeGemPieces.AddEventListener([this](int) { heard.insert("gem pieces"); });
+        notice.NoticeChangeItemBoost.AddEventListener([this](int, bool) { heard.insert("boosts"); });
+        notice.NoticeChangeItemTimeTicket.AddEventListener([this](int, bool) { heard.insert("tickets"); });
+    }
+
+    std::set<std::string> heard;
+};
+
+INSTANTIATE_TEST_SUITE_P(Rules, PurchaseRuleTest, testing::ValuesIn(EnumValues<INAPP_ITEM_TYPE>()),
+                         [](const auto& info) { return EnumName(info.param); });
+
+TEST_P(PurchaseRuleTest, AGrantedProductUpdatesTheCountersItChanges)
+{
+    const auto& products = Tables().ContentsInfo().GetTableInapps();
+    const auto row = std::ranges::find(products, GetParam(), &TableInapp::item_type);
+    ASSERT_NE(row, products.end());
+    Play("service store fail");
+    InAppManager::Instance()->Puchase(row->id);
+    Wait(1);
+    EXPECT_TRUE(heard.empty()) << "nothing was bought";
+
+    Play("service store ok");
+    InAppManager::Instance()->Puchase(row->id);
+    Wait(1);
+    Tap("m_btnAccept");
+    Wait(1);
+    using enum INAPP_ITEM_TYPE;
+    const std::map<INAPP_ITEM_TYPE, std::set<std::string>> expected{{PACKAGE, {"gems", "boosts", "tickets"}},
+                                                                    {GEM, {"gems"}},
+                                                                    {PIECESOFGEM, {"gems", "gem pieces"}},
+                                                                    {GOOGLE_POINTS, {}}};
+    EXPECT_EQ(heard, expected.at(GetParam()));
 }
 
 } // namespace
