@@ -1,8 +1,8 @@
+#include "playtest/Events.h"
 #include "engine/base/Time.h"
 #include "game/contents/ContentGameEvent.h"
 #include "game/systems/GameSystemContents.h"
 #include "game/systems/GameSystemMaker.h"
-#include "playtest/Events.h"
 #include "playtest/Script.h"
 #include "playtest/Sight.h"
 

@@ -36,7 +36,8 @@ GALLERY_SCENE(UIQuest)
 
 GALLERY_SCENE(UIQuest_all_done)
 {
-    while (Game::Data().SetNextQuestOrder()) {}
+    while (Game::Data().SetNextQuestOrder()) {
+    }
     OpenUI<UIQuest>();
 }
 

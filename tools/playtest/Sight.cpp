@@ -146,7 +146,8 @@ std::optional<std::string> Sight::Reading(std::string_view name)
         return onOrMuted(sound->GetMuteSFX());
     if (name == "dimmer" && ui) {
         const Node* dimmer = ui->GetBackground()->GetNode();
-        const Node* front = dimmer->IsActiveSelf() ? dimmer->GetParent()->GetChild(dimmer->GetSiblingIndex() + 1) : nullptr;
+        const Node* front =
+            dimmer->IsActiveSelf() ? dimmer->GetParent()->GetChild(dimmer->GetSiblingIndex() + 1) : nullptr;
         return front ? front->GetName() : "none";
     }
     return std::nullopt;

@@ -72,7 +72,8 @@ int main(int argc, char** argv)
     gallery->add_option("--only", only, "Only the scenes whose names begin so")->delimiter(',');
 
     CLI::App* bench = app.add_subcommand("bench", "Measures speed and memory");
-    bench->add_option("--only", only, "Only these: opening, drawing, scrolling, stepping, saving, heap")->delimiter(',');
+    bench->add_option("--only", only, "Only these: opening, drawing, scrolling, stepping, saving, heap")
+        ->delimiter(',');
 
     CLI::App* campaign =
         app.add_subcommand("campaign", "Plays a new game without ads or purchases, and checks its pace");

@@ -64,7 +64,8 @@ void ContentExpedition::SendExpedition(DataSaveExpedition& expedition)
     if (!row || expedition.m_state != ENABLE)
         return;
 
-    const bool isFirstFreeTrip = expedition.m_type == EXPEDITION_TYPE::EXPEDITION_FREE && !expedition.m_isEverExpedition;
+    const bool isFirstFreeTrip =
+        expedition.m_type == EXPEDITION_TYPE::EXPEDITION_FREE && !expedition.m_isEverExpedition;
     SetExpeditionState(expedition, EXPEDITING);
     StartWait(expedition,
               isFirstFreeTrip ? TimeSpan::FromSeconds(FirstFreeTripSeconds) : TimeSpan::FromHours(row->time_hour));

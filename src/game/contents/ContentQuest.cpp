@@ -210,8 +210,8 @@ void ContentQuest::CheckArtist()
     ArtistNormal* artist = Game::Maker().GetEventUnit<ArtistNormal>();
     const QUEST_ART_STATE state = Farm().m_questArtState;
     if (state == QUEST_ART_STATE::ENABLE_QUEST && IsLastPenOpen() && !artist) {
-        artist = Game::Maker().CreateEventUnit<ArtistNormal>(
-            Game::Root().GetRoot(GameSystemRoot::GameRootType::EventRoot));
+        artist =
+            Game::Maker().CreateEventUnit<ArtistNormal>(Game::Root().GetRoot(GameSystemRoot::GameRootType::EventRoot));
         if (artist)
             artist->Initialize({});
     } else if (state == QUEST_ART_STATE::ACCEPT_QUEST || state == QUEST_ART_STATE::END_QUEST) {

@@ -78,8 +78,9 @@ void ContentShop::RegisterTimerShopAdsToGetGem()
 {
     if (Game::Data().GetAdsGetGemState() == DAILY_FREE)
         return;
-    Game::Timer().CreateTimer(SHOP_ADS_GET_GEM_TIME_STATE::WAIT_ADS_TIME, Game::Save().UserData().m_nextEnableAdsGemTime,
-                              {}, {this, &ContentShop::CallbackCompleteAdsToGetGemTime});
+    Game::Timer().CreateTimer(SHOP_ADS_GET_GEM_TIME_STATE::WAIT_ADS_TIME,
+                              Game::Save().UserData().m_nextEnableAdsGemTime, {},
+                              {this, &ContentShop::CallbackCompleteAdsToGetGemTime});
     SetShopAdsToGetGemState(WAIT_TIME);
 }
 

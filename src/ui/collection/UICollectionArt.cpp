@@ -9,6 +9,7 @@
 #include "game/systems/GameSystemNotice.h"
 #include "shell/resources/ResourceLoader.h"
 #include "shell/screens/ManagerUI.h"
+#include "shell/translation/ManagerTranslate.h"
 #include "ui/collection/UICollectionArtSheep.h"
 #include "ui/shop/UIShopItem.h"
 #include "ui/story/UIDialogue.h"
@@ -107,8 +108,15 @@ void GalleryVisitor::Initialize(bool isOldman)
 {
     m_isOldman = isOldman;
     BindButton(m_button, {this, &GalleryVisitor::OnClick});
+    FollowLanguage({this, &GalleryVisitor::RestartMessage});
+}
+
+void GalleryVisitor::RestartMessage()
+{
+    m_message.Stop();
+    m_objMessage->SetActive(false);
     if (GetState() == PROGRESS)
-        StartRoutine(ShowMessage());
+        ReplaceRoutine(m_message, ShowMessage());
 }
 
 STORY_STATE GalleryVisitor::GetState() const
@@ -136,7 +144,7 @@ void GalleryVisitor::OnClick()
 Routine GalleryVisitor::ShowMessage()
 {
     co_await Seconds(Random::Range(EarliestMessageSeconds, LatestMessageSeconds));
-    SetTextKey(m_textMessage, DrawMessageKey());
+    m_textMessage->SetText(Translate(DrawMessageKey()));
     m_objMessage->SetActive(true);
 }
 
@@ -154,8 +162,9 @@ std::string_view GalleryVisitor::DrawMessageKey() const
 void UICollectionArt::Configure(const Attributes& attributes)
 {
     attributes.Read("ttt", m_switches.ttt);
-    attributes.ReadChoice("tste", m_switches.tste,
-                          {{"CLOSE", CLOSE}, {"OPEN", OPEN}, {"PROGRESS", PROGRESS}, {"SUCCESS", SUCCESS}, {"COMPLETE", COMPLETE}});
+    attributes.ReadChoice(
+        "tste", m_switches.tste,
+        {{"CLOSE", CLOSE}, {"OPEN", OPEN}, {"PROGRESS", PROGRESS}, {"SUCCESS", SUCCESS}, {"COMPLETE", COMPLETE}});
     attributes.Read("add", m_switches.add);
     attributes.Read("addArt", m_switches.addArt);
     attributes.Read("indexss", m_switches.indexss);
@@ -186,7 +195,8 @@ void UICollectionArt::OnCreate()
 void UICollectionArt::ChangeOldmanStoryState()
 {
     m_oldman->RefreshMarks();
-    FillCells<UICollectionArtItem>(m_transRootArt, "UI/UICollectionArtItem", Game::Tables().ItemInfo().GetTableItemArts());
+    FillCells<UICollectionArtItem>(m_transRootArt, "UI/UICollectionArtItem",
+                                   Game::Tables().ItemInfo().GetTableItemArts());
 }
 
 void UICollectionArt::ChangeGirlStoryState()

@@ -107,7 +107,9 @@ void UICollectProductItem::SetProducts()
 
 void UICollectProductItem::SetButtonObject()
 {
-    const auto isShown = [this](auto state) { return !m_isPlayingUnlockEffect && m_saveCollectProduct->state == state; };
+    const auto isShown = [this](auto state) {
+        return !m_isPlayingUnlockEffect && m_saveCollectProduct->state == state;
+    };
     m_objLock->SetActive(isShown(LOCK));
     m_objEnableUnlock->SetActive(isShown(ENABLE_UNLOCK));
     m_objUnlock->SetActive(isShown(OPEN));

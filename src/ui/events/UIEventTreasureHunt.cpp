@@ -68,8 +68,10 @@ void UIEventTreasureHunt::ShowReward()
     m_textRewardTitle->SetActive(!m_boost);
     if (m_boost) {
         m_rewardCell->ShowBoost(ResourceLoader::LoadIconItemBoost(m_boost->icon), m_boost->time, m_count);
+        m_rewardCell->HideSingleCount(m_count);
     } else if (m_ticket) {
         m_rewardCell->ShowTimeTicket(m_ticket->time, m_count);
+        m_rewardCell->HideSingleCount(m_count);
         m_textRewardTitle->SetText(Format("{0} {1}", FormatDuration(m_ticket->time), Translate("Normal11")));
     } else if (isPoints) {
         m_rewardCell->ShowProductionPoints(m_count);
@@ -94,8 +96,9 @@ void UIEventTreasureHunt::RewardResult(bool isMultiple)
 
 void UIEventTreasureHunt::StartEffectItems(int count)
 {
-    Swarm swarm{
-        .start = m_rewardCell->GetIconPosition(), .spread = ItemSpread, .onEnd = {this, &UIEventTreasureHunt::CloseSelf}};
+    Swarm swarm{.start = m_rewardCell->GetIconPosition(),
+                .spread = ItemSpread,
+                .onEnd = {this, &UIEventTreasureHunt::CloseSelf}};
     if (m_boost) {
         UIEffectWealth::ShowEffectItemBoost(m_boost->index, count, m_boost->icon, swarm);
         ReportItem(ITEM_TYPE::Boost, m_boost->index);

@@ -20,7 +20,8 @@ const std::string Close = "tap m_buttonClose\n";
 const std::string GoAway = "away 170\n wait 0.2\n back\n";
 
 const std::string CatchAngel = "event AngelSheep\n wait 3\n catch AngelSheep\n";
-const std::string CatchMole = "event Mole\n tap m_buttonEventMole\n wait 2\n catch m_buttonMole\n until UIEventMole 1\n";
+const std::string CatchMole =
+    "event Mole\n tap m_buttonEventMole\n wait 2\n catch m_buttonMole\n until UIEventMole 1\n";
 const std::string FindChest = "set user.m_dicOpenContent.EventTreasureHunt_First_Complete false\n event TreasureHunt\n"
                               "tap m_buttonOk\n tap m_eventTrigger\n until UIEventTreasureHunt 1\n";
 const std::string GreetMusician = "event Musician\n catch m_buttonMusician 5\n until UIEventMusician 1\n";
@@ -112,7 +113,8 @@ TEST_F(EventTest, TheAngelPaysOnceOrTheMultipleOnHerButton)
     while (multiple < 10 && !Sight::Shows(fmt::format("Get {}00%", multiple)))
         ++multiple;
     Tap("m_buttonAD");
-    Until("the ad has paid", [] { return Game::Data().GetStorageGold() > 0; }, 10);
+    Until(
+        "the ad has paid", [] { return Game::Data().GetStorageGold() > 0; }, 10);
     EXPECT_EQ(Game::Data().GetStorageGold(), single * multiple);
     EXPECT_EQ(Game::Data().GetQuestValue(QuestType::Play_EventAngelSheep), counted + 3);
 }
@@ -144,6 +146,29 @@ TEST_F(EventTest, AChestsItemsAreMultipliedByTheAd)
     const int multiple = Sight::Shows("x2 Claim") ? 2 : 3;
     Play(WatchAd + "gone UIEventTreasureHunt 6");
     EXPECT_EQ(Game::Data().GetItemBoost(126), 3 * multiple);
+}
+
+TEST_F(EventTest, AChestsCountShowsOnlyForMoreThanOneItem)
+{
+    struct Case {
+        TreasureHuntRewardType type;
+        int index;
+        int count;
+        std::string shown;
+    };
+    for (const Case& c :
+         {Case{TreasureHuntRewardType::Boost, 126, 1, ""}, Case{TreasureHuntRewardType::Boost, 126, 3, "x3"},
+          Case{TreasureHuntRewardType::TimeTicket, 0, 1, ""}, Case{TreasureHuntRewardType::TimeTicket, 0, 2, "x2"}}) {
+        TableRewardContents reward;
+        reward.reward_type = static_cast<int>(c.type);
+        reward.reward_index = c.index;
+        reward.reward_count = c.count;
+        OpenUI<UIEventTreasureHunt>()->SetData(reward);
+        EXPECT_EQ(GetUI<UIEventTreasureHunt>()->GetNode()->Find("amount")->GetComponent<Text>()->GetText(), c.shown)
+            << c.count;
+        CloseUI<UIEventTreasureHunt>();
+        Wait(0.5);
+    }
 }
 
 TEST_F(EventTest, TheFeverSpeedsTheGameUpUntilTheSceneEnds)

@@ -81,7 +81,8 @@ TEST_F(ProgressionTest, AnAbsencePaysHalfItsIncomeFromThreeMinutesToSixHours)
     EXPECT_EQ(OfflineGoldAfter(-Hour), -1) << "the clock was set back";
 
     Save().SetResearchUpgrade(ResearchType::Increase_Idle_Gold);
-    const int percent = Game::Tables().ContentsInfo().GetTableResearchInfo(ResearchType::Increase_Idle_Gold)->content_percent;
+    const int percent =
+        Game::Tables().ContentsInfo().GetTableResearchInfo(ResearchType::Increase_Idle_Gold)->content_percent;
     EXPECT_EQ(OfflineGoldAfter(200), income * (100 + percent));
 
     Data().SetMapState(MAP_STATE::COMPLETE);
