@@ -42,8 +42,10 @@ constexpr double ThinkSeconds = 1;
 /// A purchase this close is waited for rather than put off by smaller ones.
 constexpr double SavingUpSeconds = 90;
 constexpr int PensAFarm = 30;
-/// A further manager is only a chance at a better one: the bot takes it when it costs at most this much income.
-constexpr double SpareManagerMinutes = 2;
+/// A further dog or manager is only a chance at a better one: the bot takes it when it costs at most this much income.
+constexpr double SpareUnitMinutes = 2;
+/// ... and not while the next pen is within this many times the income that a purchase is saved up for.
+constexpr double SpareWaitsForPen = 4;
 constexpr double GiveUpAfterDays = 120;
 
 /// What a new player is promised on the first farm.
@@ -239,7 +241,9 @@ private:
         const BigInteger nearby = UtilBigInteger::BigIntegerMultiplyByFloat(income, SavingUpSeconds);
         const bool isSavingUp = next && next->cost - gold <= nearby;
         // A dog or a manager comes before the next level, and is saved up for as the next pen is.
-        std::optional<Choice> unit = NextUnit();
+        const BigInteger spareWaits =
+            UtilBigInteger::BigIntegerMultiplyByFloat(income, SavingUpSeconds * SpareWaitsForPen);
+        std::optional<Choice> unit = NextUnit(next && next->cost - gold <= spareWaits);
         couldAfford = couldAfford || (unit && unit->cost <= gold);
         if (unit && unit->cost <= gold && !isSavingUp) {
             unit->buy();
@@ -262,12 +266,12 @@ private:
                 if (wasteland->GetWastelandState() != EventWastelandState::Close && HasButton(*wasteland, name))
                     return Choice{0, [this, wasteland, name] { TapButtonOf(*wasteland, name); }};
             }
-            if (wasteland->GetWastelandState() == EventWastelandState::Lock && wasteland->CheckAvailableBuyForGold())
+            if (wasteland->GetWastelandState() == EventWastelandState::Lock)
                 return Choice{wasteland->GetCostBuyForGold(),
                               [this, wasteland] { TapButtonOf(*wasteland, FreeButtons[0]); }};
         }
         for (StructureSheepfold* pen : Game::Maker().GetTotalListSheepfold()) {
-            if (pen->GetSheepfoldState() == EventSheepfoldState::Lock && pen->CheckAvailableBuyForGold())
+            if (pen->GetSheepfoldState() == EventSheepfoldState::Lock)
                 return Choice{pen->GetCostBuyForGold(), [this, pen] { TapButtonOf(*pen, FreeButtons[0]); }};
         }
         return std::nullopt;
@@ -287,33 +291,46 @@ private:
         return std::ranges::any_of(node.Children(), [name](const auto& child) { return HasActive(*child, name); });
     }
 
-    /// A dog for a pen that takes one and has none, the factory's first manager, or a further manager while it is
-    /// cheap.
-    std::optional<Choice> NextUnit()
+    /// A dog for a pen that takes one and has none, the factory's first manager, or else a further dog or manager, a
+    /// chance at a better one, while it costs little.
+    std::optional<Choice> NextUnit(bool isPenNear)
     {
         GameSystemData& data = Game::Data();
+        DataGroupSave& save = Game::Save();
         const int farm = data.GetMapIndex();
+        const bool hasRoomForDogs = !save.CheckUnitSheepdogMax(farm);
+        StructureSheepfold* withDog = nullptr;
         for (StructureSheepfold* pen : Game::Maker().GetTotalListSheepfold()) {
-            if (pen->isOpen() && pen->GetCurrentLevel() >= StructureSheepfold::OpenSheepdogLevel &&
-                !Game::Save().GetEquipSheepdogData(farm, pen->GetData()->m_index) &&
-                !Game::Save().CheckUnitSheepdogMax(farm))
+            if (!pen->isOpen())
+                continue;
+            if (save.GetEquipSheepdogData(farm, pen->GetData()->m_index))
+                withDog = pen;
+            else if (pen->GetCurrentLevel() >= StructureSheepfold::OpenSheepdogLevel && hasRoomForDogs)
                 return Choice{Game::Units().GetSheepdogCost(), [this, pen] { BuySheepdog(*pen); }};
         }
         StructureFactory* factory = Game::Maker().GetFactory();
-        if (!factory || factory->GetCurrentLevel() < StructureFactory::OpenManagerLevel ||
-            Game::Save().CheckUnitManagerMax(farm))
-            return std::nullopt;
-        const BigInteger cost = Game::Units().GetManagerCost();
-        const BigInteger income = Game::Wallet().GetMapProductPerSecond();
-        if (Game::Units().GetEquipManagerData() &&
-            cost > UtilBigInteger::BigIntegerMultiplyByFloat(income, SpareManagerMinutes * Minute))
-            return std::nullopt;
-        return Choice{cost, [this, factory] { BuyManager(*factory); }};
+        const bool takesManager = factory && factory->GetCurrentLevel() >= StructureFactory::OpenManagerLevel &&
+                                  !save.CheckUnitManagerMax(farm);
+        if (takesManager && !Game::Units().GetEquipManagerData())
+            return Choice{Game::Units().GetManagerCost(), [this, factory] { BuyManager(*factory); }};
+
+        const BigInteger spare = UtilBigInteger::BigIntegerMultiplyByFloat(Game::Wallet().GetMapProductPerSecond(),
+                                                                           SpareUnitMinutes * Minute);
+        std::optional<Choice> cheapest;
+        if (isPenNear)
+            return cheapest;
+        if (withDog && hasRoomForDogs && Game::Units().GetSheepdogCost() <= spare)
+            cheapest = Choice{Game::Units().GetSheepdogCost(), [this, withDog] { BuySheepdog(*withDog); }};
+        if (takesManager && Game::Units().GetManagerCost() <= spare &&
+            (!cheapest || Game::Units().GetManagerCost() < cheapest->cost))
+            cheapest = Choice{Game::Units().GetManagerCost(), [this, factory] { BuyManager(*factory); }};
+        return cheapest;
     }
 
     void BuySheepdog(StructureSheepfold& pen)
     {
         const BigInteger price = Game::Units().GetSheepdogCost();
+        // A pen offers a dog while it has none; the dog at work opens the same screen when tapped.
         if (!TapButtonOf(pen, "m_buttonSheepdog"))
             OpenUI<UIUnitSheepdog>()->SetSheepdogData(pen.GetData()->m_index);
         BuyOnScreen("UIUnitSheepdog", CampaignMarks::Unit::Dog, price,

@@ -8,16 +8,14 @@
 #include "shell/translation/ManagerTranslate.h"
 #include "ui/shop/UIShop.h"
 
-#include <algorithm>
-
 REGISTER_COMPONENT(CurrencyCounters);
 
 namespace {
 
+/// What a sale is multiplied by, in whole numbers.
 int TotalMultiplier()
 {
-    const int permanent = static_cast<int>(Game::Items().GetCurrentUnlimitedBoostEffect());
-    return std::max(permanent, 1) * Game::Items().GetTotalUsedBoostItemEffect();
+    return static_cast<int>(Game::Items().GetTotalEffectMultiply());
 }
 
 Color ColorOfMultiplier(int multiplier)
