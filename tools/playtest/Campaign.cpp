@@ -222,6 +222,8 @@ private:
     struct Choice {
         BigInteger cost;
         std::function<void()> buy;
+        /// Only a chance at a better unit: never saved up for, and never with the gold for the next level.
+        bool isSpare = false;
     };
 
     /// Buys one thing, if one is worth buying now. `couldAfford` tells whether anything at all was affordable.
@@ -240,16 +242,17 @@ private:
         const BigInteger income = std::max(data.GetMapProductPerSecond(), BigInteger(1));
         const BigInteger nearby = UtilBigInteger::BigIntegerMultiplyByFloat(income, SavingUpSeconds);
         const bool isSavingUp = next && next->cost - gold <= nearby;
-        // A dog or a manager comes before the next level, and is saved up for as the next pen is.
+        // A dog for a pen or the factory's manager comes before the next level, and is saved up for as the next pen is.
         const BigInteger spareWaits =
             UtilBigInteger::BigIntegerMultiplyByFloat(income, SavingUpSeconds * SpareWaitsForPen);
         std::optional<Choice> unit = NextUnit(next && next->cost - gold <= spareWaits);
         couldAfford = couldAfford || (unit && unit->cost <= gold);
-        if (unit && unit->cost <= gold && !isSavingUp) {
+        const bool leavesNextLevel = !unit || !unit->isSpare || !better || gold - unit->cost >= better->cost;
+        if (unit && unit->cost <= gold && !isSavingUp && leavesNextLevel) {
             unit->buy();
             return true;
         }
-        if (unit && unit->cost - gold <= nearby)
+        if (unit && !unit->isSpare && unit->cost - gold <= nearby)
             return false;
         if (better && better->cost <= gold && !isSavingUp) {
             better->buy();
@@ -320,10 +323,10 @@ private:
         if (isPenNear)
             return cheapest;
         if (withDog && hasRoomForDogs && Game::Units().GetSheepdogCost() <= spare)
-            cheapest = Choice{Game::Units().GetSheepdogCost(), [this, withDog] { BuySheepdog(*withDog); }};
+            cheapest = Choice{Game::Units().GetSheepdogCost(), [this, withDog] { BuySheepdog(*withDog); }, true};
         if (takesManager && Game::Units().GetManagerCost() <= spare &&
             (!cheapest || Game::Units().GetManagerCost() < cheapest->cost))
-            cheapest = Choice{Game::Units().GetManagerCost(), [this, factory] { BuyManager(*factory); }};
+            cheapest = Choice{Game::Units().GetManagerCost(), [this, factory] { BuyManager(*factory); }, true};
         return cheapest;
     }
 
