@@ -13,6 +13,8 @@
 #include "game/structures/UpgradePlan.h"
 #include "game/systems/GameSystemContents.h"
 #include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataUnits.h"
+#include "game/systems/GameSystemDataWallet.h"
 #include "game/systems/GameSystemInGame.h"
 #include "game/systems/GameSystemMaker.h"
 #include "game/systems/GameSystemRoot.h"
@@ -120,14 +122,14 @@ private:
         Play(1);
         Tidy();
         m_lastPens = CountOpenPens();
-        m_marks.BeginFarm(m_farm, 0, m_played, Game::Data().GetMapProductPerSecond());
+        m_marks.BeginFarm(m_farm, 0, m_played, Game::Wallet().GetMapProductPerSecond());
     }
 
     void Visit()
     {
         // The absence's gold waits in its popup, which the first tidying takes.
         const BigInteger absence = m_played > 0 ? Game::Contents().OfflineReward().GetOfflineGold() : BigInteger(0);
-        m_marks.BeginVisit(m_played, m_isFirstVisit ? BigInteger(0) : absence, Game::Data().GetMapProductPerSecond());
+        m_marks.BeginVisit(m_played, m_isFirstVisit ? BigInteger(0) : absence, Game::Wallet().GetMapProductPerSecond());
         m_isFirstVisit = false;
         for (double spent = 0; spent < VisitSeconds && !IsDone(); spent += ThinkSeconds) {
             Tidy();
@@ -161,7 +163,7 @@ private:
         while (quest.GetQuestGoldCurrentSaveGold() >= quest.GetTargetQuestGold()) {
             const BigInteger target = quest.GetTargetQuestGold();
             const BigInteger reward = quest.GetQuestGoldRewardGold();
-            m_marks.NoteGoal(m_played, target, Game::Data().GetMapProductPerSecond());
+            m_marks.NoteGoal(m_played, target, Game::Wallet().GetMapProductPerSecond());
             if (!TapNamed("m_buttonQuestGold"))
                 throw PlaytestFailure("the gold goal is reached but its button cannot be tapped");
             Play(0.5);
@@ -240,7 +242,7 @@ private:
     /// Buys one thing, if one is worth buying now. `couldAfford` tells whether anything at all was affordable.
     bool Spend(bool& couldAfford)
     {
-        GameSystemData& data = Game::Data();
+        GameSystemDataWallet& data = Game::Wallet();
         const BigInteger gold = data.GetGold();
         std::optional<Choice> next = NextStructure();
         std::optional<Choice> better = Bottleneck();
@@ -321,29 +323,30 @@ private:
             if (save.GetEquipSheepdogData(farm, pen->GetData()->m_index))
                 withDog = pen;
             else if (pen->GetCurrentLevel() >= StructureSheepfold::OpenSheepdogLevel && hasRoomForDogs)
-                return Choice{data.GetSheepdogCost(), [this, pen] { BuySheepdog(*pen); }};
+                return Choice{Game::Units().GetSheepdogCost(), [this, pen] { BuySheepdog(*pen); }};
         }
         StructureFactory* factory = Game::Maker().GetFactory();
         const bool takesManager = factory && factory->GetCurrentLevel() >= StructureFactory::OpenManagerLevel &&
                                   !save.CheckUnitManagerMax(farm);
-        if (takesManager && !data.GetEquipManagerData())
-            return Choice{data.GetManagerCost(), [this, factory] { BuyManager(*factory); }};
+        if (takesManager && !Game::Units().GetEquipManagerData())
+            return Choice{Game::Units().GetManagerCost(), [this, factory] { BuyManager(*factory); }};
 
-        const BigInteger spare =
-            UtilBigInteger::BigIntegerMultiplyByFloat(data.GetMapProductPerSecond(), SpareUnitMinutes * Minute);
+        const BigInteger spare = UtilBigInteger::BigIntegerMultiplyByFloat(Game::Wallet().GetMapProductPerSecond(),
+                                                                           SpareUnitMinutes * Minute);
         std::optional<Choice> cheapest;
         if (isPenNear)
             return cheapest;
-        if (withDog && hasRoomForDogs && data.GetSheepdogCost() <= spare)
-            cheapest = Choice{data.GetSheepdogCost(), [this, withDog] { BuySheepdog(*withDog); }, true};
-        if (takesManager && data.GetManagerCost() <= spare && (!cheapest || data.GetManagerCost() < cheapest->cost))
-            cheapest = Choice{data.GetManagerCost(), [this, factory] { BuyManager(*factory); }, true};
+        if (withDog && hasRoomForDogs && Game::Units().GetSheepdogCost() <= spare)
+            cheapest = Choice{Game::Units().GetSheepdogCost(), [this, withDog] { BuySheepdog(*withDog); }, true};
+        if (takesManager && Game::Units().GetManagerCost() <= spare &&
+            (!cheapest || Game::Units().GetManagerCost() < cheapest->cost))
+            cheapest = Choice{Game::Units().GetManagerCost(), [this, factory] { BuyManager(*factory); }, true};
         return cheapest;
     }
 
     void BuySheepdog(StructureSheepfold& pen)
     {
-        const BigInteger price = Game::Data().GetSheepdogCost();
+        const BigInteger price = Game::Units().GetSheepdogCost();
         // A pen offers a dog while it has none; the dog at work opens the same screen when tapped.
         if (!TapButtonOf(pen, "m_buttonSheepdog"))
             OpenUI<UIUnitSheepdog>()->SetSheepdogData(pen.GetData()->m_index);
@@ -353,7 +356,7 @@ private:
 
     void BuyManager(StructureFactory& factory)
     {
-        const BigInteger price = Game::Data().GetManagerCost();
+        const BigInteger price = Game::Units().GetManagerCost();
         // The factory offers a manager while it has none; the one at work opens the same screen when tapped.
         if (!TapButtonOf(factory, "m_buttonManager"))
             OpenUI<UIUnitManager>()->SetManagerData();
@@ -364,7 +367,7 @@ private:
     void BuyOnScreen(std::string_view screen, CampaignMarks::Unit unit, const BigInteger& price,
                      const std::function<int()>& count)
     {
-        const BigInteger income = Game::Data().GetMapProductPerSecond();
+        const BigInteger income = Game::Wallet().GetMapProductPerSecond();
         // A visitor's offer may have opened first; the purchase waits for the next thought.
         m_hasBought = false;
         if (!m_driver.TryUntil([screen] { return Sight::IsOpen(screen); }, 5)) {
@@ -401,7 +404,7 @@ private:
             if (!cheapest || cost < cheapest->cost)
                 cheapest = Choice{std::move(cost), std::move(buy)};
         };
-        const BigInteger gold = Game::Data().GetGold();
+        const BigInteger gold = Game::Wallet().GetGold();
         for (StructureSheepfold* pen : Game::Maker().GetTotalListSheepfold()) {
             if (!pen->isOpen())
                 continue;
@@ -416,7 +419,7 @@ private:
             if (!plan.IsAtMaximum() && HasButton(*pen, "m_buttonUpgrade"))
                 consider(plan.cost, [pen, plan] {
                     if (const int gems = pen->BuyUpgrade(plan); gems > 0)
-                        Game::Data().AddGem(gems);
+                        Game::Wallet().AddGem(gems);
                 });
         }
         return cheapest;
@@ -428,14 +431,14 @@ private:
         if (!factory)
             return std::nullopt;
         const UpgradePlan plan =
-            UpgradePlan::ForFactory(0, factory->GetCurrentLevel(), factory->GetMaxLevel(), Game::Data().GetGold(),
+            UpgradePlan::ForFactory(0, factory->GetCurrentLevel(), factory->GetMaxLevel(), Game::Wallet().GetGold(),
                                     [factory](int level) { return factory->GetCostFactoryUpgrade(level); });
         // The factory's button only shows once the farm has been introduced.
         if (plan.IsAtMaximum() || !HasButton(*factory, "m_buttonUpgrade"))
             return CheapestForPens();
         return Choice{plan.cost, [factory, plan] {
                           if (const int gems = factory->BuyUpgrade(plan); gems > 0)
-                              Game::Data().AddGem(gems);
+                              Game::Wallet().AddGem(gems);
                       }};
     }
 
@@ -457,7 +460,7 @@ private:
             const std::optional<Choice> better = Bottleneck();
             m_marks.Fault(4, fmt::format("at {} of play nothing has been affordable for over a minute: {} gold, the "
                                          "next pen {}, the next level {}",
-                                         Clock(m_played), UtilBigInteger::BigIntegerToString(Game::Data().GetGold()),
+                                         Clock(m_played), UtilBigInteger::BigIntegerToString(Game::Wallet().GetGold()),
                                          next ? UtilBigInteger::BigIntegerToString(next->cost) : "none",
                                          better ? UtilBigInteger::BigIntegerToString(better->cost) : "none"));
         }
@@ -524,7 +527,7 @@ private:
         m_farmStart = m_played;
         m_farmStartDay = m_days;
         m_lastPens = CountOpenPens();
-        m_marks.BeginFarm(m_farm, Game::Data().GetResetCount(), m_played, Game::Data().GetMapProductPerSecond());
+        m_marks.BeginFarm(m_farm, Game::Data().GetResetCount(), m_played, Game::Wallet().GetMapProductPerSecond());
     }
 
     Driver& m_driver;
