@@ -147,10 +147,10 @@ private:
     void SpendAll(bool& couldAfford)
     {
         constexpr int MostTapsInVain = 3;
-        BigInteger gold = Game::Data().GetGold();
+        BigInteger gold = Game::Wallet().GetGold();
         for (int inVain = 0; inVain < MostTapsInVain && Spend(couldAfford);) {
             Tidy();
-            const BigInteger now = Game::Data().GetGold();
+            const BigInteger now = Game::Wallet().GetGold();
             inVain = now == gold ? inVain + 1 : 0;
             gold = now;
         }
