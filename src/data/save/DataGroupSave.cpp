@@ -42,7 +42,7 @@ void DataGroupSave::LoadGlobalData(GlobalSaveGroup group)
     m_isGlobalLoaded = true;
     m_cloudRead.reset();
     m_unstoredGrants.clear();
-    DateTime::TrustNoEarlierThan(UserData().m_latestSeenTime);
+    TrustLatestSeenTime();
 
     if (m_global.map.IsEmpty())
         CreateMapData(0);
@@ -58,6 +58,19 @@ void DataGroupSave::SaveAll()
 {
     SaveLocalData();
     SaveGlobalData();
+}
+
+// A clock set back by years is trusted to have seen its time; one a thousand years ahead is a damaged record, from
+// which the calendar would soon run out.
+void DataGroupSave::TrustLatestSeenTime()
+{
+    constexpr double TrustedDaysAhead = 1000 * 365.2425;
+    const DateTime seen = UserData().m_latestSeenTime;
+    if (seen < DateTime::DeviceNow().AddDays(TrustedDaysAhead))
+        DateTime::TrustNoEarlierThan(seen);
+    else
+        Log::Warning("The save says it has seen the time {}, which no clock shows; it goes by the device's clock",
+                     seen.ToString());
 }
 
 void DataGroupSave::SaveLocalData()

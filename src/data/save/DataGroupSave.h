@@ -320,6 +320,7 @@ private:
     RecordList<DataSaveSheepdog> GetAnimalsAndSheepdogs(int mapIndex);
     bool IsPaidOut(const TableInapp& inapp);
     bool HasGranted(const std::string& transactionID) const;
+    void TrustLatestSeenTime();
     void AddGrantedTransaction(const std::string& transactionID);
     void GrantProduct(const Product& product, const TableInapp& inapp);
     void GrantGemPack(int inappIndex);

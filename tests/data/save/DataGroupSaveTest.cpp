@@ -1,15 +1,20 @@
+#include "core/UtilSaveLoad.h"
 #include "data/DataHooks.h"
 #include "data/LocalDataGroup.h"
 #include "data/save/SaveInspector.h"
 #include "data/tables/DataGroupContents.h"
 #include "data/tables/DataGroupItem.h"
 #include "data/tables/DataGroupSheep.h"
+#include "platform/Platform.h"
+#include "platform/Preferences.h"
 #include "platform/Product.h"
 #include "support/DataFixture.h"
 
 #include <gmock/gmock.h>
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 namespace {
 
@@ -146,6 +151,16 @@ TEST_F(DataGroupSaveTest, TheSaveKeepsTheLatestTimeSeenAndTheNextRunTrustsIt)
     EXPECT_EQ(Save().UserData().m_latestSeenTime, m_now.AddDays(1));
     // It runs on from there at the pace of the frames that loading took.
     EXPECT_NEAR((DateTime::Now() - m_now.AddDays(1)).TotalSeconds(), 0, 1);
+
+    // A time that no clock shows is not trusted: the calendar would soon run out.
+    GlobalSaveGroup damaged;
+    damaged.user->m_latestSeenTime = DateTime(9990, 1, 1);
+    UtilSaveLoad::Save(damaged.Encode(), GlobalSaveGroup::Key);
+    Platform::GetPreferences().Flush();
+    DateTime::ForgetSeenTimes();
+    Restart();
+    EXPECT_LT(DateTime::Now(), m_now.AddDays(2));
+    EXPECT_THAT(m_log.Warnings(), Contains(HasSubstr("no clock shows")));
 }
 
 TEST_F(DataGroupSaveTest, TheAdBoostIsCappedAtADayAndAClockTurnedBackAddsNothing)
