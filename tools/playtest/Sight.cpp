@@ -156,7 +156,7 @@ std::optional<std::string> Sight::Reading(std::string_view name)
 
 std::string Sight::Read(const Text& label)
 {
-    static const std::regex invisible("\u2068|\u2069");
+    static const std::regex invisible("\u2060|\u2068|\u2069");
     static const std::regex noBreakSpace("\u00A0");
     return std::regex_replace(std::regex_replace(label.GetPlainText(), invisible, ""), noBreakSpace, " ");
 }

@@ -65,7 +65,9 @@ std::string ShapeArabic(std::string_view text)
 std::string KeepNumbersWithWords(const std::string& text)
 {
     static const std::regex number(R"((\{\d+(?::[^{}]*)?\}|\d) )");
-    return std::regex_replace(text, number, "$1\u00A0");
+    // Where the percent sign comes first, as in Turkish "-%35", a word joiner holds it to the sign.
+    static const std::regex signedPercent(R"(([+\-])%)");
+    return std::regex_replace(std::regex_replace(text, number, "$1\u00A0"), signedPercent, "$1\u2060%");
 }
 
 std::string Translate(std::string_view key)

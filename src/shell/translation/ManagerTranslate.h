@@ -19,7 +19,7 @@ using TranslateTable = std::map<std::string, std::array<std::string, LanguageCou
 std::string Translate(std::string_view key);
 
 /// The text with a no-break space after each number and argument, so that "4 min." or "30 sheep" never part
-/// across two lines.
+/// across two lines, and with a sign held to the percent sign that follows it.
 std::string KeepNumbersWithWords(const std::string& text);
 
 /// The same, filled with its arguments: `Translate("Normal13", minutes)`.

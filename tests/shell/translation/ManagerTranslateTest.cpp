@@ -68,6 +68,7 @@ TEST_F(ManagerTranslateTest, ANumberKeepsItsUnitAndInArabicItsSign)
     ManagerTranslate& translate = LoadAfresh();
     translate.ChangeLanguage(LANGUAGE_TYPE::EN);
     EXPECT_EQ(Translate("Saved", -30), "-30\u00A0min");
+    EXPECT_EQ(KeepNumbersWithWords("-%{0} maliyet"), "-\u2060%{0}\u00A0maliyet");
     // Set apart, "-30" keeps its minus in front inside the right-to-left line; the colour tag is left whole.
     translate.ChangeLanguage(LANGUAGE_TYPE::AR);
     EXPECT_EQ(Translate("Saved", -30, 2), "<color=#3E9A2B>\u2068-30\u2069\u00A0دقيقة</color> \u2068x2\u2069");
