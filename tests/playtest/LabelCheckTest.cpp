@@ -16,6 +16,8 @@ TEST(LabelCheckTest, FindsABreakInsideAWordOrBeforeWhatEndsOne)
         {"We sail in 4", "min.", "parts a number from its unit"},
         {"Income", "x2 for 5 min", ""},
         {"4 sheep", "are waiting", ""},
+        {"Koyunlar her seviyede", "%5 ucuzlar", ""},
+        {"Fabrika maliyeti -", "%35", "starts a line with \"%\""},
         {"Great!\n", "!", ""},
     };
     for (const auto& [line, next, fault] : cases)

@@ -92,8 +92,8 @@ float LabelCheck::DrawnSize(const Text& label)
         for (const Node* owner = scaled; owner; owner = owner->GetParent()) {
             const Animator* animator = owner->GetComponent<Animator>();
             const std::optional<Vec2> rest = animator ? animator->RestingScale(*scaled) : std::nullopt;
-            if (rest && scaled->GetScale().y != 0) {
-                scale *= rest->y / scaled->GetScale().y;
+            if (rest && scaled->GetPose().scale.y != 0) {
+                scale *= rest->y / scaled->GetPose().scale.y;
                 break;
             }
         }
@@ -108,7 +108,10 @@ std::string LabelCheck::FindBadBreak(const std::string& line, const std::string&
         return {};
     const std::u32string before = Decode(line);
     const std::u32string after = Decode(next);
-    if (NoLineStart.find(after.front()) != std::u32string_view::npos)
+    // A percent sign that comes before its number, as in Turkish "%3", may start a line, unless a sign is left behind.
+    const bool isPercentBefore = after.front() == U'%' && after.size() > 1 && IsDigit(after[1]) &&
+                                 before.back() != U'-' && before.back() != U'+';
+    if (NoLineStart.find(after.front()) != std::u32string_view::npos && !isPercentBefore)
         return fmt::format("starts a line with \"{}\"", next.substr(0, FirstCharacterLength(next)));
     if (IsKatakana(before.back()) && IsKatakana(after.front()))
         return "breaks inside a word in katakana";

@@ -32,7 +32,7 @@ public:
     bool HasState(std::string_view state) const;
     bool IsPlaying(std::string_view state, int layer = 0) const;
 
-    /// The scale that a node goes back to when the clips now playing leave it; none when they do not scale it.
+    /// The pose scale that a node goes back to when the clips now playing leave it; none when they do not scale it.
     std::optional<Vec2> RestingScale(const Node& node) const;
 
     /// In seconds at speed 1. 0 when there is no such state.
