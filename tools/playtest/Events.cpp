@@ -1,8 +1,8 @@
+#include "playtest/Events.h"
 #include "engine/base/Time.h"
 #include "game/contents/ContentGameEvent.h"
 #include "game/systems/GameSystemContents.h"
 #include "game/systems/GameSystemMaker.h"
-#include "playtest/Events.h"
 #include "playtest/Script.h"
 #include "playtest/Sight.h"
 
@@ -58,6 +58,8 @@ PLAYTEST_COMMAND(event)
         driver.Until("the event is over", IsEventOver, words.NumberOr(Driver::DefaultPatience));
     else if (word == "next")
         SkipToNextEvent(driver);
+    else if (word == "comes")
+        driver.Until("an event to come", IsAnyEventRunning, words.NumberOr(Driver::DefaultPatience));
     else if (const auto type = ParseEnum<EventContentType>("Event" + word))
         StartEvent(*type);
     else

@@ -20,6 +20,7 @@
 #include "game/contents/ContentWildFamilySheep.h"
 #include "game/contents/ContentWorldMap.h"
 #include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataProgress.h"
 #include "game/systems/GameSystemRoot.h"
 #include "shell/screens/ManagerUI.h"
 #include "ui/main/UIGame.h"
@@ -60,7 +61,7 @@ void GameSystemContents::Initialize()
         ShowResetResult();
     } else {
         StartGame();
-        if (Game::Data().CheckTutorialProgress())
+        if (Game::Progress().CheckTutorialProgress())
             UIDialogue::PlayTutorial();
     }
 
@@ -90,6 +91,12 @@ void GameSystemContents::ShowResetResult()
 void GameSystemContents::Release()
 {
     StopAllRoutines();
-    for (BaseGameSystemContents* module : GetNode()->GetComponentsInChildren<BaseGameSystemContents>())
-        module->Release();
+    CloseUI<UIGame>();
+    const std::initializer_list<BaseGameSystemContents*> modules{
+        m_boostItem.Get(),     m_expedition.Get(),  m_gameEvent.Get(),  m_gameShop.Get(),        m_collection.Get(),
+        m_quest.Get(),         m_achievement.Get(), m_wildAnimal.Get(), m_wildFamilySheep.Get(), m_worldMap.Get(),
+        m_offlineReward.Get(), m_skin.Get(),        m_story.Get(),      m_dailyAd.Get()};
+    for (BaseGameSystemContents* module : modules)
+        if (module)
+            module->Release();
 }

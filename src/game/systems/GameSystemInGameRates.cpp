@@ -1,9 +1,13 @@
 #include "core/UtilBigInteger.h"
+#include "data/ManagerData.h"
 #include "data/tables/DataGroupFactory.h"
 #include "data/tables/DataGroupSheep.h"
+#include "data/tables/ProductionModel.h"
 #include "game/structures/StructureFactory.h"
 #include "game/structures/StructureSheepfold.h"
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataFarm.h"
+#include "game/systems/GameSystemDataItems.h"
+#include "game/systems/GameSystemDataWallet.h"
 #include "game/systems/GameSystemInGame.h"
 #include "game/systems/GameSystemMaker.h"
 
@@ -11,16 +15,14 @@
 
 namespace {
 
-constexpr float ShearingSeconds = 1.2f;
-constexpr float UnloadingSeconds = 0.75f;
-/// The way back takes this share of the way down.
-constexpr float ReturnShare = 0.25f;
+/// The way back to the factory, with the cart, takes this share of the way up to the last pen.
+constexpr float ReturnShare = 1 / ProductionModel::DeliverSpeedMultiply;
 
 } // namespace
 
 BigInteger GameSystemInGame::GetSheepfoldProductPerSecond(int mapIndex, int sheepfoldIndex) const
 {
-    const auto& pens = Game::Data().GetMapData(mapIndex)->m_listSheepfoldData;
+    const auto& pens = Game::Farm().GetMapData(mapIndex)->m_listSheepfoldData;
     if (sheepfoldIndex < 0 || sheepfoldIndex >= std::ssize(pens))
         return 0;
     const DataSaveSheepfold& pen = *pens[sheepfoldIndex];
@@ -28,16 +30,15 @@ BigInteger GameSystemInGame::GetSheepfoldProductPerSecond(int mapIndex, int shee
     const auto* sheep = Game::Tables().SheepInfo().GetSheepUpgradeInfo(pen.m_level);
     if (!level || !sheep)
         return 0;
-    const int research = Game::Data().GetResearchEffectToPersentage(ResearchType::Increase_Product_Wool);
-    const BigInteger wool = level->product_wool + level->product_wool * research / 100;
-    const float cycle = sheep->eating_time + sheep->move_time + ShearingSeconds;
+    const BigInteger wool = StructureSheepfold::WoolWithResearch(level->product_wool);
+    const float cycle = sheep->eating_time + sheep->move_time + ProductionModel::ShearingSeconds;
     return UtilBigInteger::BigIntegerDivideByFloat(wool, cycle) * pen.m_sheepCount;
 }
 
 BigInteger GameSystemInGame::GetTotalSheepfoldProductPerSecond(int mapIndex) const
 {
     BigInteger total;
-    for (const auto& pen : Game::Data().GetMapData(mapIndex)->m_listSheepfoldData)
+    for (const auto& pen : Game::Farm().GetMapData(mapIndex)->m_listSheepfoldData)
         total += GetSheepfoldProductPerSecond(mapIndex, pen->m_index);
     return total;
 }
@@ -46,7 +47,7 @@ BigInteger GameSystemInGame::GetFactoryProductPerSecond(int mapIndex) const
 {
     const StructureFactory* factory = Game::Maker().GetFactory();
     const StructureSheepfold* last = GetLastOpenSheepfold();
-    const auto record = Game::Data().GetMapData(mapIndex)->m_factoryData;
+    const auto record = Game::Farm().GetMapData(mapIndex)->m_factoryData;
     if (!factory || !last || !record)
         return 0;
     const auto distanceTo = [factory](const StructureSheepfold* pen) {
@@ -56,8 +57,8 @@ BigInteger GameSystemInGame::GetFactoryProductPerSecond(int mapIndex) const
                                              [](const StructureSheepfold* pen) { return pen->isOpen(); });
     const LocalDataFactory level = factory->GetDataFactoryUpgrade();
     const float walk = level.worker_speed * distanceTo(last) / distanceTo(GetSheepfold(0));
-    const float trip =
-        walk * ReturnShare + walk + level.worker_pickup_time * static_cast<float>(stops) + UnloadingSeconds;
+    const float trip = walk * ReturnShare + walk + level.worker_pickup_time * static_cast<float>(stops) +
+                       ProductionModel::UnloadingSeconds;
     return UtilBigInteger::BigIntegerDivideByFloat(factory->GetWorkerCapacity(), trip) * record->m_workerCount;
 }
 
@@ -75,7 +76,7 @@ BigInteger GameSystemInGame::GetMapProductPerSecond(int mapIndex) const
     const BigInteger slowest = std::min({GetTransportProductPerSecond(mapIndex), GetFactoryProductPerSecond(mapIndex),
                                          GetTotalSheepfoldProductPerSecond(mapIndex)});
     // Unlike in a sale, the doubles are added to a farm's plain 1.
-    const GameSystemData& data = Game::Data();
+    const GameSystemDataItems& data = Game::Items();
     const int multiplier =
         data.GetResetEffect() + (data.CheckADBoostActive() ? 2 : 0) + (data.CheckUnlimitedDubleActive() ? 2 : 0);
     return (slowest.IsZero() ? BigInteger(1) : slowest) * multiplier;
@@ -83,7 +84,7 @@ BigInteger GameSystemInGame::GetMapProductPerSecond(int mapIndex) const
 
 BigInteger GameSystemInGame::FactoryEarnGold(const BigInteger& gold)
 {
-    const BigInteger credited = UtilBigInteger::BigIntegerMultiplyByFloat(gold, Game::Data().GetTotalEffectMultiply());
-    Game::Data().AddGold(credited);
+    const BigInteger credited = UtilBigInteger::BigIntegerMultiplyByFloat(gold, Game::Items().GetTotalEffectMultiply());
+    Game::Wallet().AddGold(credited);
     return credited;
 }

@@ -1,14 +1,16 @@
 #include "ui/collection/UICollectionArt.h"
 
+#include "data/ManagerData.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Attributes.h"
 #include "game/contents/ContentCollection.h"
 #include "game/contents/ContentStory.h"
 #include "game/systems/GameSystemContents.h"
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataProgress.h"
 #include "game/systems/GameSystemNotice.h"
 #include "shell/resources/ResourceLoader.h"
 #include "shell/screens/ManagerUI.h"
+#include "shell/translation/ManagerTranslate.h"
 #include "ui/collection/UICollectionArtSheep.h"
 #include "ui/shop/UIShopItem.h"
 #include "ui/story/UIDialogue.h"
@@ -53,7 +55,7 @@ bool IsUncovered(int artIndex)
 {
     const TableStoryOldman* chapter = Story().GetOldmanByArtIndex(artIndex);
     return chapter && chapter->index < Game::Save().UserData().m_currentStoryOldmanIndex &&
-           Game::Data().GetSaveArt(artIndex)->isGet && !HasEveryoneLeft();
+           Game::Progress().GetSaveArt(artIndex)->isGet && !HasEveryoneLeft();
 }
 
 template <class Card>
@@ -107,8 +109,15 @@ void GalleryVisitor::Initialize(bool isOldman)
 {
     m_isOldman = isOldman;
     BindButton(m_button, {this, &GalleryVisitor::OnClick});
+    FollowLanguage({this, &GalleryVisitor::RestartMessage});
+}
+
+void GalleryVisitor::RestartMessage()
+{
+    m_message.Stop();
+    m_objMessage->SetActive(false);
     if (GetState() == PROGRESS)
-        StartRoutine(ShowMessage());
+        ReplaceRoutine(m_message, ShowMessage());
 }
 
 STORY_STATE GalleryVisitor::GetState() const
@@ -136,7 +145,7 @@ void GalleryVisitor::OnClick()
 Routine GalleryVisitor::ShowMessage()
 {
     co_await Seconds(Random::Range(EarliestMessageSeconds, LatestMessageSeconds));
-    SetTextKey(m_textMessage, DrawMessageKey());
+    m_textMessage->SetText(Translate(DrawMessageKey()));
     m_objMessage->SetActive(true);
 }
 
@@ -154,8 +163,9 @@ std::string_view GalleryVisitor::DrawMessageKey() const
 void UICollectionArt::Configure(const Attributes& attributes)
 {
     attributes.Read("ttt", m_switches.ttt);
-    attributes.ReadChoice("tste", m_switches.tste,
-                          {{"CLOSE", CLOSE}, {"OPEN", OPEN}, {"PROGRESS", PROGRESS}, {"SUCCESS", SUCCESS}, {"COMPLETE", COMPLETE}});
+    attributes.ReadChoice(
+        "tste", m_switches.tste,
+        {{"CLOSE", CLOSE}, {"OPEN", OPEN}, {"PROGRESS", PROGRESS}, {"SUCCESS", SUCCESS}, {"COMPLETE", COMPLETE}});
     attributes.Read("add", m_switches.add);
     attributes.Read("addArt", m_switches.addArt);
     attributes.Read("indexss", m_switches.indexss);
@@ -168,7 +178,7 @@ void UICollectionArt::OnStart()
     if (const TableStoryGirl* chapter = Story().GetCurrntGirlTable(); chapter && m_switches.add)
         Story().CatchSheep(chapter->sheep_index);
     if (m_switches.addArt)
-        Game::Data().AddArt(m_switches.indexss);
+        Game::Progress().AddArt(m_switches.indexss);
 }
 
 void UICollectionArt::OnCreate()
@@ -186,7 +196,8 @@ void UICollectionArt::OnCreate()
 void UICollectionArt::ChangeOldmanStoryState()
 {
     m_oldman->RefreshMarks();
-    FillCells<UICollectionArtItem>(m_transRootArt, "UI/UICollectionArtItem", Game::Tables().ItemInfo().GetTableItemArts());
+    FillCells<UICollectionArtItem>(m_transRootArt, "UI/UICollectionArtItem",
+                                   Game::Tables().ItemInfo().GetTableItemArts());
 }
 
 void UICollectionArt::ChangeGirlStoryState()

@@ -1,8 +1,10 @@
 #include "ui/collection/UICollectionProduct.h"
 
+#include "data/ManagerData.h"
+#include "data/tables/DataGroupContents.h"
+#include "data/tables/DataGroupItem.h"
 #include "game/contents/ContentCollection.h"
 #include "game/systems/GameSystemContents.h"
-#include "game/systems/GameSystemData.h"
 #include "game/systems/GameSystemNotice.h"
 #include "shell/resources/ResourceLoader.h"
 #include "shell/services/AnalyticsManager.h"
@@ -107,7 +109,9 @@ void UICollectProductItem::SetProducts()
 
 void UICollectProductItem::SetButtonObject()
 {
-    const auto isShown = [this](auto state) { return !m_isPlayingUnlockEffect && m_saveCollectProduct->state == state; };
+    const auto isShown = [this](auto state) {
+        return !m_isPlayingUnlockEffect && m_saveCollectProduct->state == state;
+    };
     m_objLock->SetActive(isShown(LOCK));
     m_objEnableUnlock->SetActive(isShown(ENABLE_UNLOCK));
     m_objUnlock->SetActive(isShown(OPEN));

@@ -2,7 +2,7 @@
 
 #include "game/contents/ContentSkin.h"
 #include "game/systems/GameSystemContents.h"
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataWallet.h"
 #include "game/systems/GameSystemNotice.h"
 #include "shell/screens/ManagerUI.h"
 #include "shell/services/AnalyticsManager.h"
@@ -95,7 +95,8 @@ void UICollectionWarehouseItem::Refresh()
 
     m_countdown.Stop();
     m_gaugeTime->SetActive(skin->state != MAX);
-    m_gaugeTime->SetValue(skin->state == COMPLETE ? 1 : 0);
+    m_gaugeTime->ShowBar(skin->state == UPGREADE);
+    m_gaugeTime->SetValue(0);
     m_gaugeTime->SetLabel(FormatClock(TimeSpan::FromMinutes(level->Time)));
     if (skin->state == UPGREADE)
         m_countdown = StartRoutine(ChangeTime(level->Time));
@@ -135,7 +136,7 @@ void UICollectionWarehouseItem::OnChangeGem()
 {
     const int price = Skins().GetForceUpgradeCost(m_skinType);
     m_textGemCount->SetText(std::to_string(price));
-    m_btnGemComplete->SetInteractable(Game::Data().GetGem() >= price);
+    m_btnGemComplete->SetInteractable(Game::Wallet().GetGem() >= price);
 }
 
 /// Only shows the time: ContentSkin's timer ends the upgrade.

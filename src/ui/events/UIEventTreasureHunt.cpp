@@ -6,6 +6,7 @@
 #include "engine/base/Random.h"
 #include "game/contents/ContentGameEvent.h"
 #include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataWallet.h"
 #include "game/systems/GameSystemInGame.h"
 #include "shell/resources/ResourceLoader.h"
 #include "shell/services/AnalyticsManager.h"
@@ -46,7 +47,7 @@ void UIEventTreasureHunt::SetData(const TableRewardContents& reward)
     m_boost = nullptr;
     m_ticket = nullptr;
     if (m_type == TreasureHuntRewardType::Gold)
-        m_rewardGold = Game::Data().GetMapProductPerSecond() * m_count;
+        m_rewardGold = Game::Wallet().GetMapProductPerSecond() * m_count;
     else if (m_type == TreasureHuntRewardType::Boost)
         m_boost = Game::Tables().ItemInfo().GetItemBoostInfo(reward.reward_index);
     else if (m_type == TreasureHuntRewardType::TimeTicket)
@@ -68,8 +69,10 @@ void UIEventTreasureHunt::ShowReward()
     m_textRewardTitle->SetActive(!m_boost);
     if (m_boost) {
         m_rewardCell->ShowBoost(ResourceLoader::LoadIconItemBoost(m_boost->icon), m_boost->time, m_count);
+        m_rewardCell->HideSingleCount(m_count);
     } else if (m_ticket) {
         m_rewardCell->ShowTimeTicket(m_ticket->time, m_count);
+        m_rewardCell->HideSingleCount(m_count);
         m_textRewardTitle->SetText(Format("{0} {1}", FormatDuration(m_ticket->time), Translate("Normal11")));
     } else if (isPoints) {
         m_rewardCell->ShowProductionPoints(m_count);
@@ -94,8 +97,9 @@ void UIEventTreasureHunt::RewardResult(bool isMultiple)
 
 void UIEventTreasureHunt::StartEffectItems(int count)
 {
-    Swarm swarm{
-        .start = m_rewardCell->GetIconPosition(), .spread = ItemSpread, .onEnd = {this, &UIEventTreasureHunt::CloseSelf}};
+    Swarm swarm{.start = m_rewardCell->GetIconPosition(),
+                .spread = ItemSpread,
+                .onEnd = {this, &UIEventTreasureHunt::CloseSelf}};
     if (m_boost) {
         UIEffectWealth::ShowEffectItemBoost(m_boost->index, count, m_boost->icon, swarm);
         ReportItem(ITEM_TYPE::Boost, m_boost->index);

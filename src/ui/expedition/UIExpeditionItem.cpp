@@ -1,6 +1,6 @@
 #include "ui/expedition/UIExpeditionItem.h"
 
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataProgress.h"
 #include "shell/screens/Bindings.h"
 #include "shell/translation/ManagerTranslate.h"
 #include "ui/common/Durations.h"
@@ -74,7 +74,7 @@ void UIExpeditionItem::SetData(std::shared_ptr<DataSaveExpedition> record, Actio
 void UIExpeditionItem::SetItem()
 {
     const TableExpedition* table =
-        m_dataSaveExpedition ? Game::Data().GetDataTableExpedition(m_dataSaveExpedition->m_type) : nullptr;
+        m_dataSaveExpedition ? Game::Progress().GetDataTableExpedition(m_dataSaveExpedition->m_type) : nullptr;
     if (!table)
         return;
     const Look look = LookOf(m_dataSaveExpedition->m_state);
@@ -114,7 +114,9 @@ void UIExpeditionItem::SetTimer(int tripHours)
     m_timer->SetValue(0);
     m_timer->SetLabel(IsInHarbour(state) ? FormatClock(TimeSpan::FromHours(tripHours)) : "");
     m_countdown.Stop();
-    if (state == WAIT_OPEN || state == EXPEDITING)
+    const bool isCounting = state == WAIT_OPEN || state == EXPEDITING;
+    m_timer->ShowBar(isCounting);
+    if (isCounting)
         m_countdown = StartRoutine(CountDown());
 }
 

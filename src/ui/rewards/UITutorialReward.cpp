@@ -1,9 +1,10 @@
 #include "ui/rewards/UITutorialReward.h"
 
+#include "data/ManagerData.h"
 #include "game/Game.h"
 #include "game/contents/ContentDailyAd.h"
 #include "game/systems/GameSystemContents.h"
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataProgress.h"
 #include "game/systems/GameSystemNotice.h"
 #include "shell/sound/ManagerSound.h"
 #include "ui/common/UIEffectWealth.h"
@@ -16,6 +17,8 @@ namespace {
 
 constexpr int GemsPerIcon = 2;
 constexpr int MostIcons = 30;
+/// The gems rise only a little above their picture before they fly home.
+constexpr Spread GemSpread{-1, 1, 0, 0.75f};
 
 } // namespace
 
@@ -33,10 +36,10 @@ void UITutorialReward::OnClickOk()
     if (!IsOpen())
         return;
     PlayButtonSound();
-    Game::Data().SetNextTutorialState();
+    Game::Progress().SetNextTutorialState();
     UIEffectWealth::ShowGemEffect(m_rewardCount, {.count = std::min(m_rewardCount / GemsPerIcon, MostIcons),
                                                   .start = m_rectTransformGem->GetPosition(),
-                                                  .spread = Spread::Wide()});
+                                                  .spread = GemSpread});
     SendAlertEvent();
     CloseSelf();
 }

@@ -5,6 +5,7 @@
 #include "game/systems/GameSystemBoard.h"
 #include "game/systems/GameSystemContents.h"
 #include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataWallet.h"
 #include "shell/resources/ResourceLoader.h"
 #include "shell/screens/ManagerUI.h"
 #include "shell/sound/ManagerSound.h"
@@ -27,7 +28,7 @@ void UIResetComplete::Open()
 void UIResetComplete::Escape()
 {
     PlayButtonSound();
-    Game::Data().AllTransitionStorageGem(true);
+    Game::Wallet().AllTransitionStorageGem(true);
     CloseSelf();
     OpenUI<UICollectBadgeGetMedal>();
 }
@@ -40,7 +41,6 @@ void UICollectBadgeGetMedal::OnCreate()
     const int mapIndex = Game::Data().GetMapIndex();
     const int resetCount = Game::Data().GetResetCount();
     m_textLv->SetText(Format("Lv{0}", resetCount));
-    m_imgTheme->SetSprite(ResourceLoader::LoadSpriteBadgeTheme(mapIndex));
     m_imgMedal->SetSprite(ResourceLoader::LoadSpriteBadgeMedal(mapIndex, resetCount - 1));
     m_imgMedalStrap->SetSprite(ResourceLoader::LoadSpriteBadgeMedalStrap(mapIndex));
 }

@@ -3,7 +3,9 @@
 #include "data/tables/DataGroupContents.h"
 #include "engine/base/Time.h"
 #include "game/systems/GameSystemContents.h"
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataItems.h"
+#include "game/systems/GameSystemDataProgress.h"
+#include "game/systems/GameSystemDataWallet.h"
 #include "game/systems/GameSystemMaker.h"
 #include "game/systems/GameSystemNotice.h"
 #include "shell/screens/ManagerUI.h"
@@ -20,7 +22,8 @@ const std::string Close = "tap m_buttonClose\n";
 const std::string GoAway = "away 170\n wait 0.2\n back\n";
 
 const std::string CatchAngel = "event AngelSheep\n wait 3\n catch AngelSheep\n";
-const std::string CatchMole = "event Mole\n tap m_buttonEventMole\n wait 2\n catch m_buttonMole\n until UIEventMole 1\n";
+const std::string CatchMole =
+    "event Mole\n tap m_buttonEventMole\n wait 2\n catch m_buttonMole\n until UIEventMole 1\n";
 const std::string FindChest = "set user.m_dicOpenContent.EventTreasureHunt_First_Complete false\n event TreasureHunt\n"
                               "tap m_buttonOk\n tap m_eventTrigger\n until UIEventTreasureHunt 1\n";
 const std::string GreetMusician = "event Musician\n catch m_buttonMusician 5\n until UIEventMusician 1\n";
@@ -92,19 +95,19 @@ protected:
     {
         Play(script);
         Wait(0.1);
-        return Game::Data().GetStorageGold();
+        return Game::Wallet().GetStorageGold();
     }
 
     static BigInteger SingleReward(EventContentType type)
     {
-        return Game::Data().GetMapProductPerSecond() * ContentGameEvent::GetEventInfo(type).standard_multiply;
+        return Game::Wallet().GetMapProductPerSecond() * ContentGameEvent::GetEventInfo(type).standard_multiply;
     }
 };
 
 TEST_F(EventTest, TheAngelPaysOnceOrTheMultipleOnHerButton)
 {
     const BigInteger single = SingleReward(EventContentType::EventAngelSheep);
-    const int counted = Game::Data().GetQuestValue(QuestType::Play_EventAngelSheep);
+    const int counted = Game::Progress().GetQuestValue(QuestType::Play_EventAngelSheep);
     EXPECT_EQ(GoldPaidBy(CatchAngel + "back\n back\n"), single);
     Play("event over\n" + CatchAngel + "wait 0.5");
 
@@ -112,9 +115,10 @@ TEST_F(EventTest, TheAngelPaysOnceOrTheMultipleOnHerButton)
     while (multiple < 10 && !Sight::Shows(fmt::format("Get {}00%", multiple)))
         ++multiple;
     Tap("m_buttonAD");
-    Until("the ad has paid", [] { return Game::Data().GetStorageGold() > 0; }, 10);
-    EXPECT_EQ(Game::Data().GetStorageGold(), single * multiple);
-    EXPECT_EQ(Game::Data().GetQuestValue(QuestType::Play_EventAngelSheep), counted + 3);
+    Until(
+        "the ad has paid", [] { return Game::Wallet().GetStorageGold() > 0; }, 10);
+    EXPECT_EQ(Game::Wallet().GetStorageGold(), single * multiple);
+    EXPECT_EQ(Game::Progress().GetQuestValue(QuestType::Play_EventAngelSheep), counted + 3);
 }
 
 TEST_F(EventTest, AnAdClosedEarlyOrMissingLeavesTheSingleRewardToTheBackKey)
@@ -129,7 +133,7 @@ TEST_F(EventTest, AnAdRewardThatArrivesAfterClosingPaysNothingMore)
     auto* adButton = OpenUI<UIEventMole>()->GetNode()->GetComponentInChildren<RewardedAdButton>();
     Tap("m_buttonClose");
     adButton->OnRewarded.Send();
-    EXPECT_EQ(Game::Data().GetStorageGold(), SingleReward(EventContentType::EventMole));
+    EXPECT_EQ(Game::Wallet().GetStorageGold(), SingleReward(EventContentType::EventMole));
     EXPECT_EQ(Save().GetAccrueCount(AccrueCountType::ShowADReward), 0);
 }
 
@@ -143,7 +147,30 @@ TEST_F(EventTest, AChestsItemsAreMultipliedByTheAd)
     Wait(0.5);
     const int multiple = Sight::Shows("x2 Claim") ? 2 : 3;
     Play(WatchAd + "gone UIEventTreasureHunt 6");
-    EXPECT_EQ(Game::Data().GetItemBoost(126), 3 * multiple);
+    EXPECT_EQ(Game::Items().GetItemBoost(126), 3 * multiple);
+}
+
+TEST_F(EventTest, AChestsCountShowsOnlyForMoreThanOneItem)
+{
+    struct Case {
+        TreasureHuntRewardType type;
+        int index;
+        int count;
+        std::string shown;
+    };
+    for (const Case& c :
+         {Case{TreasureHuntRewardType::Boost, 126, 1, ""}, Case{TreasureHuntRewardType::Boost, 126, 3, "x3"},
+          Case{TreasureHuntRewardType::TimeTicket, 0, 1, ""}, Case{TreasureHuntRewardType::TimeTicket, 0, 2, "x2"}}) {
+        TableRewardContents reward;
+        reward.reward_type = static_cast<int>(c.type);
+        reward.reward_index = c.index;
+        reward.reward_count = c.count;
+        OpenUI<UIEventTreasureHunt>()->SetData(reward);
+        EXPECT_EQ(GetUI<UIEventTreasureHunt>()->GetNode()->Find("amount")->GetComponent<Text>()->GetText(), c.shown)
+            << c.count;
+        CloseUI<UIEventTreasureHunt>();
+        Wait(0.5);
+    }
 }
 
 TEST_F(EventTest, TheFeverSpeedsTheGameUpUntilTheSceneEnds)

@@ -1,8 +1,10 @@
 #include "game/contents/ContentCollection.h"
 #include "game/contents/ContentSkin.h"
 #include "game/systems/GameSystemContents.h"
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataItems.h"
+#include "game/systems/GameSystemDataProgress.h"
 #include "shell/screens/ManagerUI.h"
+#include "shell/translation/ManagerTranslate.h"
 #include "support/DownloadedTables.h"
 #include "support/GameFixture.h"
 #include "ui/collection/UICollectionArt.h"
@@ -65,7 +67,7 @@ TEST_F(CollectionBookTest, EachKindOfChestPaysOnceForASet)
         const auto owned = [&] {
             if (set == GemSet)
                 return User().m_gem;
-            return set == BoostSet ? Game::Data().GetItemBoost(reward) : Game::Data().GetItemTimeTicket(reward);
+            return set == BoostSet ? Game::Items().GetItemBoost(reward) : Game::Items().GetItemTimeTicket(reward);
         };
         const int before = owned();
         Tap(chest);
@@ -98,6 +100,22 @@ TEST_F(CollectionBookTest, ASkinIsUpgradedAndAnotherEquipped)
             back
             gone UISkinList 1
             see "LV6")");
+}
+
+TEST_F(CollectionBookTest, TheTimeBarShowsOnlyWhileAnUpgradeRuns)
+{
+    Skins().GetSkin(SKIN_TYPE::FOOD, 1);
+    User().m_productionPoint = 20;
+    TurnTo("Warehouse");
+    Node& gauge = *GetUI<UICollectionWarehouse>()->GetNode()->Find("m_gaugeTime");
+    const auto isBarDrawn = [&gauge] {
+        return gauge.GetComponent<Image>()->IsEnabled() || gauge.Find("fill")->IsActiveInHierarchy();
+    };
+    EXPECT_FALSE(isBarDrawn());
+    Play("see \"00:05:00\"\ntap m_btnUpgrade#0\nwait 1");
+    EXPECT_TRUE(isBarDrawn());
+    Play("clock 300\nuntil \"Done!\" 3");
+    EXPECT_FALSE(isBarDrawn());
 }
 
 TEST_F(CollectionBookTest, AFourthAdMustWaitAnHour)
@@ -142,7 +160,7 @@ TEST_F(CollectionBookTest, OnlyAPaintingWhoseChapterIsPastIsUncovered)
     tables.Write("Game/Contents/table_story_oldman", R"([{"index":0,"target":0},{"index":1,"target":2}])");
     Play("restart\nuntil UIGame\nwait 3");
     for (const int art : {0, 1, 2})
-        Game::Data().GetSaveArt(art)->isGet = true;
+        Game::Progress().GetSaveArt(art)->isGet = true;
     User().m_currentStoryOldmanIndex = 1;
     TurnTo("Art");
     Play("tap m_btnArt#1\ntap m_btnArt#2\ngone UICollectionArtDetail\ntap m_btnArt#0\nuntil UICollectionArtDetail 1");
@@ -159,9 +177,23 @@ TEST_F(CollectionBookTest, TheVisitorsGoOnWithTheirStories)
     Play("tap m_btnGirl\nuntil UIStoryGetQuest 1\nwait 1\nback\ntap m_btnOldMan\nuntil UIDialogue 1");
 }
 
+TEST_F(CollectionBookTest, AVisitorsBubbleStartsOverWhenTheLanguageChanges)
+{
+    User().m_currentStoryGirlState = STORY_STATE::PROGRESS;
+    TurnTo("Art");
+    const Node& bubble = *GetUI<UICollectionArt>()->GetNode()->Find("m_girl/m_objMessage");
+    Wait(3.1);
+    ASSERT_TRUE(bubble.IsActiveInHierarchy());
+    Managers::Translate()->ChangeLanguage(LANGUAGE_TYPE::DE);
+    Step();
+    EXPECT_FALSE(bubble.IsActiveInHierarchy());
+    Wait(3.1);
+    EXPECT_TRUE(bubble.IsActiveInHierarchy());
+}
+
 TEST_F(CollectionBookTest, OnceTheGirlsStoryIsOverTheGalleryIsEmptyAndCovered)
 {
-    Game::Data().GetSaveArt(0)->isGet = true;
+    Game::Progress().GetSaveArt(0)->isGet = true;
     User().m_currentStoryOldmanIndex = 2;
     User().m_currentStoryOldmanState = STORY_STATE::PROGRESS;
     User().m_currentStoryGirlState = STORY_STATE::COMPLETE;
