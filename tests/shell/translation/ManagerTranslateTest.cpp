@@ -12,9 +12,8 @@ class ManagerTranslateTest : public ServicesFixture {
 protected:
     ManagerTranslateTest()
     {
-        AddAsset(
-            "Data/Game/Contents/table_translate.json",
-            R"([{"item": "Count", "KR": "{1}의 {0}", "US": "{0} of {1}", "ID": "{0} dari {1}", "AR": "خَرُوفٌ 12"},
+        AddAsset("Data/Game/Contents/table_translate.json",
+                 R"([{"item": "Count", "KR": "{1}의 {0}", "US": "{0} of {1}", "ID": "{0} dari {1}", "AR": "خَرُوفٌ 12"},
                 {"item": "Saved", "US": "{0} min", "AR": "<color=#3E9A2B>{0} دقيقة</color> x{1}"}])");
     }
 
