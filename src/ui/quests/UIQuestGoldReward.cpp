@@ -34,7 +34,8 @@ void UIQuestGoldReward::SetRewardProduct()
 {
     const int product = Game::Contents().Quest().GetQuestGoldRewardCollectProduct().index;
     m_cellProduct->Show(ResourceLoader::LoadIconItemProduct(product), "x1");
-    Game::Contents().Collection().AddProduct(product, 1);
+    // Quietly: the product's set is checked when the player taps its chest.
+    Game::Data().AddProduct(product, 1);
 }
 
 void UIQuestGoldReward::SetRewardCurrency()

@@ -52,6 +52,17 @@ TEST_F(CollectionBookTest, ALockedTabOnlySaysWhenItOpens)
     Play("tap TapWarehouse\nuntil \"Opens with pen 30\" 1\ngone UICollectionWarehouse\nuntil UICollectionProduct 1");
 }
 
+TEST_F(CollectionBookTest, ASetCompletedQuietlyIsReadyOnceItsChestIsTapped)
+{
+    ContentCollection& collection = Game::Contents().Collection();
+    for (const int product : collection.GetTableCollectProduct(0)->GetProducts())
+        Game::Data().AddProduct(product, 1);
+    EXPECT_EQ(collection.GetSaveCollectProduct(0)->state, COLLECT_PRODUCT_REWARD_STATE::LOCK);
+    TurnTo("Product");
+    Tap("m_btnReward#0");
+    EXPECT_EQ(collection.GetSaveCollectProduct(0)->state, COLLECT_PRODUCT_REWARD_STATE::ENABLE_UNLOCK);
+}
+
 TEST_F(CollectionBookTest, EachKindOfChestPaysOnceForASet)
 {
     constexpr int GemSet = 0, BoostSet = 1, TicketSet = 2;

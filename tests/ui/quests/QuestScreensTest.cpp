@@ -60,6 +60,13 @@ using QuestScreensTest = GameFixture<Start::Midgame>;
 TEST_F(QuestScreensTest, TheGoldQuestPaysAProductAndGoldOrGems)
 {
     constexpr int Rounds = 3;
+    const auto countProducts = [this] {
+        int count = 0;
+        for (const auto& product : Save().UserData().m_listProduct)
+            count += product->count;
+        return count;
+    };
+    const int products = countProducts();
     for (int round = 0; round < Rounds; ++round) {
         Data().AddGold(Game::Contents().Quest().GetTargetQuestGold());
         Play("tap m_buttonQuestGold\nuntil UIQuestGoldReward");
@@ -68,7 +75,9 @@ TEST_F(QuestScreensTest, TheGoldQuestPaysAProductAndGoldOrGems)
         EXPECT_EQ(Data().GetStorageGold() + Data().GetStorageGem(), 0);
     }
     EXPECT_EQ(Game::Contents().Quest().GetQuestGoldCompletedCount(), Rounds);
-    EXPECT_EQ(Data().GetDataSaveAchievement(static_cast<int>(ACHIEVEMENT_TYPE::PRODUCT_GET))->currentCount, Rounds);
+    EXPECT_EQ(countProducts(), products + Rounds);
+    // The products arrive quietly: they count for no achievement, and a set they complete opens at a tap on its chest.
+    EXPECT_EQ(Data().GetDataSaveAchievement(static_cast<int>(ACHIEVEMENT_TYPE::PRODUCT_GET))->currentCount, 0);
 }
 
 TEST_F(QuestScreensTest, TheLastQuestLeadsToTheClosingPage)
