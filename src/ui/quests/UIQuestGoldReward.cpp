@@ -1,6 +1,5 @@
 #include "ui/quests/UIQuestGoldReward.h"
 
-#include "game/contents/ContentCollection.h"
 #include "game/contents/ContentQuest.h"
 #include "game/systems/GameSystemContents.h"
 #include "game/systems/GameSystemData.h"
