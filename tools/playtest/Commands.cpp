@@ -146,7 +146,11 @@ PLAYTEST_COMMAND(restart)
 
 PLAYTEST_COMMAND(kill)
 {
-    driver.Kill();
+    if (words.IsEmpty())
+        return driver.Kill();
+    if (const std::string at = words.Text(); at != "at")
+        throw PlaytestFailure("kill takes nothing, or \"at\" and a fault point, not \"{}\"", at);
+    driver.KillAt(words.Text());
 }
 
 PLAYTEST_COMMAND(get)

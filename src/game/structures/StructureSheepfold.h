@@ -30,6 +30,8 @@ struct TableSheepfoldUpgrade;
 class StructureSheepfold : public ObjectStructure {
 public:
     static constexpr int MaxSheepCount = 9;
+    /// The level from which a pen takes a sheepdog.
+    static constexpr int OpenSheepdogLevel = 5;
 
     NAMED_MEMBER_ENUM(FieldState, None, Close, Lock, Unlock, Cleaning, Open);
 
