@@ -251,10 +251,10 @@ void Driver::Quit()
     }
 }
 
-void Driver::Restart()
+void Driver::Restart(double clockSeconds)
 {
     Quit();
-    Kill();
+    Kill(clockSeconds);
 }
 
 void Driver::RestartWithoutScene()
@@ -263,8 +263,9 @@ void Driver::RestartWithoutScene()
     Launch(ApplicationOptions::NoScene);
 }
 
-void Driver::Kill()
+void Driver::Kill(double clockSeconds)
 {
+    MoveDeviceClock(clockSeconds);
     Launch(SceneType::Scene_Intro);
     Step();
 }

@@ -93,9 +93,10 @@ public:
     /// A clean quit; harmless when the game has quit already.
     void Quit();
     bool HasQuit() const { return m_hasQuit; }
-    /// Both start again at the logo, on the same data folder.
-    void Restart();
-    void Kill();
+    /// Both start again at the logo, on the same data folder, with the device's clock moved on (or back) this far
+    /// while the game was down.
+    void Restart(double clockSeconds = 0);
+    void Kill(double clockSeconds = 0);
     /// Quits cleanly, and starts again with no scene: the caller loads the first.
     void RestartWithoutScene();
     /// Kills the game, as Kill() does, when it next reaches the fault point of this name: the data folder is left as

@@ -4,7 +4,7 @@
 #include "game/contents/ContentAchievement.h"
 #include "game/contents/ContentGameEvent.h"
 #include "game/systems/GameSystemContents.h"
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataProgress.h"
 #include "game/systems/GameSystemNotice.h"
 #include "shell/resources/ResourceLoader.h"
 #include "shell/services/AnalyticsManager.h"
@@ -19,13 +19,6 @@ namespace {
 
 constexpr float SecondsForLateReward = 1;
 
-int GetFeverSeconds()
-{
-    const float research = Game::Data().GetResearchEffect(ResearchType::Increase_Speed_Up_Duration);
-    const int base = ContentGameEvent::GetEventInfo(EventContentType::EventMusician).standard_multiply;
-    return static_cast<int>((1 + research) * static_cast<float>(base));
-}
-
 } // namespace
 
 void UIEventMusician::OnCreate()
@@ -37,7 +30,7 @@ void UIEventMusician::OnCreate()
     m_adCountPanel->Initialize();
     ListenWhileActive(Game::Notice().NoticeEventContents, this, &UIEventMusician::EventContents);
 
-    m_textTimeValue->SetText(FormatShortClock(TimeSpan::FromSeconds(GetFeverSeconds())));
+    m_textTimeValue->SetText(FormatShortClock(TimeSpan::FromSeconds(ContentGameEvent::GetFeverSeconds())));
     const TableEventMusician* cast = Game::Contents().GameEvent().GetMusicianInfo();
     if (!cast)
         return;
@@ -72,11 +65,11 @@ void UIEventMusician::StartFeverMode()
         return;
     ContentGameEvent& events = Game::Contents().GameEvent();
     events.SetEventActiveState(EventContentType::EventMusician, true);
-    events.SetStampEventFeverTime(GetFeverSeconds());
+    events.SetStampEventFeverTime(ContentGameEvent::GetFeverSeconds());
     Game::Notice().NoticeEventContents.SendEventNotice(EventContentType::EventMusician, true, {true});
 
     m_adCountPanel->AddShowADCount();
-    Game::Data().AddQuestValue(QuestType::Play_EventMusician, 1);
+    Game::Progress().AddQuestValue(QuestType::Play_EventMusician, 1);
     Game::Contents().Achievement().AddAchievement(ACHIEVEMENT_TYPE::PROGRESS_EVENT, 1);
     AnalyticsManager::Instance()->ShowAds(ADS_CATEGORY::Event, ADS_PLACE::MusicPerformance);
     AnalyticsManager::Instance()->EventState(EVENT_CATEGORY::MusicPerformance, EVENT_RESULT::Complete);

@@ -137,6 +137,17 @@ TEST_F(DataGroupSaveTest, BoostsOfOneKindRunEndToEndAndRestartOnceEnded)
     EXPECT_EQ(SecondsLeft(Save().GetUsedItemBoost(item.MultiplyType())), item.time * 60);
 }
 
+TEST_F(DataGroupSaveTest, TheSaveKeepsTheLatestTimeSeenAndTheNextRunTrustsIt)
+{
+    Data().DataSaveAll();
+    m_now = m_now.AddDays(-1);
+    DateTime::ForgetSeenTimes();
+    Restart();
+    EXPECT_EQ(Save().UserData().m_latestSeenTime, m_now.AddDays(1));
+    // It runs on from there at the pace of the frames that loading took.
+    EXPECT_NEAR((DateTime::Now() - m_now.AddDays(1)).TotalSeconds(), 0, 1);
+}
+
 TEST_F(DataGroupSaveTest, TheAdBoostIsCappedAtADayAndAClockTurnedBackAddsNothing)
 {
     const auto boost = Save().GetAdBoostInfo(0);

@@ -1,7 +1,8 @@
 #include "game/contents/ContentCollection.h"
 #include "game/contents/ContentSkin.h"
 #include "game/systems/GameSystemContents.h"
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataItems.h"
+#include "game/systems/GameSystemDataProgress.h"
 #include "shell/screens/ManagerUI.h"
 #include "shell/translation/ManagerTranslate.h"
 #include "support/DownloadedTables.h"
@@ -56,7 +57,7 @@ TEST_F(CollectionBookTest, ASetCompletedQuietlyIsReadyOnceItsChestIsTapped)
 {
     ContentCollection& collection = Game::Contents().Collection();
     for (const int product : collection.GetTableCollectProduct(0)->GetProducts())
-        Game::Data().AddProduct(product, 1);
+        Game::Progress().AddProduct(product, 1);
     EXPECT_EQ(collection.GetSaveCollectProduct(0)->state, COLLECT_PRODUCT_REWARD_STATE::LOCK);
     TurnTo("Product");
     Tap("m_btnReward#0");
@@ -77,7 +78,7 @@ TEST_F(CollectionBookTest, EachKindOfChestPaysOnceForASet)
         const auto owned = [&] {
             if (set == GemSet)
                 return User().m_gem;
-            return set == BoostSet ? Game::Data().GetItemBoost(reward) : Game::Data().GetItemTimeTicket(reward);
+            return set == BoostSet ? Game::Items().GetItemBoost(reward) : Game::Items().GetItemTimeTicket(reward);
         };
         const int before = owned();
         Tap(chest);
@@ -170,7 +171,7 @@ TEST_F(CollectionBookTest, OnlyAPaintingWhoseChapterIsPastIsUncovered)
     tables.Write("Game/Contents/table_story_oldman", R"([{"index":0,"target":0},{"index":1,"target":2}])");
     Play("restart\nuntil UIGame\nwait 3");
     for (const int art : {0, 1, 2})
-        Game::Data().GetSaveArt(art)->isGet = true;
+        Game::Progress().GetSaveArt(art)->isGet = true;
     User().m_currentStoryOldmanIndex = 1;
     TurnTo("Art");
     Play("tap m_btnArt#1\ntap m_btnArt#2\ngone UICollectionArtDetail\ntap m_btnArt#0\nuntil UICollectionArtDetail 1");
@@ -203,7 +204,7 @@ TEST_F(CollectionBookTest, AVisitorsBubbleStartsOverWhenTheLanguageChanges)
 
 TEST_F(CollectionBookTest, OnceTheGirlsStoryIsOverTheGalleryIsEmptyAndCovered)
 {
-    Game::Data().GetSaveArt(0)->isGet = true;
+    Game::Progress().GetSaveArt(0)->isGet = true;
     User().m_currentStoryOldmanIndex = 2;
     User().m_currentStoryOldmanState = STORY_STATE::PROGRESS;
     User().m_currentStoryGirlState = STORY_STATE::COMPLETE;
