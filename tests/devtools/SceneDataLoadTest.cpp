@@ -1,9 +1,9 @@
 #include "devtools/SceneDataLoad.h"
 
+#include "core/UtilJson.h"
 #include "data/ManagerData.h"
 #include "data/tables/DataGroupItem.h"
 #include "engine/base/BuildInfo.h"
-#include "core/UtilJson.h"
 #include "platform/Files.h"
 #include "support/GameFixture.h"
 #include "support/LoopbackServer.h"
