@@ -3,6 +3,7 @@
 #include "data/tables/DataGroupContents.h"
 #include "data/tables/DataGroupFactory.h"
 #include "data/tables/DataGroupSheepfold.h"
+#include "engine/Engine.h"
 #include "game/contents/ContentAchievement.h"
 #include "game/contents/ContentOfflineReward.h"
 #include "game/contents/ContentQuest.h"
@@ -13,6 +14,7 @@
 #include "game/systems/GameSystemDataWallet.h"
 #include "game/systems/GameSystemMaker.h"
 #include "game/systems/GameSystemNotice.h"
+#include "game/units/events/ArtistNormal.h"
 #include "shell/sound/ManagerSound.h"
 #include "shell/sound/SoundPlayer.h"
 #include "support/GameFixture.h"
@@ -133,6 +135,21 @@ TEST_F(QuestScreensTest, AnAchievementPaysEachStepAndCarriesTheSurplusOver)
 }
 
 using ArtQuestTest = GameFixture<Start::Full>;
+
+TEST_F(ArtQuestTest, AnArtistSetToWorkCatchesTheFeverBeforeHePaces)
+{
+    constexpr int LastPen = GameSystemData::MaxSheepfold - 1;
+    Game::Notice().NoticeChangeSheepfold.SendEventNotice(LastPen, Game::Maker().GetSheepfold(LastPen),
+                                                         EventSheepfoldState::Open);
+    Wait(1);
+    auto* artist = Engine::Get().Root().GetComponentInChildren<ArtistNormal>();
+    ASSERT_TRUE(artist);
+    artist->EventState(EventUnitState::Active);
+    const Animator& animator = *artist->GetNode()->GetComponentInChildren<Animator>();
+    EXPECT_TRUE(animator.IsPlaying("IdleToFever"));
+    Wait(1);
+    EXPECT_TRUE(animator.IsPlaying("Move_Fever"));
+}
 
 TEST_F(ArtQuestTest, TheArtistAsksLeavesAndPaysWithThePainting)
 {
