@@ -154,6 +154,24 @@ TEST_F(CollectionBookTest, FinishingNowCostsFiveGemsAMinuteAndAnAdHalfAnHour)
     Play("until \"00:29:5\" 1\nsee \"146\"\ngone \"-30 min\"");
 }
 
+TEST_F(CollectionBookTest, AnUpgradeIsPaidForAndCollectedOnceHoweverOftenItIsAsked)
+{
+    const auto food = StartLongUpgrade();
+    Wait(0.5);
+    ASSERT_EQ(food->state, SKIN_STATE::UPGREADE);
+    const int level = food->lv;
+    User().m_gem = 2000;
+    const int gems = User().m_gem;
+    const int cost = Skins().GetForceUpgradeCost(SKIN_TYPE::FOOD);
+    // A second tap before the next tick of the skin's timer must not pay again.
+    Skins().ForceUpgradeComplete(SKIN_TYPE::FOOD);
+    Skins().ForceUpgradeComplete(SKIN_TYPE::FOOD);
+    EXPECT_EQ(User().m_gem, gems - cost);
+    Skins().CompleteUpgradeSkin(SKIN_TYPE::FOOD);
+    Skins().CompleteUpgradeSkin(SKIN_TYPE::FOOD);
+    EXPECT_EQ(food->lv, level + 1);
+}
+
 TEST_F(CollectionBookTest, FinishingAfterTheEndTimeCostsOneGem)
 {
     const auto food = StartLongUpgrade();
