@@ -44,10 +44,12 @@ void DropIf(SaveRepair& repair, const std::string& path, RecordList<Record>& rec
 template <class Record, class HasRow>
 void KeepOnePerRow(SaveRepair& repair, const std::string& path, RecordList<Record>& records, HasRow hasRow)
 {
-    DropIf(repair, path, records, [&](const Record& record) { return !hasRow(record.index); }, "without a table row");
+    DropIf(
+        repair, path, records, [&](const Record& record) { return !hasRow(record.index); }, "without a table row");
     std::set<int> seen;
-    DropIf(repair, path, records, [&](const Record& record) { return !seen.insert(record.index).second; },
-           "for an index listed before");
+    DropIf(
+        repair, path, records, [&](const Record& record) { return !seen.insert(record.index).second; },
+        "for an index listed before");
 }
 
 void RepairSkins(SaveRepair& repair, const DataGroupContents& contents, DataSaveUserInfo& user)
@@ -124,8 +126,10 @@ void KeepAtMost(SaveRepair& repair, const std::string& path, RecordList<Record>&
 
 void RepairUser(SaveRepair& repair, DataSaveUserInfo& user)
 {
-    for (auto [name, balance] : {std::pair{"m_gem", &user.m_gem}, {"m_storageGem", &user.m_storageGem},
-                                 {"m_gemPieces", &user.m_gemPieces}, {"m_productionPoint", &user.m_productionPoint},
+    for (auto [name, balance] : {std::pair{"m_gem", &user.m_gem},
+                                 {"m_storageGem", &user.m_storageGem},
+                                 {"m_gemPieces", &user.m_gemPieces},
+                                 {"m_productionPoint", &user.m_productionPoint},
                                  {"m_storageProductionPoint", &user.m_storageProductionPoint}})
         AtLeastZero(repair, fmt::format("user.{}", name), *balance);
     for (auto [name, items] : {std::pair{"m_dicItemBoost", &user.m_dicItemBoost},
@@ -200,6 +204,27 @@ void RepairFarmStructure(SaveRepair& repair, int mapIndex, DataSaveMap& farm, in
     }
 }
 
+void RepairResearch(SaveRepair& repair, const DataGroupContents& contents, int mapIndex, DataSaveMap& farm)
+{
+    const std::string path = fmt::format("map.{}", mapIndex);
+    Clamp(repair, path + ".m_researchIndex", farm.m_researchIndex, 0, contents.GetResearchOrderTotalCount());
+    std::vector<ResearchType> unknown;
+    for (auto& [type, research] : farm.m_dicResearchInfo) {
+        const TableResearch* row = contents.GetTableResearchInfo(type);
+        if (!row || !research) {
+            unknown.push_back(type);
+            continue;
+        }
+        Clamp(repair, fmt::format("{}.m_dicResearchInfo.{}.m_level", path, EnumName(type)), research->m_level, 0,
+              static_cast<int>(row->listLevel.size()));
+    }
+    for (const ResearchType type : unknown) {
+        repair.Note("{}.m_dicResearchInfo had {}, which the research table does not have; it was dropped", path,
+                    EnumName(type));
+        farm.m_dicResearchInfo.Remove(type);
+    }
+}
+
 void RepairCollectionStructure(SaveRepair& repair, int mapIndex, DataSaveCollect& collection)
 {
     const std::string path = fmt::format("collect.{}", mapIndex);
@@ -221,7 +246,8 @@ void RepairCollectionStructure(SaveRepair& repair, int mapIndex, DataSaveCollect
             repair.Note("{}.m_seedIndex held {}, which is no seed place; now none", sheepPath, sheep.m_seedIndex);
             sheep.m_seedIndex = -1;
         }
-        for (auto [name, count] : {std::pair{"m_exp", &sheep.m_exp}, {"m_storageAffection", &sheep.m_storageAffection},
+        for (auto [name, count] : {std::pair{"m_exp", &sheep.m_exp},
+                                   {"m_storageAffection", &sheep.m_storageAffection},
                                    {"m_transferAffection", &sheep.m_transferAffection}})
             AtLeastZero(repair, fmt::format("{}.{}", sheepPath, name), *count);
     }
@@ -235,8 +261,9 @@ template <class Unit, class KindOf, class SkillOf>
 void RepairUnits(SaveRepair& repair, const DataGroupUnitAbility& abilities, const std::string& path,
                  RecordList<Unit>& units, KindOf kindOf, SkillOf skillOf)
 {
-    DropIf(repair, path, units, [&](const Unit& unit) { return !kindOf(unit) || !skillOf(unit); },
-           "whose kind or skill has no table row");
+    DropIf(
+        repair, path, units, [&](const Unit& unit) { return !kindOf(unit) || !skillOf(unit); },
+        "whose kind or skill has no table row");
     for (int position = 0; position < std::ssize(units); ++position) {
         Unit& unit = *units[position];
         Unit fromTables = unit;
@@ -252,8 +279,9 @@ void RepairUnits(SaveRepair& repair, const DataGroupUnitAbility& abilities, cons
         unit = std::move(fromTables);
     }
     std::set<std::uint32_t> ids;
-    DropIf(repair, path, units, [&](const Unit& unit) { return !ids.insert(unit.m_id).second; },
-           "with an id that another unit has");
+    DropIf(
+        repair, path, units, [&](const Unit& unit) { return !ids.insert(unit.m_id).second; },
+        "with an id that another unit has");
 }
 
 } // namespace
@@ -328,13 +356,16 @@ void DataGroupSave::RepairAgainstTables()
     int resetCounts = 1;
     while (m_manager.SheepfoldInfo().GetSheepfoldResetInfo(resetCounts))
         ++resetCounts;
-    for (auto& [mapIndex, farm] : m_global.map)
+    for (auto& [mapIndex, farm] : m_global.map) {
         RepairFarmStructure(repair, mapIndex, *farm, resetCounts);
+        RepairResearch(repair, m_manager.ContentsInfo(), mapIndex, *farm);
+    }
     for (auto& [mapIndex, collection] : m_global.collect)
         RepairCollectionStructure(repair, mapIndex, *collection);
 
     if (const int farm = GetCurrentMapIndex(); !m_manager.MapInfo().GetMapCostInfo(farm)) {
-        repair.Note("user.m_selectedMapIndex named farm {}, which the map table does not have; now the first farm", farm);
+        repair.Note("user.m_selectedMapIndex named farm {}, which the map table does not have; now the first farm",
+                    farm);
         SetCurrentMap(0);
     }
     for (const std::string& mend : repair.Mends())

@@ -95,7 +95,7 @@ private:
     }
 
     template <class Container>
-        requires requires { typename Container::KeyType; }
+    requires requires { typename Container::KeyType; }
     void Mend(const std::string& path, Container& dictionary, const Container&)
     {
         using Key = typename Container::KeyType;

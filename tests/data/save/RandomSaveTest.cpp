@@ -6,23 +6,23 @@
 #include "playtest/Driver.h"
 #include "playtest/Sight.h"
 #include "shell/scenes/ManagerScene.h"
+#include "support/SaveFixtures.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
 
 namespace {
 
-constexpr unsigned Seeds = 24;
+constexpr unsigned Seeds = 40;
 
 /// Writes both groups where the game looks for them, as if another program had saved them.
-void StoreRandomSave(const std::filesystem::path& folder, unsigned seed)
+void StoreSave(const std::filesystem::path& folder, const Bytes& global, const Bytes& local)
 {
-    RandomSave random(seed);
     std::string error;
     const std::unique_ptr<SqlitePreferences> store = SqlitePreferences::Open(folder, error);
     ASSERT_TRUE(store) << error;
-    store->SetString(UtilSaveLoad::GetSaveKey(GlobalSaveGroup::Key), UtilSaveLoad::ToBase64(random.Global().Encode()));
-    store->SetString(UtilSaveLoad::GetSaveKey(LocalSaveGroup::Key), UtilSaveLoad::ToBase64(random.Local().Encode()));
+    store->SetString(UtilSaveLoad::GetSaveKey(GlobalSaveGroup::Key), UtilSaveLoad::ToBase64(global));
+    store->SetString(UtilSaveLoad::GetSaveKey(LocalSaveGroup::Key), UtilSaveLoad::ToBase64(local));
     ASSERT_TRUE(store->Flush());
 }
 
@@ -36,13 +36,11 @@ void PlayIntoTheFarm(Driver& driver)
     driver.Until("Scene_Game");
 }
 
-class RandomSaveTest : public testing::TestWithParam<unsigned> {};
-
-TEST_P(RandomSaveTest, ReachesTheFarmPlaysAMinuteAndSavesAgain)
+/// Starts the game on a stored save, plays a minute on the farm and quits. The game must log no error, and what it
+/// saved must read back. Returns the warnings.
+std::vector<std::string> PlayAMinuteOn(const std::filesystem::path& folder, unsigned seed)
 {
-    const TempFolder folder;
-    StoreRandomSave(folder.Path(), GetParam());
-    Driver driver({.dataFolder = folder.Path(), .seed = GetParam()});
+    Driver driver({.dataFolder = folder, .seed = seed});
     std::vector<std::string> warnings;
     Log::Listener driverListener = Log::SetListener([&](Log::Level level, std::string_view message) {
         if (level == Log::Level::Warning)
@@ -58,10 +56,27 @@ TEST_P(RandomSaveTest, ReachesTheFarmPlaysAMinuteAndSavesAgain)
     std::string error;
     const std::optional<Bytes> stored =
         UtilSaveLoad::FromBase64(Platform::GetPreferences().GetString(UtilSaveLoad::GetSaveKey(GlobalSaveGroup::Key)));
-    ASSERT_TRUE(stored);
-    EXPECT_TRUE(GlobalSaveGroup::Decode(*stored, error)) << error;
+    EXPECT_TRUE(stored && GlobalSaveGroup::Decode(*stored, error)) << error;
+    return warnings;
+}
+
+class RandomSaveTest : public testing::TestWithParam<unsigned> {};
+
+TEST_P(RandomSaveTest, ReachesTheFarmPlaysAMinuteAndSavesAgain)
+{
+    const TempFolder folder;
+    RandomSave random(GetParam());
+    StoreSave(folder.Path(), random.Global().Encode(), random.Local().Encode());
     // Every save this wild needs mending somewhere, and each mend is told.
-    EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr("repaired")));
+    EXPECT_THAT(PlayAMinuteOn(folder.Path(), GetParam()), testing::Contains(testing::HasSubstr("repaired")));
+}
+
+TEST(RandomSave, TheIndependentSerialisersSaveReachesTheFarm)
+{
+    const TempFolder folder;
+    StoreSave(folder.Path(), SaveFixtureStream("save-global"), SaveFixtureStream("save-local"));
+    EXPECT_THAT(PlayAMinuteOn(folder.Path(), 1),
+                testing::Contains(testing::HasSubstr("map.1.m_index held 2831, where its place in the save says 1")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomSaveTest, testing::Range(1u, Seeds + 1));
