@@ -20,7 +20,10 @@ def write_manifest(manifest, output, written):
     manifest.parent.mkdir(parents=True, exist_ok=True)
     manifest.write_text("\n".join(sorted(written)))
     files = (getattr(module, "__file__", None) for module in list(sys.modules.values()))
-    sources = [file.replace(" ", "\\ ") for file in files if file and Path(file).is_relative_to(CONTENT)]
+    read = [file for file in files if file and Path(file).is_relative_to(CONTENT)]
+    # A module names what else it reads, such as a header that the game shares with it, in READS.
+    read += [str(file) for module in list(sys.modules.values()) for file in getattr(module, "READS", ())]
+    sources = [file.replace(" ", "\\ ") for file in read]
     target = str(manifest).replace(" ", "\\ ")
     Path(f"{manifest}.d").write_text(f"{target}: {' '.join(sources)}\n")
 

@@ -1,6 +1,8 @@
 """Prices and outputs of pens, sheep, wastelands and the factory, worked out from the knobs in pace.py."""
 
 import math
+import re
+from pathlib import Path
 
 import pace
 from columns import along, neat, rising
@@ -30,10 +32,24 @@ FIRST_FACTORY_FLOW = 12
 #: Ships run this far ahead of the workers and then behind them, so that the two take turns as the bottleneck.
 SHIP_SWING, SHIP_SWING_LEVELS = 0.12, 45
 
-# What the game's own model of production takes as given.
-SHEARING_TIME = 1.2
-UNLOADING_TIME = 0.75
-ROUND_TRIP = 1.25
+#: The game's own statement of the production chain's times, which the units, the rates and the checks use too.
+PRODUCTION_MODEL = Path(__file__).resolve().parents[2] / "src/data/tables/ProductionModel.h"
+READS = [PRODUCTION_MODEL]
+
+
+def production_model():
+    lines = re.findall(r"inline constexpr float (\w+) = ([\d.]+)f;", PRODUCTION_MODEL.read_text())
+    if not lines:
+        raise SystemExit(f"{PRODUCTION_MODEL}: no times found; keep them as `inline constexpr float Name = 1.0f;`")
+    return {name: float(value) for name, value in lines}
+
+
+_MODEL = production_model()
+SHEARING_TIME = _MODEL["ShearingSeconds"]
+UNLOADING_TIME = _MODEL["UnloadingSeconds"]
+#: The way up to the last pen and back down, which goes faster.
+ROUND_TRIP = 1 + 1 / _MODEL["DeliverSpeedMultiply"]
+# Where the game's layout puts the pens, in units of the walk to the first.
 FIRST_PEN_DISTANCE, MEAN_PEN_DISTANCE = 2.8, 3.1
 
 

@@ -3,6 +3,24 @@
 A farm is played in thirty stages, one for each pen. In a stage the player buys the pen, fills it with sheep, and
 brings it and the factory to their par levels. That multiplies the income by INCOME_GROWTH, and costs STAGE_SECONDS of
 the income before. An absence of six hours pays about 10,800 such seconds.
+
+`build/playtest campaign` plays the five farms and checks the marks that these knobs must keep (docs/testing.md):
+1. each gold goal is 3 to 15 minutes of the income at its start, and no goal's reward completes the next one;
+2. the first ten dogs (100 × 2^n gold) and managers (100 × 3^n) of a farm cost 1 to 30 minutes of income;
+3. after ten minutes on a farm no two pens come within two minutes, and no pen waits less than the pen two before;
+4. the new player's pace: the second pen within 2 minutes, the fourth within 20, never a minute with nothing
+   affordable in the first half hour, the first farm's thirtieth pen in 3 to 7 days.
+CI fails on mark 4 only (`campaign_opening`, the first hour); the others are printed. Today's tables miss them:
+- Mark 2: a sheep's wool must last its whole cycle (about 8 s) for its rate not to truncate to 0, so after the
+  tutorial's second sheep the farm makes at least 2 gold a second, and the first manager's 100 gold and the first
+  bought dog's 200 are under a minute as soon as they can be bought. Later, the income grows by INCOME_GROWTH a pen
+  while a dog's price only doubles, so dogs soon cost seconds.
+- Mark 1: target_coef is a whole number of at least 2, and each visit begins with an absence worth 115 to 180 minutes
+  of income; that gold completes goals without the income growing, so the goal after them is at least half the
+  absence's gold, and later goals fall further behind whenever a visit adds less than target_coef to the income.
+- Mark 3: the absence's gold buys the next pen at the visit's first moment, sometimes two.
+Meeting them means a slower INCOME_GROWTH (about 2 to 2.5, between the dogs' and the managers' price growth) with
+stages that last about one visit each, and an income of under 2 gold a second while the factory reaches level 5.
 """
 
 #: What a stage costs, in seconds of the income before it, by pen. The main knob: it changes prices and no output.

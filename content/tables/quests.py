@@ -33,8 +33,11 @@ RESEARCH_TIERS = (
     {WOOL: 6, PEN_COST: 5, FACTORY_COST: 4, DOG_TIME: 4, IDLE_GOLD: 4},
 )
 
-FIRST_GOLD_TARGET, GOLD_TARGET_GROWTH = 5000, 5
-GOLD_QUEST_MINUTES, GOLD_QUEST_GEM_PERCENT = 2, 30
+#: The first goal is a few minutes of the income that the tutorial leaves; each goal is then GOLD_TARGET_GROWTH times
+#: the last, about what a pen adds to the income, so that goals keep up with the farm.
+FIRST_GOLD_TARGET, GOLD_TARGET_GROWTH = 1000, 4
+#: Minutes of income that a goal pays: less than the shortest goal, so that no reward completes the next one.
+GOLD_QUEST_MINUTES, GOLD_QUEST_GEM_PERCENT = 1, 30
 #: Gems: drawing weight.
 GOLD_QUEST_GEMS = {3: 50, 5: 30, 10: 15, 20: 4, 50: 1}
 
@@ -78,7 +81,7 @@ def gold_quests():
         for resets in range(len(pace.RESETS) + 1):
             yield {"map_index": farm, "map_reset": resets, "target_gold": FIRST_GOLD_TARGET,
                    "target_coef": GOLD_TARGET_GROWTH, "target_coef_multiple": 1 + resets,
-                   "reward_gold_time": GOLD_QUEST_MINUTES + resets, "reward_gem_rate": GOLD_QUEST_GEM_PERCENT}
+                   "reward_gold_time": GOLD_QUEST_MINUTES, "reward_gem_rate": GOLD_QUEST_GEM_PERCENT}
 
 
 def tables():

@@ -11,6 +11,7 @@
 #include "data/tables/DataGroupSheepdog.h"
 #include "data/tables/DataGroupSheepfold.h"
 #include "data/tables/DataGroupUnitAbility.h"
+#include "engine/base/FaultPoint.h"
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "platform/Platform.h"
@@ -115,7 +116,9 @@ void ManagerData::DataSaveAll()
         SaveDataInfo().SaveLocalData();
     else
         SaveDataInfo().SaveAll();
-    Platform::GetPreferences().Flush();
+    FaultPoint::Reach("save.before-flush");
+    m_isSaveStored = Platform::GetPreferences().Flush() && !m_hasLoadFailed;
+    FaultPoint::Reach("save.after-flush");
 }
 
 DataGroupSave& ManagerData::SaveDataInfo() const

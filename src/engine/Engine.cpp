@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/base/DateTime.h"
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
@@ -12,6 +13,8 @@ Engine::Engine(const EngineOptions& options)
 {
     s_current = this;
     Time::s_state = {.scale = 1};
+    // Real time starts again, and with it the device clock's guard: a new run trusts what its save has seen.
+    DateTime::ForgetSeenTimes();
 }
 
 Engine::~Engine()

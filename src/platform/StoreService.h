@@ -19,7 +19,8 @@ public:
     struct Listener {
         Callback<const ProductCollection&> initialized;
         Callback<StoreFailure> initializeFailed;
-        /// For a bought or restored product. The store counts it as delivered when this returns.
+        /// For a bought or restored product, and, right after `initialized`, for each purchase still pending. A
+        /// purchase stays pending, and comes again at every start, until the game confirms it.
         Callback<const Product&> processPurchase;
         Callback<const Product&, StoreFailure> purchaseFailed;
     };
@@ -32,4 +33,6 @@ public:
     virtual void InitiatePurchase(const std::string& id) = 0;
     /// Restored products arrive through the listener, before the answer.
     virtual void RestoreTransactions(Callback<bool> done) = 0;
+    /// The game has granted the purchase and saved the grant: the store hands it over no more.
+    virtual void ConfirmPendingPurchase(const Product& product) = 0;
 };

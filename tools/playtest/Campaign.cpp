@@ -4,19 +4,25 @@
 #include "data/save/DataGroupSave.h"
 #include "engine/base/Time.h"
 #include "game/Game.h"
+#include "game/contents/ContentOfflineReward.h"
+#include "game/contents/ContentQuest.h"
 #include "game/structures/SheepfoldFieldOpen.h"
 #include "game/structures/StructureFactory.h"
 #include "game/structures/StructureSheepfold.h"
 #include "game/structures/StructureWasteland.h"
 #include "game/structures/UpgradePlan.h"
+#include "game/systems/GameSystemContents.h"
 #include "game/systems/GameSystemData.h"
 #include "game/systems/GameSystemInGame.h"
 #include "game/systems/GameSystemMaker.h"
 #include "game/systems/GameSystemRoot.h"
 #include "game/systems/MoveCamera.h"
+#include "playtest/CampaignMarks.h"
 #include "playtest/Sight.h"
 #include "shell/scenes/ManagerScene.h"
 #include "shell/screens/ManagerUI.h"
+#include "ui/units/UIUnitManager.h"
+#include "ui/units/UIUnitSheepdog.h"
 
 #include <ostream>
 
@@ -34,6 +40,8 @@ constexpr double ThinkSeconds = 1;
 /// A purchase this close is waited for rather than put off by smaller ones.
 constexpr double SavingUpSeconds = 90;
 constexpr int PensAFarm = 30;
+/// A further manager is only a chance at a better one: the bot takes it when it costs at most this much income.
+constexpr double SpareManagerMinutes = 2;
 constexpr double GiveUpAfterDays = 120;
 
 /// What a new player is promised on the first farm.
@@ -64,7 +72,7 @@ std::string Clock(double seconds)
 class Campaign {
 public:
     Campaign(Driver& driver, const CampaignOptions& options, std::ostream& out)
-        : m_driver(driver), m_options(options), m_out(out)
+        : m_driver(driver), m_options(options), m_out(out), m_marks(out, options.failingMarks)
     {
     }
 
@@ -83,7 +91,10 @@ public:
                 break;
             }
         }
-        return m_faults;
+        m_marks.Summarise();
+        std::vector<std::string> faults = m_marks.Faults();
+        faults.insert(faults.end(), m_faults.begin(), m_faults.end());
+        return faults;
     }
 
 private:
@@ -107,19 +118,54 @@ private:
         Play(1);
         Tidy();
         m_lastPens = CountOpenPens();
+        m_marks.BeginFarm(m_farm, 0, m_played, Game::Data().GetMapProductPerSecond());
     }
 
     void Visit()
     {
+        // The absence's gold waits in its popup, which the first tidying takes.
+        const BigInteger absence = m_played > 0 ? Game::Contents().OfflineReward().GetOfflineGold() : BigInteger(0);
+        m_marks.BeginVisit(m_played, m_isFirstVisit ? BigInteger(0) : absence, Game::Data().GetMapProductPerSecond());
+        m_isFirstVisit = false;
         for (double spent = 0; spent < VisitSeconds && !IsDone(); spent += ThinkSeconds) {
             Tidy();
             bool couldAfford = false;
             while (Spend(couldAfford))
                 Tidy();
+            ClaimGoals();
             NoteWaiting(couldAfford);
             Play(ThinkSeconds);
             NotePens();
         }
+    }
+
+    /// Takes every gold goal that has been reached, as a player taps the top panel's button when it shows.
+    void ClaimGoals()
+    {
+        ContentQuest& quest = Game::Contents().Quest();
+        while (quest.GetQuestGoldCurrentSaveGold() >= quest.GetTargetQuestGold()) {
+            const BigInteger target = quest.GetTargetQuestGold();
+            const BigInteger reward = quest.GetQuestGoldRewardGold();
+            m_marks.NoteGoal(m_played, target, Game::Data().GetMapProductPerSecond());
+            if (!TapNamed("m_buttonQuestGold"))
+                throw PlaytestFailure("the gold goal is reached but its button cannot be tapped");
+            Play(0.5);
+            const BigInteger before = quest.GetQuestGoldCurrentSaveGold();
+            Tidy();
+            m_marks.NoteGoalReward(reward, before, quest.GetQuestGoldCurrentSaveGold(), quest.GetTargetQuestGold());
+        }
+    }
+
+    /// A real tap on a live button of that name on the interface, wherever it is.
+    bool TapNamed(std::string_view name)
+    {
+        for (const Sight::Tappable& button : Sight::Buttons()) {
+            if (button.isEnabled && PlainName(button.name) == name && button.node->GetLayer() == Layer::Interface) {
+                m_driver.TapAt(button.point);
+                return true;
+            }
+        }
+        return false;
     }
 
     void Play(double seconds)
@@ -152,16 +198,7 @@ private:
     {
         if (Managers::UI()->GetCountShowUI() <= 1)
             return false;
-        const std::vector<Sight::Tappable> buttons = Sight::Buttons();
-        for (const std::string_view name : OnwardButtons) {
-            for (const Sight::Tappable& button : buttons) {
-                if (button.isEnabled && PlainName(button.name) == name && button.node->GetLayer() == Layer::Interface) {
-                    m_driver.TapAt(button.point);
-                    return true;
-                }
-            }
-        }
-        return false;
+        return std::ranges::any_of(OnwardButtons, [this](std::string_view name) { return TapNamed(name); });
     }
 
     /// A real tap on one of the structure's own buttons, with the camera on it.
@@ -197,8 +234,17 @@ private:
             return true;
         }
         const BigInteger income = std::max(data.GetMapProductPerSecond(), BigInteger(1));
-        const bool isSavingUp =
-            next && next->cost - gold <= UtilBigInteger::BigIntegerMultiplyByFloat(income, SavingUpSeconds);
+        const BigInteger nearby = UtilBigInteger::BigIntegerMultiplyByFloat(income, SavingUpSeconds);
+        const bool isSavingUp = next && next->cost - gold <= nearby;
+        // A dog or a manager comes before the next level, and is saved up for as the next pen is.
+        std::optional<Choice> unit = NextUnit();
+        couldAfford = couldAfford || (unit && unit->cost <= gold);
+        if (unit && unit->cost <= gold && !isSavingUp) {
+            unit->buy();
+            return true;
+        }
+        if (unit && unit->cost - gold <= nearby)
+            return false;
         if (better && better->cost <= gold && !isSavingUp) {
             better->buy();
             return true;
@@ -237,6 +283,67 @@ private:
         if (node.GetName() == name)
             return true;
         return std::ranges::any_of(node.Children(), [name](const auto& child) { return HasActive(*child, name); });
+    }
+
+    /// A dog for a pen that takes one and has none, the factory's first manager, or a further manager while it is
+    /// cheap.
+    std::optional<Choice> NextUnit()
+    {
+        GameSystemData& data = Game::Data();
+        const int farm = data.GetMapIndex();
+        for (StructureSheepfold* pen : Game::Maker().GetTotalListSheepfold()) {
+            if (pen->isOpen() && pen->GetCurrentLevel() >= StructureSheepfold::OpenSheepdogLevel &&
+                !Game::Save().GetEquipSheepdogData(farm, pen->GetData()->m_index) &&
+                !Game::Save().CheckUnitSheepdogMax(farm))
+                return Choice{data.GetSheepdogCost(), [this, pen] { BuySheepdog(*pen); }};
+        }
+        StructureFactory* factory = Game::Maker().GetFactory();
+        if (!factory || factory->GetCurrentLevel() < StructureFactory::OpenManagerLevel ||
+            Game::Save().CheckUnitManagerMax(farm))
+            return std::nullopt;
+        const BigInteger cost = data.GetManagerCost();
+        const BigInteger income = data.GetMapProductPerSecond();
+        if (data.GetEquipManagerData() &&
+            cost > UtilBigInteger::BigIntegerMultiplyByFloat(income, SpareManagerMinutes * Minute))
+            return std::nullopt;
+        return Choice{cost, [this, factory] { BuyManager(*factory); }};
+    }
+
+    void BuySheepdog(StructureSheepfold& pen)
+    {
+        const BigInteger price = Game::Data().GetSheepdogCost();
+        if (!TapButtonOf(pen, "m_buttonSheepdog"))
+            OpenUI<UIUnitSheepdog>()->SetSheepdogData(pen.GetData()->m_index);
+        BuyOnScreen("UIUnitSheepdog", CampaignMarks::Unit::Dog, price,
+                    [] { return Game::Save().GetMapData(Game::Data().GetMapIndex())->GetSheepdogTotalCount(); });
+    }
+
+    void BuyManager(StructureFactory& factory)
+    {
+        const BigInteger price = Game::Data().GetManagerCost();
+        // The factory offers a manager while it has none; the one at work opens the same screen when tapped.
+        if (!TapButtonOf(factory, "m_buttonManager"))
+            OpenUI<UIUnitManager>()->SetManagerData();
+        BuyOnScreen("UIUnitManager", CampaignMarks::Unit::Manager, price,
+                    [] { return Game::Save().GetMapData(Game::Data().GetMapIndex())->GetManagerTotalCount(); });
+    }
+
+    void BuyOnScreen(std::string_view screen, CampaignMarks::Unit unit, const BigInteger& price,
+                     const std::function<int()>& count)
+    {
+        const BigInteger income = Game::Data().GetMapProductPerSecond();
+        // A visitor's offer may have opened first; the purchase waits for the next thought.
+        if (!m_driver.TryUntil([screen] { return Sight::IsOpen(screen); }, 5)) {
+            Tidy();
+            return;
+        }
+        Play(0.5);
+        const int before = count();
+        TapNamed("m_buttonBuy");
+        Play(0.5);
+        if (count() > before)
+            m_marks.NotePurchase(m_played, unit, count(), price, income);
+        Tidy();
     }
 
     /// The cheapest step that speeds up the slowest link of the chain: pens, workers or ships.
@@ -311,8 +418,13 @@ private:
         m_waited = couldAfford ? 0 : m_waited + ThinkSeconds;
         if (m_waited > LongestWaitInOpening && !m_hasWaitedTooLong) {
             m_hasWaitedTooLong = true;
-            m_faults.push_back(
-                fmt::format("at {} of play nothing has been affordable for over a minute", Clock(m_played)));
+            const std::optional<Choice> next = NextStructure();
+            const std::optional<Choice> better = Bottleneck();
+            m_marks.Fault(4, fmt::format("at {} of play nothing has been affordable for over a minute: {} gold, the "
+                                         "next pen {}, the next level {}",
+                                         Clock(m_played), UtilBigInteger::BigIntegerToString(Game::Data().GetGold()),
+                                         next ? UtilBigInteger::BigIntegerToString(next->cost) : "none",
+                                         better ? UtilBigInteger::BigIntegerToString(better->cost) : "none"));
         }
     }
 
@@ -321,9 +433,7 @@ private:
         const int pens = CountOpenPens();
         for (; m_lastPens < pens; ++m_lastPens) {
             const double onFarm = m_played - m_farmStart;
-            m_out << fmt::format("farm {} pen {:2}: day {:.2f}, played {} on the farm, {} in all", m_farm + 1,
-                                 m_lastPens + 1, m_days - m_farmStartDay, Clock(onFarm), Clock(m_played))
-                  << std::endl;
+            m_marks.NotePen(m_lastPens + 1, m_played, m_days - m_farmStartDay, m_played);
             if (m_farm == 0)
                 CheckOpening(m_lastPens + 1, onFarm);
         }
@@ -334,8 +444,8 @@ private:
     void CheckOpening(int pen, double played)
     {
         const auto late = [&](double minutes) {
-            m_faults.push_back(fmt::format("pen {} of the first farm came after {}, not within {} minutes", pen,
-                                           Clock(played), minutes));
+            m_marks.Fault(4, fmt::format("pen {} of the first farm came after {}, not within {} minutes", pen,
+                                         Clock(played), minutes));
         };
         if (pen == 2 && played > SecondPenMinutes * Minute)
             late(SecondPenMinutes);
@@ -349,8 +459,8 @@ private:
         m_out << fmt::format("farm {} done: {:.2f} days, {} of play", m_farm + 1, days, Clock(m_played - m_farmStart))
               << std::endl;
         if (m_farm == 0 && (days < FirstFarmFewestDays || days > FirstFarmMostDays))
-            m_faults.push_back(fmt::format("the first farm took {:.2f} days, not {} to {}", days, FirstFarmFewestDays,
-                                           FirstFarmMostDays));
+            m_marks.Fault(4, fmt::format("the first farm took {:.2f} days, not {} to {}", days, FirstFarmFewestDays,
+                                         FirstFarmMostDays));
         if (++m_farmsDone >= m_options.farms || m_farm + 1 >= 5)
             return;
         MoveToNextFarm();
@@ -379,12 +489,15 @@ private:
         m_farmStart = m_played;
         m_farmStartDay = m_days;
         m_lastPens = CountOpenPens();
+        m_marks.BeginFarm(m_farm, Game::Data().GetResetCount(), m_played, Game::Data().GetMapProductPerSecond());
     }
 
     Driver& m_driver;
     CampaignOptions m_options;
     std::ostream& m_out;
+    CampaignMarks m_marks;
     std::vector<std::string> m_faults;
+    bool m_isFirstVisit = true;
     int m_farm = 0;
     int m_farmsDone = 0;
     int m_lastPens = 0;

@@ -3,12 +3,15 @@
 #include "playtest/Driver.h"
 
 #include <iosfwd>
+#include <vector>
 
 struct CampaignOptions {
     /// How many farms to finish, each to its thirtieth pen.
     int farms = 5;
     /// Stops after this much time on the farm, visits only; 0 for no limit.
     double playedMinutes = 0;
+    /// The marks whose breaking fails the run; the others are only printed.
+    std::vector<int> failingMarks = {1, 2, 3, 4};
 };
 
 /// Plays a new game as a patient player without ads or purchases: four ten-minute visits a day, buying what helps the

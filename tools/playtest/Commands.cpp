@@ -141,12 +141,16 @@ PLAYTEST_COMMAND(clock)
 
 PLAYTEST_COMMAND(restart)
 {
-    driver.Restart();
+    driver.Restart(words.NumberOr(0));
 }
 
 PLAYTEST_COMMAND(kill)
 {
-    driver.Kill();
+    if (words.IsEmpty() || words.NextIsNumber())
+        return driver.Kill(words.NumberOr(0));
+    if (const std::string at = words.Text(); at != "at")
+        throw PlaytestFailure("kill takes nothing, or \"at\" and a fault point, not \"{}\"", at);
+    driver.KillAt(words.Text());
 }
 
 PLAYTEST_COMMAND(get)

@@ -3,9 +3,11 @@
 #include "app/Application.h"
 #include "data/ManagerData.h"
 #include "data/save/SaveInspector.h"
+#include "engine/base/FaultPoint.h"
 #include "engine/base/Random.h"
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
+#include "platform/Files.h"
 #include "platform/Platform.h"
 #include "platform/Preferences.h"
 #include "platform/desktop/DesktopPlatform.h"
@@ -20,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 
 namespace {
 
@@ -29,6 +32,16 @@ constexpr double ArrivalSeconds = 3;
 constexpr double ReachSeconds = 1;
 constexpr double RestSeconds = 0.5;
 constexpr int DragFrames = 12;
+
+/// The sales in the stand-in store's receipts, or only those that the game has not confirmed.
+long CountReceipts(const std::filesystem::path& dataFolder, bool onlyPending)
+{
+    std::istringstream lines(Files::Read(dataFolder / "receipts.txt").value_or(""));
+    long count = 0;
+    for (std::string line; std::getline(lines, line);)
+        count += !line.empty() && (!onlyPending || line.ends_with(" pending"));
+    return count;
+}
 
 int FramesIn(double seconds)
 {
@@ -67,11 +80,18 @@ Driver::Driver(DriverOptions options) : m_options(std::move(options)), m_now(m_o
         PlayIntoPreparedFarm();
 }
 
-Driver::~Driver() = default;
+Driver::~Driver()
+{
+    FaultPoint::Disarm();
+}
 
 void Driver::Launch(SceneType firstScene)
 {
     m_application.reset();
+    if (const std::unique_ptr<TempFolder> kept = std::move(m_filesAtKill)) {
+        std::filesystem::remove_all(m_options.dataFolder);
+        std::filesystem::copy(kept->Path(), m_options.dataFolder, std::filesystem::copy_options::recursive);
+    }
     m_application = std::make_unique<Application>(ApplicationOptions{.dataFolder = m_options.dataFolder,
                                                                      .locale = m_options.locale,
                                                                      .width = m_options.width,
@@ -107,6 +127,10 @@ void Driver::Step(double seconds)
         throw PlaytestFailure("the game has quit");
     m_now += TimeSpan(std::llround(seconds * TimeSpan::TicksPerSecond));
     Engine::Get().Step(seconds);
+    if (std::exchange(m_isKillDue, false)) {
+        Kill();
+        return;
+    }
     if (Engine::Get().IsQuitRequested())
         Quit();
     CheckLog();
@@ -215,15 +239,22 @@ void Driver::Back()
 
 void Driver::Quit()
 {
+    if (m_hasQuit)
+        return;
     m_hasQuit = true;
     Engine::Get().Quit();
+    m_isKillDue = false;
     CheckLog();
+    if (const std::string armed = FaultPoint::Armed(); !armed.empty()) {
+        FaultPoint::Disarm();
+        throw PlaytestFailure("the game quit without reaching the fault point {}", armed);
+    }
 }
 
-void Driver::Restart()
+void Driver::Restart(double clockSeconds)
 {
     Quit();
-    Kill();
+    Kill(clockSeconds);
 }
 
 void Driver::RestartWithoutScene()
@@ -232,10 +263,25 @@ void Driver::RestartWithoutScene()
     Launch(ApplicationOptions::NoScene);
 }
 
-void Driver::Kill()
+void Driver::Kill(double clockSeconds)
 {
+    MoveDeviceClock(clockSeconds);
     Launch(SceneType::Scene_Intro);
     Step();
+}
+
+void Driver::KillAt(std::string faultPoint)
+{
+    FaultPoint::Arm(std::move(faultPoint), [this] { KeepDataFolderAsItIs(); });
+}
+
+void Driver::KeepDataFolderAsItIs()
+{
+    m_filesAtKill = std::make_unique<TempFolder>();
+    std::filesystem::copy(m_options.dataFolder, m_filesAtKill->Path(),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    m_isKillDue = true;
+    ++m_faultKills;
 }
 
 void Driver::SetService(const std::string& name, StandInMode mode)
@@ -248,6 +294,8 @@ void Driver::SetService(const std::string& name, StandInMode mode)
 
 std::string Driver::Get(std::string_view path)
 {
+    if (path == "store.charged" || path == "store.pending")
+        return std::to_string(CountReceipts(m_options.dataFolder, path == "store.pending"));
     if (path.starts_with("now."))
         if (const std::optional<std::string> reading = Sight::Reading(path.substr(4)))
             return *reading;

@@ -93,11 +93,17 @@ public:
     /// A clean quit; harmless when the game has quit already.
     void Quit();
     bool HasQuit() const { return m_hasQuit; }
-    /// Both start again at the logo, on the same data folder.
-    void Restart();
-    void Kill();
+    /// Both start again at the logo, on the same data folder, with the device's clock moved on (or back) this far
+    /// while the game was down.
+    void Restart(double clockSeconds = 0);
+    void Kill(double clockSeconds = 0);
     /// Quits cleanly, and starts again with no scene: the caller loads the first.
     void RestartWithoutScene();
+    /// Kills the game, as Kill() does, when it next reaches the fault point of this name: the data folder is left as
+    /// it was at that moment, whatever the rest of that frame would have written.
+    void KillAt(std::string faultPoint);
+    /// How many times an armed fault point has killed the game.
+    int GetFaultKills() const { return m_faultKills; }
     /// How a stand-in answers from now on, also after a restart.
     void SetService(const std::string& name, StandInMode mode);
 
@@ -114,6 +120,7 @@ public:
 
 private:
     void Launch(SceneType firstScene);
+    void KeepDataFolderAsItIs();
     void PlayIntoPreparedFarm();
     void TapWhenStill(const std::function<std::optional<Vec2>(std::string& whyNot)>& aim, double holdSeconds);
     bool OnLog(Log::Level level, std::string_view message);
@@ -134,6 +141,10 @@ private:
     std::map<std::string, StandInMode> m_serviceModes;
     std::function<void()> m_afterFrame;
     bool m_hasQuit = false;
+    /// The data folder as a fault point found it, put back before the game starts again.
+    std::unique_ptr<TempFolder> m_filesAtKill;
+    bool m_isKillDue = false;
+    int m_faultKills = 0;
     Takeover m_takeover{*this};
     std::unique_ptr<TempFolder> m_tempFolder;
     std::unique_ptr<Application> m_application;

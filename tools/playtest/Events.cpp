@@ -58,6 +58,8 @@ PLAYTEST_COMMAND(event)
         driver.Until("the event is over", IsEventOver, words.NumberOr(Driver::DefaultPatience));
     else if (word == "next")
         SkipToNextEvent(driver);
+    else if (word == "comes")
+        driver.Until("an event to come", IsAnyEventRunning, words.NumberOr(Driver::DefaultPatience));
     else if (const auto type = ParseEnum<EventContentType>("Event" + word))
         StartEvent(*type);
     else

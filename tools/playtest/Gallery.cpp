@@ -2,6 +2,7 @@
 
 #include "engine/resources/Resources.h"
 #include "engine/text/Text.h"
+#include "playtest/Clearance.h"
 #include "playtest/Script.h"
 #include "playtest/Sight.h"
 #include "shell/screens/BaseUI.h"
@@ -55,6 +56,8 @@ void Photograph(const GalleryScene& scene, const std::filesystem::path& folder, 
         driver.Wait(scene.settleSeconds);
         driver.Screenshot(folder / (scene.name + ".png"));
         FindBadLabels(scene, faults);
+        for (const std::string& fault : Clearance::SweepFarm(driver))
+            faults.push_back(scene.name + ": " + fault);
     } catch (const PlaytestFailure& failure) {
         faults.push_back(scene.name + ": " + failure.what());
     }

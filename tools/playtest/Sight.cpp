@@ -1,5 +1,6 @@
 #include "playtest/Sight.h"
 
+#include "engine/base/DateTime.h"
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -140,6 +141,8 @@ std::optional<std::string> Sight::Reading(std::string_view name)
     const auto onOrMuted = [](bool isMuted) { return std::string(isMuted ? "muted" : "on"); };
     if (name == "speed")
         return fmt::format("{}", Time::Scale());
+    if (name == "time")
+        return DateTime::Now().ToString();
     if (name == "music" && sound)
         return onOrMuted(sound->GetMuteBGM());
     if (name == "effects" && sound)

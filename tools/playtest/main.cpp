@@ -4,11 +4,13 @@
 #include "playtest/Check.h"
 #include "playtest/Gallery.h"
 #include "playtest/Script.h"
+#include "playtest/Soak.h"
 
 #include <CLI/CLI.hpp>
 
 #include <fstream>
 #include <iostream>
+#include <sstream>
 
 namespace {
 
@@ -50,6 +52,16 @@ int Report(const std::vector<std::string>& faults)
     return faults.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
+/// "1,4" as {1, 4}.
+std::vector<int> ReadMarks(const std::string& list)
+{
+    std::vector<int> marks;
+    std::istringstream in(list);
+    for (std::string mark; std::getline(in, mark, ',');)
+        marks.push_back(std::stoi(mark));
+    return marks;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -80,6 +92,13 @@ int main(int argc, char** argv)
     CampaignOptions campaignOptions;
     campaign->add_option("--farms", campaignOptions.farms, "How many farms to finish")->check(CLI::Range(1, 5));
     campaign->add_option("--played-minutes", campaignOptions.playedMinutes, "Stops after this much play");
+    std::string failingMarks;
+    campaign->add_option("--fail-on", failingMarks, "The marks that fail the run, such as 1,4; the rest are printed");
+
+    CLI::App* soak =
+        app.add_subcommand("soak", "Kills the game around purchases and save points, and counts the losses");
+    int kills = 200;
+    soak->add_option("--kills", kills, "How many times to kill it")->capture_default_str();
 
     CLI11_PARSE(app, argc, argv);
     Log::SetShownLevel(isVerbose ? Log::Level::Debug : Log::Level::Warning);
@@ -89,8 +108,13 @@ int main(int argc, char** argv)
             return Report(CheckAssets(options));
         if (gallery->parsed())
             return Report(Gallery::Write(folder, options, only));
-        if (campaign->parsed())
+        if (campaign->parsed()) {
+            if (!failingMarks.empty())
+                campaignOptions.failingMarks = ReadMarks(failingMarks);
             return Report(RunCampaign(options, campaignOptions, std::cout));
+        }
+        if (soak->parsed())
+            return Report(RunSoak(options, kills, std::cout));
         if (bench->parsed())
             RunBench(options, only, std::cout);
         else

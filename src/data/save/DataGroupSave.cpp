@@ -41,6 +41,7 @@ void DataGroupSave::LoadGlobalData(GlobalSaveGroup group)
     m_global = std::move(group);
     m_isGlobalLoaded = true;
     m_cloudRead.reset();
+    DateTime::TrustNoEarlierThan(UserData().m_latestSeenTime);
 
     if (m_global.map.IsEmpty())
         CreateMapData(0);
@@ -68,9 +69,10 @@ void DataGroupSave::SaveLocalData()
 
 void DataGroupSave::SaveGlobalData()
 {
-    if (m_isGlobalLoaded)
+    if (m_isGlobalLoaded) {
+        UserData().m_latestSeenTime = DateTime::Now();
         UtilSaveLoad::Save<GlobalSaveGroup>(m_global.Encode(), GlobalSaveGroup::Key);
-    else
+    } else
         Log::Info("[DataGroupSave.SaveGlobalData] SaveData is Empty!");
 }
 
@@ -81,6 +83,7 @@ void DataGroupSave::SaveCloud(Callback<bool> callback)
         return;
     }
     CurrentFarm().SetOfflineTime();
+    UserData().m_latestSeenTime = DateTime::Now();
     const Bytes bytes = m_global.Encode();
     if (!UtilSaveLoad::Save<GlobalSaveGroup>(bytes, GlobalSaveGroup::Key)) {
         callback(false);

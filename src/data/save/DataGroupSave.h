@@ -296,8 +296,11 @@ public:
 
     // Purchases: DataGroupSavePurchases.cpp
 
-    /// Grants what a bought or restored product holds, and saves. It works in any scene.
+    /// Grants what a bought or restored product holds, and saves. It works in any scene. A transaction that was granted
+    /// already is not granted again.
     void PurchaseItem(bool isSuccess, const Product* product);
+    /// Whether the purchase was granted and the save that holds the grant has been stored.
+    bool IsPurchaseKept(const Product& product) const;
     void AddShopPackageItems(const ITableShopPackage* packageData);
     void AddShopPackageRewardItems(const TableShopPackageReward* packageRewardData);
     /// Marks the package as bought.
@@ -320,6 +323,8 @@ private:
     void ResetUpgradeMultiples();
     RecordList<DataSaveSheepdog> GetAnimalsAndSheepdogs(int mapIndex);
     bool IsPaidOut(const TableInapp& inapp);
+    bool HasGranted(const std::string& transactionID) const;
+    void AddGrantedTransaction(const std::string& transactionID);
     void GrantProduct(const Product& product, const TableInapp& inapp);
     void GrantGemPack(int inappIndex);
     void GrantPlayPoints(int inappIndex);

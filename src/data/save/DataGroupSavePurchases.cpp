@@ -5,6 +5,7 @@
 #include "data/ManagerData.h"
 #include "data/save/RecordLists.h"
 #include "data/tables/DataGroupContents.h"
+#include "engine/base/FaultPoint.h"
 #include "platform/Product.h"
 
 namespace {
@@ -26,10 +27,36 @@ void DataGroupSave::PurchaseItem(bool isSuccess, const Product* product)
 {
     if (!isSuccess || !product)
         return;
-    const TableInapp* inapp = m_manager.ContentsInfo().GetTableInapp(product->id);
-    if (inapp && !IsPaidOut(*inapp))
-        GrantProduct(*product, *inapp);
+    if (!HasGranted(product->transactionID)) {
+        const TableInapp* inapp = m_manager.ContentsInfo().GetTableInapp(product->id);
+        if (inapp && !IsPaidOut(*inapp))
+            GrantProduct(*product, *inapp);
+        AddGrantedTransaction(product->transactionID);
+    }
+    FaultPoint::Reach("purchase.before-save");
     m_manager.DataSaveAll();
+    FaultPoint::Reach("purchase.after-save");
+}
+
+bool DataGroupSave::IsPurchaseKept(const Product& product) const
+{
+    return HasGranted(product.transactionID) && m_manager.IsSaveStored();
+}
+
+bool DataGroupSave::HasGranted(const std::string& transactionID) const
+{
+    const auto& granted = m_global.user->m_listGrantedTransaction;
+    return !transactionID.empty() && std::ranges::find(granted, transactionID) != granted.end();
+}
+
+void DataGroupSave::AddGrantedTransaction(const std::string& transactionID)
+{
+    if (transactionID.empty())
+        return;
+    std::vector<std::string>& granted = UserData().m_listGrantedTransaction.Ensure();
+    granted.push_back(transactionID);
+    if (granted.size() > DataSaveUserInfo::GrantedTransactionsKept)
+        granted.erase(granted.begin(), granted.end() - DataSaveUserInfo::GrantedTransactionsKept);
 }
 
 /// A restore delivers again what can be bought only once.

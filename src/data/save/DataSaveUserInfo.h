@@ -7,7 +7,9 @@
 #include "data/save/SaveEnums.h"
 #include "engine/base/DateTime.h"
 
+#include <cstddef>
 #include <memory>
+#include <string>
 #include <vector>
 
 /// One of the three expeditions.
@@ -87,6 +89,7 @@ struct DataSaveSkin {
 /// The account: what the player keeps across all farms. A "storage" amount is earned and still on its way in.
 struct DataSaveUserInfo {
     static constexpr int StartingProductionPoints = 60;
+    static constexpr std::size_t GrantedTransactionsKept = 1000;
 
     int m_gem = 0;
     int m_storageGem = 0;
@@ -133,6 +136,11 @@ struct DataSaveUserInfo {
     int m_currentStoryGirlIndex = 0;
     STORY_STATE m_currentStoryGirlState = STORY_STATE::CLOSE;
     Nullable<std::vector<int>> m_listCatchingStorySheep;
+    /// The store's transactions that were granted, so that one handed over again is granted no more. The oldest go
+    /// first once there are GrantedTransactionsKept.
+    Nullable<std::vector<std::string>> m_listGrantedTransaction;
+    /// The latest time that the device's clock has shown the game: no stretch of time before it is paid again.
+    DateTime m_latestSeenTime;
 
     FIELDS(m_gem, m_storageGem, m_gemPieces, m_backupGemPieces, m_gemPiecesIndex, m_selectedMapIndex, m_dicItemBoost,
            m_dicItemTimeTicket, m_dicStorageItemBoost, m_dicStorageItemTimeTicket, m_dicUsedItemBoost,
@@ -141,5 +149,6 @@ struct DataSaveUserInfo {
            m_listShopPackage, m_listShopGem, m_listProduct, m_listCollectProduct, m_listArts, m_playTime,
            m_listSkinFood, m_listSkinWagon, m_listSkinShip, m_currentSkinFood, m_currentSkinWagon, m_currentSkinShip,
            m_productionPoint, m_storageProductionPoint, m_currentStoryOldmanIndex, m_currentStoryOldmanState,
-           m_currentStoryGirlIndex, m_currentStoryGirlState, m_listCatchingStorySheep)
+           m_currentStoryGirlIndex, m_currentStoryGirlState, m_listCatchingStorySheep, m_listGrantedTransaction,
+           m_latestSeenTime)
 };

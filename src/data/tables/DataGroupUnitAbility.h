@@ -23,6 +23,20 @@ public:
     int GetUnitAbilityDurationTime(UnitGradeType grade) const;
     int GetUnitAbilityEffect(UnitGradeType grade) const;
 
+    /// The values that the grade may draw, one row each.
+    const std::vector<TableUnitAbilityCoolTime>& GetCoolTimeRows(UnitGradeType grade) const
+    {
+        return m_arrayTable_UnitAbilityCoolTime.Of(grade).GetRows();
+    }
+    const std::vector<TableUnitAbilityDuration>& GetDurationRows(UnitGradeType grade) const
+    {
+        return m_arrayTable_UnitAbilityDuration.Of(grade).GetRows();
+    }
+    const std::vector<TableUnitAbilityEffect>& GetEffectRows(UnitGradeType grade) const
+    {
+        return m_arrayTable_UnitAbilityEffect.Of(grade).GetRows();
+    }
+
     /// Fills in what the records of dogs and managers share, drawing the skill's values for the grade.
     template <class Record, class Skill>
     void FillSkilledUnit(Record& unit, const TableUnitKind& kind, const Skill& skill, UnitGradeType grade) const

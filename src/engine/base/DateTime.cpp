@@ -1,5 +1,7 @@
 #include "engine/base/DateTime.h"
 
+#include "engine/base/Time.h"
+
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -8,6 +10,7 @@
 #include <ctime>
 #include <limits>
 #include <map>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -18,6 +21,13 @@ constexpr std::chrono::sys_days FirstDay{std::chrono::year(1) / 1 / 1};
 constexpr int KindShift = 62;
 
 std::function<DateTime()> clockSource;
+
+/// The latest time that Now() gave, and the real time at which it did.
+struct SeenTime {
+    DateTime time;
+    double realSeconds = 0;
+};
+std::optional<SeenTime> latestSeen;
 
 std::chrono::sys_days DayOf(const DateTime& time)
 {
@@ -91,11 +101,36 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
 
 DateTime DateTime::Now()
 {
+    const DateTime device = DeviceNow();
+    const double realSeconds = Time::RealTime();
+    if (latestSeen && device < latestSeen->time) {
+        const double since = std::max(realSeconds - latestSeen->realSeconds, 0.0);
+        latestSeen = {DateTime((latestSeen->time + TimeSpan::FromSeconds(since)).Ticks(), device.Kind()), realSeconds};
+        return latestSeen->time;
+    }
+    latestSeen = {device, realSeconds};
+    return device;
+}
+
+DateTime DateTime::DeviceNow()
+{
     return clockSource ? clockSource() : ReadDeviceClock();
+}
+
+void DateTime::TrustNoEarlierThan(DateTime seen)
+{
+    if (const DateTime now = Now(); seen > now)
+        latestSeen = {DateTime(seen.Ticks(), now.Kind()), Time::RealTime()};
+}
+
+void DateTime::ForgetSeenTimes()
+{
+    latestSeen.reset();
 }
 
 std::function<DateTime()> DateTime::SetSource(std::function<DateTime()> source)
 {
+    ForgetSeenTimes();
     return std::exchange(clockSource, std::move(source));
 }
 

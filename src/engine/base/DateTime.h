@@ -78,10 +78,19 @@ public:
     DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
              DateTimeKind kind = DateTimeKind::Unspecified);
 
-    /// The device's local date and time.
+    /// The device's local date and time as the game trusts it: never earlier than a time that it has given before, or
+    /// that TrustNoEarlierThan was given. While the device's clock is behind that time, this runs on from it at the
+    /// pace of real time, so that a clock set back neither pays a stretch of time twice nor stops what is timed.
     static DateTime Now();
     static DateTime Today() { return Now().Date(); }
-    /// Replaces the device's clock, and returns the previous source. An empty source is the real clock.
+    /// The device's clock as it stands, for what only shows or records it.
+    static DateTime DeviceNow();
+    /// A time that an earlier run has seen, such as the one in the save: Now() gives none earlier from then on.
+    static void TrustNoEarlierThan(DateTime seen);
+    /// Forgets the times that Now() has given, as a process that starts anew does.
+    static void ForgetSeenTimes();
+    /// Replaces the device's clock, and returns the previous source. An empty source is the real clock. The times seen
+    /// on the previous source are forgotten.
     static std::function<DateTime()> SetSource(std::function<DateTime()> source);
 
     /// Takes "2026-03-01", optionally followed by "T" or a blank and "09:00:00".

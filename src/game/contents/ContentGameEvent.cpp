@@ -76,6 +76,13 @@ void ContentGameEvent::Release()
     m_activeEvents.clear();
 }
 
+int ContentGameEvent::GetFeverSeconds()
+{
+    const float research = Game::Data().GetResearchEffect(ResearchType::Increase_Speed_Up_Duration);
+    const int base = GetEventInfo(EventContentType::EventMusician).standard_multiply;
+    return static_cast<int>((1 + research) * static_cast<float>(base));
+}
+
 const TableEventContent& ContentGameEvent::GetEventInfo(EventContentType type)
 {
     return Game::Tables().ContentsInfo().GetTableEventContentInfo(type);

@@ -43,6 +43,8 @@ public:
 
     /// Null on a farm that no musician visits.
     const TableEventMusician* GetMusicianInfo() const { return m_musicianInfo; }
+    /// How long the musician's fever lasts: the event's standard length, stretched by the speed-up research.
+    static int GetFeverSeconds();
     void SetStampEventFeverTime(double seconds) { m_eventFeverTime = DateTime::Now().AddSeconds(seconds); }
     DateTime GetFeverTimer() const { return m_eventFeverTime; }
     bool CheckIsFeverTime() const { return m_eventFeverTime > DateTime::Now(); }

@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int OpenSheepdogLevel = 5;
 constexpr int WildSheepIndex = 11;
 constexpr Vec3 WildSheepOffset{0, -0.05f, -1};
 

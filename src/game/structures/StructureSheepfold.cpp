@@ -124,8 +124,12 @@ BigInteger StructureSheepfold::GetProductionWool(bool isCollectionSheep) const
     BigInteger base = GetSheepfoldInfo().product_wool;
     if (isCollectionSheep && m_wildSheepData)
         base += base * m_wildSheepData->m_woolMultiply;
-    const int research = Game::Data().GetResearchEffectToPersentage(ResearchType::Increase_Product_Wool);
-    return base + Bonus(base, research) + Bonus(base, m_skinEffectValue);
+    return WoolWithResearch(base) + Bonus(base, m_skinEffectValue);
+}
+
+BigInteger StructureSheepfold::WoolWithResearch(const BigInteger& wool)
+{
+    return wool + Bonus(wool, Game::Data().GetResearchEffectToPersentage(ResearchType::Increase_Product_Wool));
 }
 
 BigInteger StructureSheepfold::GetWoolProductionPerSecond() const

@@ -31,6 +31,8 @@ struct TableSheepfoldUpgrade;
 class StructureSheepfold : public ObjectStructure {
 public:
     static constexpr int MaxSheepCount = DataGroupSheepfold::SheepPerSheepfold;
+    /// The level from which a pen takes a sheepdog.
+    static constexpr int OpenSheepdogLevel = 5;
 
     NAMED_MEMBER_ENUM(FieldState, None, Close, Lock, Unlock, Cleaning, Open);
 
@@ -61,6 +63,9 @@ public:
     const BigInteger& GetStorageWool() const { return m_data->m_storageWool; }
     /// A negative amount takes away, down to nothing. Returns what is stored then.
     BigInteger AddStorageWool(const BigInteger& amount);
+    /// A shearing's wool with the wool research's bonus, before the pen's skin and wild sheep: the pen's output and the
+    /// farm's rate both start from it.
+    static BigInteger WoolWithResearch(const BigInteger& wool);
     /// What one shearing gives.
     BigInteger GetProductionWool(bool isCollectionSheep) const;
     BigInteger GetWoolProductionPerSecond() const;

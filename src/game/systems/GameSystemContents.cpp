@@ -90,6 +90,12 @@ void GameSystemContents::ShowResetResult()
 void GameSystemContents::Release()
 {
     StopAllRoutines();
-    for (BaseGameSystemContents* module : GetNode()->GetComponentsInChildren<BaseGameSystemContents>())
-        module->Release();
+    CloseUI<UIGame>();
+    const std::initializer_list<BaseGameSystemContents*> modules{
+        m_boostItem.Get(),     m_expedition.Get(),  m_gameEvent.Get(),  m_gameShop.Get(),        m_collection.Get(),
+        m_quest.Get(),         m_achievement.Get(), m_wildAnimal.Get(), m_wildFamilySheep.Get(), m_worldMap.Get(),
+        m_offlineReward.Get(), m_skin.Get(),        m_story.Get(),      m_dailyAd.Get()};
+    for (BaseGameSystemContents* module : modules)
+        if (module)
+            module->Release();
 }

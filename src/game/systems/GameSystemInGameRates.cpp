@@ -1,6 +1,7 @@
 #include "core/UtilBigInteger.h"
 #include "data/tables/DataGroupFactory.h"
 #include "data/tables/DataGroupSheep.h"
+#include "data/tables/ProductionModel.h"
 #include "game/structures/StructureFactory.h"
 #include "game/structures/StructureSheepfold.h"
 #include "game/systems/GameSystemData.h"
@@ -11,10 +12,8 @@
 
 namespace {
 
-constexpr float ShearingSeconds = 1.2f;
-constexpr float UnloadingSeconds = 0.75f;
-/// The way back takes this share of the way down.
-constexpr float ReturnShare = 0.25f;
+/// The way back to the factory, with the cart, takes this share of the way up to the last pen.
+constexpr float ReturnShare = 1 / ProductionModel::DeliverSpeedMultiply;
 
 } // namespace
 
@@ -28,9 +27,8 @@ BigInteger GameSystemInGame::GetSheepfoldProductPerSecond(int mapIndex, int shee
     const auto* sheep = Game::Tables().SheepInfo().GetSheepUpgradeInfo(pen.m_level);
     if (!level || !sheep)
         return 0;
-    const int research = Game::Data().GetResearchEffectToPersentage(ResearchType::Increase_Product_Wool);
-    const BigInteger wool = level->product_wool + level->product_wool * research / 100;
-    const float cycle = sheep->eating_time + sheep->move_time + ShearingSeconds;
+    const BigInteger wool = StructureSheepfold::WoolWithResearch(level->product_wool);
+    const float cycle = sheep->eating_time + sheep->move_time + ProductionModel::ShearingSeconds;
     return UtilBigInteger::BigIntegerDivideByFloat(wool, cycle) * pen.m_sheepCount;
 }
 
@@ -56,8 +54,8 @@ BigInteger GameSystemInGame::GetFactoryProductPerSecond(int mapIndex) const
                                              [](const StructureSheepfold* pen) { return pen->isOpen(); });
     const LocalDataFactory level = factory->GetDataFactoryUpgrade();
     const float walk = level.worker_speed * distanceTo(last) / distanceTo(GetSheepfold(0));
-    const float trip =
-        walk * ReturnShare + walk + level.worker_pickup_time * static_cast<float>(stops) + UnloadingSeconds;
+    const float trip = walk * ReturnShare + walk + level.worker_pickup_time * static_cast<float>(stops) +
+                       ProductionModel::UnloadingSeconds;
     return UtilBigInteger::BigIntegerDivideByFloat(factory->GetWorkerCapacity(), trip) * record->m_workerCount;
 }
 

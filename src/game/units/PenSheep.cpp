@@ -1,5 +1,6 @@
 #include "game/units/PenSheep.h"
 
+#include "data/tables/ProductionModel.h"
 #include "data/tables/UnitRows.h"
 #include "engine/base/Random.h"
 #include "game/structures/StructureSheepfold.h"
@@ -106,7 +107,7 @@ Routine PenSheep::Cutting()
         // The zero position asks the pen for its shears and hands over no wool.
         GetSheepfold()->EventState(EventSheepfoldState::Production_Wool, {Vec3{0}, this});
     }
-    co_await Seconds(m_CuttingTime);
+    co_await Seconds(ProductionModel::ShearingSeconds);
     EventState(EventSheepState::Production_Wool);
 }
 

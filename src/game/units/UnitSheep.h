@@ -17,7 +17,6 @@ class UnitSheep : public ObjectUnit {
 public:
     /// From the shears, at x = 0, to the trough.
     static constexpr float m_MoveDistance = 3.6f;
-    static constexpr float m_CuttingTime = 1.2f;
 
     /// {StructureSheepfold* (null on a wasteland), const TableSheep*, int index}. Its place then is its home.
     void Initialize(const Args& param) override;

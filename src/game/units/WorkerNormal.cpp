@@ -1,6 +1,7 @@
 #include "game/units/WorkerNormal.h"
 
 #include "data/tables/DataGroupFactory.h"
+#include "data/tables/ProductionModel.h"
 #include "engine/base/Random.h"
 #include "game/Game.h"
 #include "game/structures/StructureFactory.h"
@@ -18,8 +19,6 @@ namespace {
 
 constexpr float AppearSeconds = 2;
 constexpr float WoolPollSeconds = 0.5f;
-constexpr float SaveWoolTimeToFactory = 0.75f;
-constexpr float MoveSpeedMultiplyToFactory = 4;
 constexpr std::array IdleLines{"Normal46", "Normal47"};
 
 StructureSheepfold* FindSheepfold(int index)
@@ -129,7 +128,7 @@ Routine WorkerNormal::DeliverMove()
 {
     GetFactory()->SetWorkerTransportAvailable();
     SetAnimationState(WorkerAnimationType::Move_Deliver);
-    co_await WalkTo(GetNode()->GetParent()->GetPosition().y, MoveSpeedMultiplyToFactory);
+    co_await WalkTo(GetNode()->GetParent()->GetPosition().y, ProductionModel::DeliverSpeedMultiply);
     EventState(EventWorkerState::Save_Wool);
 }
 
@@ -137,7 +136,7 @@ Routine WorkerNormal::SaveWool()
 {
     if (!GetStorage().IsZero()) {
         SetAnimationState(WorkerAnimationType::Deliver);
-        co_await Seconds(SaveWoolTimeToFactory);
+        co_await Seconds(ProductionModel::UnloadingSeconds);
         GetFactory()->EventState(EventFactoryState::Save_Wool, {GetStorageWoolAndClear()});
         ShowStorage();
     }

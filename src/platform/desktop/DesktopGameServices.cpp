@@ -26,7 +26,7 @@ void DesktopGameServices::Commit(const SavedGame& game, const std::string& descr
         [this, name = game.name, description, bytes = std::string(data.begin(), data.end()), done](bool isSuccess) {
             const bool isWritten = isSuccess && Files::Replace(m_folder / name, bytes);
             if (isWritten)
-                Files::Replace(NoteFile(name), DateTime::Now().ToString() + '\n' + description + '\n');
+                Files::Replace(NoteFile(name), DateTime::DeviceNow().ToString() + '\n' + description + '\n');
             done(isWritten);
         });
 }
@@ -48,7 +48,7 @@ DateTime DesktopGameServices::LastModified(const std::string& name) const
     if (!Exists(name))
         return {};
     const std::string note = Files::Read(NoteFile(name)).value_or("");
-    return DateTime::Parse(note.substr(0, note.find('\n'))).value_or(DateTime::Now());
+    return DateTime::Parse(note.substr(0, note.find('\n'))).value_or(DateTime::DeviceNow());
 }
 
 std::optional<GameServices::Bytes> DesktopGameServices::ReadBytes(const std::string& name) const

@@ -1,5 +1,6 @@
 #include "platform/desktop/DesktopStore.h"
 
+#include "engine/base/FaultPoint.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/resources/Resources.h"
@@ -42,6 +43,7 @@ void DesktopStore::Initialize(const std::vector<ProductDefinition>& products, Li
         }
         m_products = WithPrices(products);
         m_listener.initialized(m_products);
+        Deliver([](const Receipt& receipt, const Product&) { return receipt.isPending; });
     });
 }
 
@@ -73,33 +75,73 @@ void DesktopStore::Offer(const std::string& id, bool isAvailable)
 
 void DesktopStore::Sell(Product product)
 {
-    const std::string receipts = Files::Read(m_receiptFile).value_or("");
-    product.transactionID = Format("stand-in-{0:D4}", std::ranges::count(receipts, '\n') + 1);
-    if (Files::Replace(m_receiptFile, receipts + product.transactionID + ' ' + product.id + '\n'))
-        m_listener.processPurchase(product);
-    else
+    std::vector<Receipt> receipts = ReadReceipts();
+    product.transactionID = Format("stand-in-{0:D4}", receipts.size() + 1);
+    receipts.push_back({product.transactionID, product.id, true});
+    FaultPoint::Reach("purchase.before-receipt");
+    if (!WriteReceipts(receipts)) {
         m_listener.purchaseFailed(product, StoreFailure::PaymentDeclined);
+        return;
+    }
+    FaultPoint::Reach("purchase.after-receipt");
+    m_listener.processPurchase(product);
 }
 
 void DesktopStore::RestoreTransactions(Callback<bool> done)
 {
     Answer([this, done](bool isSuccess) {
-        if (isSuccess)
-            DeliverReceipts();
+        if (isSuccess) {
+            std::set<std::string> restored;
+            Deliver([&restored](const Receipt&, const Product& product) {
+                return product.type != ProductType::Consumable && restored.insert(product.id).second;
+            });
+        }
         done(isSuccess);
     });
 }
 
-void DesktopStore::DeliverReceipts()
+void DesktopStore::ConfirmPendingPurchase(const Product& product)
 {
-    std::istringstream receipts(Files::Read(m_receiptFile).value_or(""));
-    std::set<std::string> delivered;
-    for (std::string transaction, id; receipts >> transaction >> id;) {
-        const Product* listed = m_products.WithID(id);
-        if (!listed || listed->type == ProductType::Consumable || !delivered.insert(id).second)
+    std::vector<Receipt> receipts = ReadReceipts();
+    const auto receipt = std::ranges::find(receipts, product.transactionID, &Receipt::transaction);
+    if (receipt == receipts.end() || !receipt->isPending)
+        return;
+    receipt->isPending = false;
+    WriteReceipts(receipts);
+}
+
+std::vector<DesktopStore::Receipt> DesktopStore::ReadReceipts() const
+{
+    std::istringstream lines(Files::Read(m_receiptFile).value_or(""));
+    std::vector<Receipt> receipts;
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        Receipt receipt;
+        std::string state;
+        if (!(words >> receipt.transaction >> receipt.id))
+            continue;
+        receipt.isPending = words >> state && state == "pending";
+        receipts.push_back(std::move(receipt));
+    }
+    return receipts;
+}
+
+bool DesktopStore::WriteReceipts(const std::vector<Receipt>& receipts) const
+{
+    std::string text;
+    for (const Receipt& receipt : receipts)
+        text += receipt.transaction + ' ' + receipt.id + (receipt.isPending ? " pending\n" : "\n");
+    return Files::Replace(m_receiptFile, text);
+}
+
+void DesktopStore::Deliver(const std::function<bool(const Receipt&, const Product&)>& deliver)
+{
+    for (const Receipt& receipt : ReadReceipts()) {
+        const Product* listed = m_products.WithID(receipt.id);
+        if (!listed || !deliver(receipt, *listed))
             continue;
         Product product = *listed;
-        product.transactionID = transaction;
+        product.transactionID = receipt.transaction;
         m_listener.processPurchase(product);
     }
 }

@@ -9,7 +9,7 @@ using Json = nlohmann::ordered_json;
 
 void EventLog::Append(std::string_view service, std::string_view event, const Json& details) const
 {
-    Json entry = {{"time", DateTime::Now().ToString()}, {"service", service}, {"event", event}};
+    Json entry = {{"time", DateTime::DeviceNow().ToString()}, {"service", service}, {"event", event}};
     entry.update(details);
     const std::string line = entry.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
 

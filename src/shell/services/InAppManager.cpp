@@ -67,9 +67,14 @@ void InAppManager::OnInitializeFailed(StoreFailure reason)
 
 void InAppManager::ProcessPurchase(const Product& product)
 {
-    AttributionManager::Instance()->Purchase(product);
-    Report(true, product);
+    const auto isKept = [this, &product] { return m_isPurchaseKept && m_isPurchaseKept(product); };
+    if (!isKept()) {
+        AttributionManager::Instance()->Purchase(product);
+        Report(true, product);
+    }
     m_isPurchasing = false;
+    if (isKept())
+        Platform::GetStore().ConfirmPendingPurchase(product);
 }
 
 void InAppManager::OnPurchaseFailed(const Product& product, StoreFailure reason)

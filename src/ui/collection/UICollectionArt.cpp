@@ -9,6 +9,7 @@
 #include "game/systems/GameSystemNotice.h"
 #include "shell/resources/ResourceLoader.h"
 #include "shell/screens/ManagerUI.h"
+#include "shell/translation/ManagerTranslate.h"
 #include "ui/collection/UICollectionArtSheep.h"
 #include "ui/shop/UIShopItem.h"
 #include "ui/story/UIDialogue.h"
@@ -107,8 +108,15 @@ void GalleryVisitor::Initialize(bool isOldman)
 {
     m_isOldman = isOldman;
     BindButton(m_button, {this, &GalleryVisitor::OnClick});
+    FollowLanguage({this, &GalleryVisitor::RestartMessage});
+}
+
+void GalleryVisitor::RestartMessage()
+{
+    m_message.Stop();
+    m_objMessage->SetActive(false);
     if (GetState() == PROGRESS)
-        StartRoutine(ShowMessage());
+        ReplaceRoutine(m_message, ShowMessage());
 }
 
 STORY_STATE GalleryVisitor::GetState() const
@@ -136,7 +144,7 @@ void GalleryVisitor::OnClick()
 Routine GalleryVisitor::ShowMessage()
 {
     co_await Seconds(Random::Range(EarliestMessageSeconds, LatestMessageSeconds));
-    SetTextKey(m_textMessage, DrawMessageKey());
+    m_textMessage->SetText(Translate(DrawMessageKey()));
     m_objMessage->SetActive(true);
 }
 

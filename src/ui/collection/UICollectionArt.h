@@ -48,6 +48,8 @@ public:
 private:
     STORY_STATE GetState() const;
     void OnClick();
+    /// At opening and on every language change: the bubble starts over with a new saying.
+    void RestartMessage();
     Routine ShowMessage();
     std::string_view DrawMessageKey() const;
 
@@ -56,6 +58,7 @@ private:
     Wired<Node> m_objComplete{this, "m_objComplete"};
     Wired<Node> m_objMessage{this, "m_objMessage"};
     Wired<Text> m_textMessage{this, "m_textMessage"};
+    RoutineHandle m_message;
     bool m_isOldman = false;
 };
 

@@ -95,7 +95,8 @@ void UICollectionWarehouseItem::Refresh()
 
     m_countdown.Stop();
     m_gaugeTime->SetActive(skin->state != MAX);
-    m_gaugeTime->SetValue(skin->state == COMPLETE ? 1 : 0);
+    m_gaugeTime->ShowBar(skin->state == UPGREADE);
+    m_gaugeTime->SetValue(0);
     m_gaugeTime->SetLabel(FormatClock(TimeSpan::FromMinutes(level->Time)));
     if (skin->state == UPGREADE)
         m_countdown = StartRoutine(ChangeTime(level->Time));

@@ -18,9 +18,17 @@ void Gauge::Configure(const Attributes& attributes)
 void Gauge::SetValue(float share)
 {
     m_value = share > 0 ? Clamp01(share) : 0;
-    m_fill->SetActive(m_value > 0);
+    m_fill->SetActive(m_isBarShown && m_value > 0);
     m_fill->SetAnchors({0, 0}, {m_value, 1});
     m_fill->SetSizeDelta({LeastWidth * (1 - m_value), 0});
+}
+
+void Gauge::ShowBar(bool shown)
+{
+    m_isBarShown = shown;
+    if (Image* track = GetNode()->GetComponent<Image>())
+        track->SetEnabled(shown);
+    SetValue(m_value);
 }
 
 void Gauge::SetProgress(std::int64_t count, std::int64_t target)

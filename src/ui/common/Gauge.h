@@ -17,6 +17,9 @@ public:
     void SetProgress(std::int64_t count, std::int64_t target);
     void SetFill(Sprite sprite) { m_fill->GetComponent<Image>()->SetSprite(std::move(sprite)); }
     void SetLabel(std::string text) { m_label->SetText(std::move(text)); }
+    /// A hidden bar leaves its label, such as a time that is not yet running.
+    void ShowBar(bool shown);
+    bool IsBarShown() const { return m_isBarShown; }
 
     void Configure(const Attributes& attributes) override;
 
@@ -26,4 +29,5 @@ private:
     Wired<Node> m_fill{this, "fill"};
     Wired<Text> m_label{this, "label"};
     float m_value = 0;
+    bool m_isBarShown = true;
 };

@@ -20,9 +20,9 @@ void RewardCell::ShowGold(const BigInteger& amount)
     Show(Sprite::Load("Icons/Common/gold_pile_2"), UtilBigInteger::BigIntegerToString(amount));
 }
 
-void RewardCell::ShowGems(int count)
+void RewardCell::ShowGems(int count, bool asTimes)
 {
-    Show(Sprite::Load("Icons/Common/gem_pile_2"), std::to_string(count));
+    Show(Sprite::Load("Icons/Common/gem_pile_2"), asTimes ? Times(count) : std::to_string(count));
 }
 
 void RewardCell::ShowProductionPoints(int count)

@@ -11,12 +11,19 @@
 class RewardCell : public Component {
 public:
     void ShowGold(const BigInteger& amount);
-    void ShowGems(int count);
+    /// `asTimes` writes the count as "x20", the way item rewards read.
+    void ShowGems(int count, bool asTimes = false);
     void ShowProductionPoints(int count);
     /// `icon` comes from ResourceLoader::LoadIconItemBoost.
     void ShowBoost(Sprite icon, int minutes, int count);
     /// The caption is the ticket's length unless one is given.
     void ShowTimeTicket(int minutes, int count, std::string caption = {});
+    /// A single item needs no count: "x1" is left out.
+    void HideSingleCount(int count)
+    {
+        if (count <= 1)
+            m_amount->SetText({});
+    }
     /// Anything else. Empty texts are left out.
     void Show(Sprite icon, std::string amount, std::string caption = {});
 

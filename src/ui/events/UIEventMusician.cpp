@@ -19,13 +19,6 @@ namespace {
 
 constexpr float SecondsForLateReward = 1;
 
-int GetFeverSeconds()
-{
-    const float research = Game::Data().GetResearchEffect(ResearchType::Increase_Speed_Up_Duration);
-    const int base = ContentGameEvent::GetEventInfo(EventContentType::EventMusician).standard_multiply;
-    return static_cast<int>((1 + research) * static_cast<float>(base));
-}
-
 } // namespace
 
 void UIEventMusician::OnCreate()
@@ -37,7 +30,7 @@ void UIEventMusician::OnCreate()
     m_adCountPanel->Initialize();
     ListenWhileActive(Game::Notice().NoticeEventContents, this, &UIEventMusician::EventContents);
 
-    m_textTimeValue->SetText(FormatShortClock(TimeSpan::FromSeconds(GetFeverSeconds())));
+    m_textTimeValue->SetText(FormatShortClock(TimeSpan::FromSeconds(ContentGameEvent::GetFeverSeconds())));
     const TableEventMusician* cast = Game::Contents().GameEvent().GetMusicianInfo();
     if (!cast)
         return;
@@ -72,7 +65,7 @@ void UIEventMusician::StartFeverMode()
         return;
     ContentGameEvent& events = Game::Contents().GameEvent();
     events.SetEventActiveState(EventContentType::EventMusician, true);
-    events.SetStampEventFeverTime(GetFeverSeconds());
+    events.SetStampEventFeverTime(ContentGameEvent::GetFeverSeconds());
     Game::Notice().NoticeEventContents.SendEventNotice(EventContentType::EventMusician, true, {true});
 
     m_adCountPanel->AddShowADCount();

@@ -68,8 +68,10 @@ void UIEventTreasureHunt::ShowReward()
     m_textRewardTitle->SetActive(!m_boost);
     if (m_boost) {
         m_rewardCell->ShowBoost(ResourceLoader::LoadIconItemBoost(m_boost->icon), m_boost->time, m_count);
+        m_rewardCell->HideSingleCount(m_count);
     } else if (m_ticket) {
         m_rewardCell->ShowTimeTicket(m_ticket->time, m_count);
+        m_rewardCell->HideSingleCount(m_count);
         m_textRewardTitle->SetText(Format("{0} {1}", FormatDuration(m_ticket->time), Translate("Normal11")));
     } else if (isPoints) {
         m_rewardCell->ShowProductionPoints(m_count);

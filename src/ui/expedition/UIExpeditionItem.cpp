@@ -113,7 +113,9 @@ void UIExpeditionItem::SetTimer(int tripHours)
     m_timer->SetValue(0);
     m_timer->SetLabel(IsInHarbour(state) ? FormatClock(TimeSpan::FromHours(tripHours)) : "");
     m_countdown.Stop();
-    if (state == WAIT_OPEN || state == EXPEDITING)
+    const bool isCounting = state == WAIT_OPEN || state == EXPEDITING;
+    m_timer->ShowBar(isCounting);
+    if (isCounting)
         m_countdown = StartRoutine(CountDown());
 }
 

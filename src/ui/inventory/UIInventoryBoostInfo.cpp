@@ -17,6 +17,11 @@ std::string FormatMultiply(float multiply)
     return multiply > 1 ? Format("x{0:0.##}", multiply) : "0";
 }
 
+std::string FormatIncome(float multiply)
+{
+    return Format("{0} {1}", Translate("Boost21"), FormatMultiply(multiply));
+}
+
 } // namespace
 
 void SlotBoostInfo::ShowADBoost(const DataSaveItemBoost* boost)
@@ -57,11 +62,21 @@ void UIInventoryBoostInfo::OnCreate()
 {
     BindButton(m_buttonClose, {this, &UIInventoryBoostInfo::CloseSelf});
     ListenWhileActive(Game::Notice().NoticeTimerBoost, this, &UIInventoryBoostInfo::OnBoostTimer);
+    m_textTotalMulti->SetText("0");
     RefreshBoostSlots();
 }
 
-void UIInventoryBoostInfo::OnBoostTimer(BoostMultiplyType /*type*/, TimerState state, TimeSpan /*remaining*/)
+void UIInventoryBoostInfo::OnBoostTimer(BoostMultiplyType type, TimerState state, TimeSpan /*remaining*/)
 {
+    // The boost that ends first reports the whole multiplier, the permanent part times the running items.
+    const auto boosts = GetBoostsByEnd(false);
+    if (!boosts.empty() && boosts.front()->m_multiplyType == type) {
+        const GameSystemData& data = Game::Data();
+        const int items = data.GetTotalUsedBoostItemEffect();
+        const float whole = data.GetCurrentUnlimitedBoostEffect() * static_cast<float>(items);
+        m_textTotalMulti->SetText(whole > 1 ? FormatIncome(whole) : "0");
+        m_textUsedTotal->SetText(items < 2 ? "0" : FormatMultiply(static_cast<float>(items)));
+    }
     if (state != TimerState::TimeIn)
         RefreshBoostSlots();
 }
@@ -79,7 +94,9 @@ void UIInventoryBoostInfo::RefreshBoostSlots()
 
 void UIInventoryBoostInfo::RefreshItemBoosts()
 {
-    auto boosts = Game::Data().GetUsedBoostItemToList(false);
+    // A running ad boost has a line of its own above, but still counts as a running boost here.
+    const auto running = Game::Data().GetUsedBoostItemToList(false);
+    auto boosts = running;
     std::erase_if(boosts, [](const auto& boost) { return boost->m_multiplyType == BoostMultiplyType::AD; });
 
     Node* row = m_scrollViewBoost->GetContent();
@@ -87,15 +104,16 @@ void UIInventoryBoostInfo::RefreshItemBoosts()
     for (const auto& boost : boosts)
         if (auto* slot = Templates::Instantiate<SlotActiveBoost>("UI/Slot/SlotActiveBoost", row))
             slot->SetData(boost == boosts.front(), *boost);
-    m_objNoBoost->SetActive(boosts.empty());
-    m_objUsedTotal->SetActive(!boosts.empty());
+    m_objNoBoost->SetActive(running.empty());
+    m_objUsedTotal->SetActive(!running.empty());
     m_textUsedTotal->SetText(FormatMultiply(static_cast<float>(Game::Data().GetTotalUsedBoostItemEffect())));
 }
 
 void UIInventoryBoostInfo::RefreshTotal()
 {
-    const float multiply = Game::Data().GetTotalEffectMultiply();
-    m_textTotalMulti->SetText(multiply > 1 ? Format("{0} {1}", Translate("Boost21"), FormatMultiply(multiply)) : "0");
+    // Until the next tick of a timer, the permanent part alone; with none of it, what was shown stays.
+    if (const float permanent = Game::Data().GetCurrentUnlimitedBoostEffect(); permanent > 1)
+        m_textTotalMulti->SetText(FormatIncome(permanent));
     const auto timed = GetBoostsByEnd(false);
     m_textTotalTime->Start(timed.empty() ? DateTime::Now() : timed.front()->m_timeStampDurationTime);
 }

@@ -7,16 +7,14 @@
 #include "shell/translation/ManagerTranslate.h"
 #include "ui/shop/UIShop.h"
 
-#include <algorithm>
-
 REGISTER_COMPONENT(CurrencyCounters);
 
 namespace {
 
+/// What a sale is multiplied by, in whole numbers.
 int TotalMultiplier()
 {
-    const int permanent = static_cast<int>(Game::Data().GetCurrentUnlimitedBoostEffect());
-    return std::max(permanent, 1) * Game::Data().GetTotalUsedBoostItemEffect();
+    return static_cast<int>(Game::Data().GetTotalEffectMultiply());
 }
 
 Color ColorOfMultiplier(int multiplier)

@@ -81,7 +81,7 @@ void UIAchievementItem::OnClickReward()
 void UIAchievement::OnCreate()
 {
     BindButton(m_btnClose, {this, &UIAchievement::CloseSelf});
+    // One without steps is listed too, as complete.
     for (const TableAchievement& achievement : Game::Data().GetTableAchievements())
-        if (!Game::Data().GetTableAchievementTargets(achievement.index).empty())
-            Templates::Instantiate<UIAchievementItem>("UI/UIAchievementItem", m_transRootItem)->SetData(achievement);
+        Templates::Instantiate<UIAchievementItem>("UI/UIAchievementItem", m_transRootItem)->SetData(achievement);
 }

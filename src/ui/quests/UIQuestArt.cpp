@@ -129,5 +129,4 @@ void UIQuestArtReward::OnCreate()
 {
     BindButton(m_btnConfirm, {this, &UIQuestArtReward::CloseSelf});
     m_imgArt->SetSprite(ResourceLoader::LoadSpriteArt(RewardArt(), false));
-    m_fireworks->ShowParicle();
 }

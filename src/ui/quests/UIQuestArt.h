@@ -5,7 +5,6 @@
 #include "engine/widgets/Button.h"
 #include "shell/screens/BaseUI.h"
 #include "ui/common/Gauge.h"
-#include "ui/rewards/UIOpenMapParticle.h"
 
 /// One goal of the art quest, and how far the farm has come toward it.
 class UIQuestArtItem : public BaseBehaviour {
@@ -49,7 +48,6 @@ class UIQuestArt : public BaseUI {
 class UIQuestArtReward : public BaseUI {
     void OnCreate() override;
 
-    Wired<UIOpenMapParticle> m_fireworks{this, "m_fireworks"};
     Wired<Image> m_imgArt{this, "m_imgArt"};
     Wired<Button> m_btnConfirm{this, "m_btnConfirm"};
 };

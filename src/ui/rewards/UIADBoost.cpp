@@ -1,6 +1,7 @@
 #include "ui/rewards/UIADBoost.h"
 
 #include "engine/base/Time.h"
+#include "engine/render/Shine.h"
 #include "game/systems/GameSystemData.h"
 #include "game/systems/GameSystemNotice.h"
 #include "shell/services/AnalyticsManager.h"
@@ -88,7 +89,7 @@ void UIADBoost::ShowADResult()
     PlayButtonSound();
     AnalyticsManager::Instance()->ShowAds(ADS_CATEGORY::Event, ADS_PLACE::ADBoost);
     Game::Data().AddADBoostTime(AddSeconds);
-    Refresh();
+    RefreshButton();
 }
 
 Routine UIADBoost::EffectFreeBoost()
@@ -105,10 +106,16 @@ Routine UIADBoost::EffectFreeBoost()
     ShowTime(TimeSpan::FromSeconds(AddSeconds));
 }
 
-void UIADBoost::OnBoostTimer(BoostMultiplyType type, TimerState /*state*/, TimeSpan /*remaining*/)
+void UIADBoost::OnBoostTimer(BoostMultiplyType type, TimerState state, TimeSpan remaining)
 {
-    if (type == BoostMultiplyType::AD && !m_countUp.IsRunning())
-        Refresh();
+    // Only a running timer's ticks show its time; the first tick after time was added, and the last, show none.
+    if (type == BoostMultiplyType::AD && !m_countUp.IsRunning()) {
+        const bool isRunning = state == TimerState::TimeIn;
+        ShowTime(isRunning ? remaining : TimeSpan());
+        if (auto* shine = m_buttonShow->GetNode()->GetComponent<Shine>())
+            shine->SetEnabled(!isRunning);
+    }
+    RefreshButton();
 }
 
 void UIADBoost::Refresh()

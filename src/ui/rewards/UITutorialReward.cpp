@@ -16,6 +16,8 @@ namespace {
 
 constexpr int GemsPerIcon = 2;
 constexpr int MostIcons = 30;
+/// The gems rise only a little above their picture before they fly home.
+constexpr Spread GemSpread{-1, 1, 0, 0.75f};
 
 } // namespace
 
@@ -36,7 +38,7 @@ void UITutorialReward::OnClickOk()
     Game::Data().SetNextTutorialState();
     UIEffectWealth::ShowGemEffect(m_rewardCount, {.count = std::min(m_rewardCount / GemsPerIcon, MostIcons),
                                                   .start = m_rectTransformGem->GetPosition(),
-                                                  .spread = Spread::Wide()});
+                                                  .spread = GemSpread});
     SendAlertEvent();
     CloseSelf();
 }

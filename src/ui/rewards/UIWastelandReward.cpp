@@ -26,7 +26,7 @@ void UIWastelandReward::GrantGems(int gems)
 {
     m_hasGems = true;
     m_rewardGem->SetActive(true);
-    m_rewardGem->ShowGems(gems);
+    m_rewardGem->ShowGems(gems, true);
     Game::Data().AddStorageGem(gems);
     AnalyticsManager::Instance()->GetResource(RESOURCE_TYPE::Farm, ITEM_ID::WastelandOpen, CURRENCY::Gem,
                                               static_cast<float>(gems));

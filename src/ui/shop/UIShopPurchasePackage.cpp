@@ -97,7 +97,9 @@ void UIShopPurchasePackage::CallbackInappResult(bool isSuccess, const Product* p
     m_isPurchased = true;
     m_objComplete->SetActive(true);
     m_textBuyPrice->SetActive(false);
-    SetTextKey(m_textName, "Shop18");
+    m_textName->SetActive(false);
+    m_textPurchaseComplete->SetActive(true);
+    SetTextKey(m_textPurchaseComplete, "Shop18");
     SetTextKey(m_textBuyConfirm, "Normal08");
 }
 

@@ -20,6 +20,7 @@ class UIShopPurchasePackage : public BaseUI {
     Wired<Text> m_textName{this, "m_textName"};
     Wired<Image> m_imgPackage{this, "m_imgPackage"};
     Wired<Node> m_objComplete{this, "m_objComplete"};
+    Wired<Text> m_textPurchaseComplete{this, "m_textPurchaseComplete"};
     Wired<Node> m_transRootRewardItem{this, "m_transRootRewardItem"};
     Wired<Button> m_btnBuyConfirm{this, "m_btnBuyConfirm"};
     Wired<Text> m_textBuyConfirm{this, "m_textBuyConfirm"};

@@ -98,6 +98,8 @@ void UITitle::InitInappPurchase()
     for (const TableInapp& row : data.ContentsInfo().GetTableInapps())
         store.AddInappInitData(row.id, row.inapp_type);
     store.AddEventPurchaseCallback({&data.SaveDataInfo(), &DataGroupSave::PurchaseItem});
+    store.SetPurchaseKeeper(
+        [&save = data.SaveDataInfo()](const Product& product) { return save.IsPurchaseKept(product); });
     store.AddEventGetProductData({&data.LocalData(), &LocalDataGroup::SetInappItemInfo});
 
     Platform::GetStore().InitializeCore(

@@ -134,8 +134,8 @@ Routine DialogueTutorial::Introduce()
 {
     co_await BothAppear(Face::None, Face::None);
     co_await CharacterTalk("Tutorial01", Sheep);
-    co_await CharacterTalk("Tutorial02", Boy, Face::Face3);
-    co_await CharacterTalk("Tutorial03", Sheep, Face::Face4);
+    co_await CharacterTalk("Tutorial02", Boy);
+    co_await CharacterTalk("Tutorial03", Sheep);
     Game::Data().SetNextTutorialState();
     co_await BothHide();
 }
@@ -191,7 +191,7 @@ Routine DialogueTutorial::SayGoodbye()
     co_await CharacterTalk("Tutorial15", Sheep);
     co_await CharacterTalk("Tutorial16", Boy);
     Game::Data().SetNextTutorialState();
-    co_await CharacterTalk("Tutorial17", Sheep, Face::Face4);
+    co_await CharacterTalk("Tutorial17", Sheep);
     co_await BothHide();
 
     Stage().ShowSkipButton(false);

@@ -5,11 +5,7 @@ namespace {
 constexpr auto Boy = DialogueCharacterType::Character_Left;
 constexpr auto Teller = DialogueCharacterType::Character_Right;
 
-constexpr auto Calm = DialogueCharacterFaceType::Face1;
-constexpr auto Delighted = DialogueCharacterFaceType::Face2;
-constexpr auto Startled = DialogueCharacterFaceType::Face3;
-constexpr auto Wistful = DialogueCharacterFaceType::Face4;
-/// The boy wears his fourth face differently.
+/// The boy warms to the story once the teller has begun it; nobody else changes face.
 constexpr auto Keen = DialogueCharacterFaceType::Face4;
 
 } // namespace
@@ -18,35 +14,33 @@ const StoryText& StoryText::Oldman()
 {
     static const StoryText text{
         .offer = {{{Boy, "OldMan_Story00_00"},
-                   {Teller, "OldMan_Story00_01", Wistful},
+                   {Teller, "OldMan_Story00_01"},
                    {Boy, "OldMan_Story00_02", Keen},
-                   {Teller, "OldMan_Story00_03", Startled},
+                   {Teller, "OldMan_Story00_03"},
                    {Boy, "OldMan_Story00_04"},
-                   {Teller, "OldMan_Story00_05", Calm},
+                   {Teller, "OldMan_Story00_05"},
                    {Boy, "OldMan_Story00_06"},
-                   {Teller, "OldMan_Story00_07", Delighted}}},
+                   {Teller, "OldMan_Story00_07"}}},
         .chapters =
             {
-                {.quest = {{{Teller, "OldMan_Story00_08"}}}, .success = {{{Teller, "OldMan_Story01_00", Delighted}}}},
-                {.quest = {{{Teller, "OldMan_Story01_01"}}}, .success = {{{Teller, "OldMan_Story02_00", Delighted}}}},
-                {.quest = {{{Teller, "OldMan_Story02_01", Startled},
-                            {Boy, "OldMan_Story02_02"},
-                            {Teller, "OldMan_Story02_03", Delighted}}},
-                 .success = {{{Teller, "OldMan_Story03_00", Delighted}}}},
-                {.quest = {{{Teller, "OldMan_Story03_01"}}}, .success = {{{Teller, "OldMan_Story04_00", Delighted}}}},
+                {.quest = {{{Teller, "OldMan_Story00_08"}}}, .success = {{{Teller, "OldMan_Story01_00"}}}},
+                {.quest = {{{Teller, "OldMan_Story01_01"}}}, .success = {{{Teller, "OldMan_Story02_00"}}}},
+                {.quest = {{{Teller, "OldMan_Story02_01"}, {Boy, "OldMan_Story02_02"}, {Teller, "OldMan_Story02_03"}}},
+                 .success = {{{Teller, "OldMan_Story03_00"}}}},
+                {.quest = {{{Teller, "OldMan_Story03_01"}}}, .success = {{{Teller, "OldMan_Story04_00"}}}},
                 {.quest = {{{Boy, "OldMan_Story04_01"},
-                            {Teller, "OldMan_Story04_02", Wistful},
+                            {Teller, "OldMan_Story04_02"},
                             {Boy, "OldMan_Story04_03"},
-                            {Teller, "OldMan_Story04_04", Calm},
+                            {Teller, "OldMan_Story04_04"},
                             {Boy, "OldMan_Story04_05"},
-                            {Teller, "OldMan_Story04_06", Wistful},
+                            {Teller, "OldMan_Story04_06"},
                             {Boy, "OldMan_Story04_07"},
-                            {Teller, "OldMan_Story04_08", Startled},
+                            {Teller, "OldMan_Story04_08"},
                             {Boy, "OldMan_Story04_09"}}},
-                 .success = {{{Teller, "OldMan_Story05_00", Startled}}}},
-                {.quest = {{{Teller, "OldMan_Story06_01"}}}, .success = {{{Teller, "OldMan_Story06_02", Wistful}}}},
+                 .success = {{{Teller, "OldMan_Story05_00"}}}},
+                {.quest = {{{Teller, "OldMan_Story06_01"}}}, .success = {{{Teller, "OldMan_Story06_02"}}}},
             },
-        .closing = {{{Teller, "OldMan_Story06_00", Delighted}}},
+        .closing = {{{Teller, "OldMan_Story06_00"}}},
     };
     return text;
 }
@@ -55,27 +49,26 @@ const StoryText& StoryText::Girl()
 {
     static const StoryText text{
         .offer = {{{Boy, "SheepFamily00_00"},
-                   {Teller, "SheepFamily00_01", Wistful},
+                   {Teller, "SheepFamily00_01"},
                    {Boy, "SheepFamily00_02", Keen},
-                   {Teller, "SheepFamily00_03", Startled},
+                   {Teller, "SheepFamily00_03"},
                    {Boy, "SheepFamily00_04"},
-                   {Teller, "SheepFamily00_05", Delighted}}},
+                   {Teller, "SheepFamily00_05"}}},
         .chapters =
             {
-                {.quest = {{{Teller, "SheepFamily00_06"}}}, .success = {{{Teller, "SheepFamily01_00", Delighted}}}},
-                {.quest = {{{Teller, "SheepFamily01_01"}}}, .success = {{{Teller, "SheepFamily02_00", Delighted}}}},
-                {.quest = {{{Teller, "SheepFamily02_01", Startled}}},
-                 .success = {{{Teller, "SheepFamily03_00", Delighted}}}},
-                {.quest = {{{Teller, "SheepFamily03_01", Wistful}}},
-                 .success = {{{Teller, "SheepFamily04_00", Delighted},
+                {.quest = {{{Teller, "SheepFamily00_06"}}}, .success = {{{Teller, "SheepFamily01_00"}}}},
+                {.quest = {{{Teller, "SheepFamily01_01"}}}, .success = {{{Teller, "SheepFamily02_00"}}}},
+                {.quest = {{{Teller, "SheepFamily02_01"}}}, .success = {{{Teller, "SheepFamily03_00"}}}},
+                {.quest = {{{Teller, "SheepFamily03_01"}}},
+                 .success = {{{Teller, "SheepFamily04_00"},
                               {Boy, "SheepFamily04_01"},
-                              {Teller, "SheepFamily04_02", Calm},
+                              {Teller, "SheepFamily04_02"},
                               {Boy, "SheepFamily04_03"},
-                              {Teller, "SheepFamily04_04", Wistful},
+                              {Teller, "SheepFamily04_04"},
                               {Boy, "SheepFamily04_05"},
-                              {Teller, "SheepFamily04_06", Startled},
+                              {Teller, "SheepFamily04_06"},
                               {Boy, "SheepFamily04_07"},
-                              {Teller, "SheepFamily04_08", Delighted}}}},
+                              {Teller, "SheepFamily04_08"}}}},
             },
     };
     return text;

@@ -29,7 +29,6 @@ void ResetSummary::SetBonus(int resetIndex)
         return;
     m_textBonusGem->SetText(std::to_string(bonus->gem));
     m_textBonusResearch->SetText(std::to_string(bonus->research_point));
-    m_objBonusGold->SetActive(bonus->gold > 0);
     m_textBonusGold->SetText(UtilBigInteger::BigIntegerToString(bonus->gold));
 }
 

@@ -22,7 +22,6 @@ private:
     Wired<Text> m_textProfitNext{this, "m_textProfitNext"};
     Wired<Text> m_textBonusGem{this, "m_textBonusGem"};
     Wired<Text> m_textBonusResearch{this, "m_textBonusResearch"};
-    Wired<Node> m_objBonusGold{this, "m_objBonusGold"};
     Wired<Text> m_textBonusGold{this, "m_textBonusGold"};
     Wired<Node> m_objKeep{this, "m_objKeep"};
     Wired<Node> m_objWildSheep{this, "m_objWildSheep"};

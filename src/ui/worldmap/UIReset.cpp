@@ -32,6 +32,8 @@ void UIReset::OnChangeGold()
 
 void UIReset::OnClickReset()
 {
+    if (!m_farm || !FarmReset::IsAffordable(*m_farm))
+        return;
     CloseSelf();
     CloseUI<UIResetList>();
     FarmReset::Perform(*m_farm);

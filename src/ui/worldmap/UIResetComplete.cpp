@@ -40,7 +40,6 @@ void UICollectBadgeGetMedal::OnCreate()
     const int mapIndex = Game::Data().GetMapIndex();
     const int resetCount = Game::Data().GetResetCount();
     m_textLv->SetText(Format("Lv{0}", resetCount));
-    m_imgTheme->SetSprite(ResourceLoader::LoadSpriteBadgeTheme(mapIndex));
     m_imgMedal->SetSprite(ResourceLoader::LoadSpriteBadgeMedal(mapIndex, resetCount - 1));
     m_imgMedalStrap->SetSprite(ResourceLoader::LoadSpriteBadgeMedalStrap(mapIndex));
 }

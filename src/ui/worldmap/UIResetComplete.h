@@ -30,7 +30,6 @@ private:
     void Escape() override;
 
     Wired<Button> m_btnClose{this, "m_btnClose"};
-    Wired<Image> m_imgTheme{this, "m_imgTheme"};
     Wired<Image> m_imgMedalStrap{this, "m_imgMedalStrap"};
     Wired<Image> m_imgMedal{this, "m_imgMedal"};
     Wired<Text> m_textLv{this, "m_textLv"};

@@ -33,7 +33,7 @@ protected:
 
     double SecondsLeft(const std::shared_ptr<DataSaveItemBoost>& boost) const
     {
-        return (boost->m_timeStampDurationTime - m_now).TotalSeconds();
+        return (boost->m_timeStampDurationTime - DateTime::Now()).TotalSeconds();
     }
 };
 
@@ -137,7 +137,18 @@ TEST_F(DataGroupSaveTest, BoostsOfOneKindRunEndToEndAndRestartOnceEnded)
     EXPECT_EQ(SecondsLeft(Save().GetUsedItemBoost(item.MultiplyType())), item.time * 60);
 }
 
-TEST_F(DataGroupSaveTest, TheAdBoostIsCappedAtADayAndEndsWhenTheClockIsTurnedBack)
+TEST_F(DataGroupSaveTest, TheSaveKeepsTheLatestTimeSeenAndTheNextRunTrustsIt)
+{
+    Data().DataSaveAll();
+    m_now = m_now.AddDays(-1);
+    DateTime::ForgetSeenTimes();
+    Restart();
+    EXPECT_EQ(Save().UserData().m_latestSeenTime, m_now.AddDays(1));
+    // It runs on from there at the pace of the frames that loading took.
+    EXPECT_NEAR((DateTime::Now() - m_now.AddDays(1)).TotalSeconds(), 0, 1);
+}
+
+TEST_F(DataGroupSaveTest, TheAdBoostIsCappedAtADayAndAClockTurnedBackAddsNothing)
 {
     const auto boost = Save().GetAdBoostInfo(0);
     for (const auto& [left, leftAfter] : {std::pair{-500, 10'800}, {79'200, 79'200}, {79'199, 86'400}}) {
@@ -147,8 +158,9 @@ TEST_F(DataGroupSaveTest, TheAdBoostIsCappedAtADayAndEndsWhenTheClockIsTurnedBac
         EXPECT_EQ(SecondsLeft(boost), leftAfter);
     }
     m_now = m_now.AddHours(-1);
-    EXPECT_TRUE(Save().CheckADBoostActive(0));
-    EXPECT_FALSE(boost->CheckActiveBoost());
+    EXPECT_TRUE(boost->CheckActiveBoost());
+    EXPECT_EQ(SecondsLeft(boost), 86'400);
+    EXPECT_FALSE(Save().CheckAddADBoostTime(0));
 }
 
 TEST_F(DataGroupSaveTest, OfflineFeedingSharesTheSeedsInTurnAndNeverCountsFromYearOne)

@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <iterator>
 #include <regex>
 #include <set>
 
@@ -61,6 +63,18 @@ std::set<std::string> NamesIn(const Bytes& stream)
     return names;
 }
 
+/// Fields that the game's records gained after the fixtures were written. The fixtures lack them, so they read as none.
+const std::set<std::string> AddedFields{"m_listGrantedTransaction", "m_latestSeenTime"};
+
+/// The record without the added fields that the fixture lacks.
+Json WithoutAddedFields(Json record, const Json& expected)
+{
+    for (const std::string& field : AddedFields)
+        if (record.is_object() && record.contains(field) && !expected.contains(field))
+            record.erase(field);
+    return record;
+}
+
 template <class Group>
 void ExpectToMatchFixture(const std::string& fixture)
 {
@@ -73,12 +87,21 @@ void ExpectToMatchFixture(const std::string& fixture)
         ASSERT_TRUE(group) << writer << ": " << error;
         auto entry = expected.begin();
         group->VisitFields([&](std::string_view, const auto& root) {
-            EXPECT_EQ(ToJson(root), entry.value()) << writer << ": " << entry.key();
+            EXPECT_EQ(WithoutAddedFields(ToJson(root), entry.value()), entry.value()) << writer << ": " << entry.key();
             ++entry;
         });
         stream = group->Encode();
     }
-    EXPECT_EQ(NamesIn(stream), NamesIn(theirs));
+    const std::set<std::string> ours = NamesIn(stream);
+    const std::set<std::string> written = NamesIn(theirs);
+    std::set<std::string> missing;
+    std::ranges::set_difference(written, ours, std::inserter(missing, missing.end()));
+    EXPECT_EQ(missing, std::set<std::string>{});
+    std::set<std::string> added;
+    std::ranges::set_difference(ours, written, std::inserter(added, added.end()));
+    for (const std::string& name : added)
+        EXPECT_TRUE(AddedFields.contains(name) || name.starts_with("System.Collections.Generic.List`1[[System.String"))
+            << name;
 }
 
 TEST(SaveFormat, ReadsAndWritesTheGlobalGroupOfAnIndependentSerialiser)

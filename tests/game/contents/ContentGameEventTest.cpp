@@ -148,6 +148,29 @@ TEST_F(EventTest, AChestsItemsAreMultipliedByTheAd)
     EXPECT_EQ(Game::Data().GetItemBoost(126), 3 * multiple);
 }
 
+TEST_F(EventTest, AChestsCountShowsOnlyForMoreThanOneItem)
+{
+    struct Case {
+        TreasureHuntRewardType type;
+        int index;
+        int count;
+        std::string shown;
+    };
+    for (const Case& c :
+         {Case{TreasureHuntRewardType::Boost, 126, 1, ""}, Case{TreasureHuntRewardType::Boost, 126, 3, "x3"},
+          Case{TreasureHuntRewardType::TimeTicket, 0, 1, ""}, Case{TreasureHuntRewardType::TimeTicket, 0, 2, "x2"}}) {
+        TableRewardContents reward;
+        reward.reward_type = static_cast<int>(c.type);
+        reward.reward_index = c.index;
+        reward.reward_count = c.count;
+        OpenUI<UIEventTreasureHunt>()->SetData(reward);
+        EXPECT_EQ(GetUI<UIEventTreasureHunt>()->GetNode()->Find("amount")->GetComponent<Text>()->GetText(), c.shown)
+            << c.count;
+        CloseUI<UIEventTreasureHunt>();
+        Wait(0.5);
+    }
+}
+
 TEST_F(EventTest, TheFeverSpeedsTheGameUpUntilTheSceneEnds)
 {
     Play(GreetMusician + WatchAd + "wait 1");

@@ -2,6 +2,7 @@
 #include "game/GameManager.h"
 #include "game/effects/WorldEffects.h"
 #include "game/structures/StructureSheepfold.h"
+#include "game/systems/GameSystemContents.h"
 #include "game/systems/GameSystemData.h"
 #include "game/systems/GameSystemInGame.h"
 #include "game/systems/GameSystemNotice.h"
@@ -10,6 +11,7 @@
 #include "game/systems/GameSystemTimer.h"
 #include "shell/screens/ManagerUI.h"
 #include "support/GameFixture.h"
+#include "ui/main/UIGame.h"
 #include "ui/settings/UIGameQuit.h"
 
 namespace {
@@ -158,6 +160,15 @@ TEST_F(GameSystemsTest, QuittingDuringAFarmChangeReleasesAVisitorOnce)
     EXPECT_EQ(departures, 1);
     Until("Scene_Game");
     EXPECT_EQ(Game::Data().GetResetCount(), 1);
+}
+
+TEST_F(GameSystemsTest, TheContentModulesGoAfterTheMainScreen)
+{
+    ASSERT_TRUE(GetUI<UIGame>());
+    Game::Contents().Release();
+    EXPECT_FALSE(GetUI<UIGame>());
+    Restart();
+    Until("UIGame");
 }
 
 TEST_F(GameSystemsTest, PausingOrQuittingAfterTheReleaseStillSaves)

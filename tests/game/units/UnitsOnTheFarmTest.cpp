@@ -1,3 +1,4 @@
+#include "data/tables/ProductionModel.h"
 #include "data/tables/UnitRows.h"
 #include "engine/base/Time.h"
 #include "engine/render/Image.h"
@@ -144,7 +145,7 @@ TEST_F(UnitsOnANewFarmTest, ASheepsRoundFollowsTheTableAndTheDogShortensIt)
 {
     const UnitSheep& sheep = *Pen(0).GetListSheep().front();
     const TableSheepUpgrade& times = Pen(0).GetDataSheepStatus();
-    const double round = times.move_time + times.eating_time + UnitSheep::m_CuttingTime;
+    const double round = times.move_time + times.eating_time + ProductionModel::ShearingSeconds;
     EXPECT_NEAR(TimeOneRound(sheep), round, 0.1);
 
     Tap("SheepdogNormal/m_buttonSkill");

@@ -3,6 +3,8 @@
 #include "support/LogCapture.h"
 #include "support/ServicesFixture.h"
 
+#include <set>
+
 using testing::HasSubstr;
 
 namespace {
@@ -18,7 +20,10 @@ protected:
         m_store.AddInappInitData(Package, ProductType::NonConsumable);
         m_store.AddEventPurchaseCallback([this](bool isSuccess, const Product* product) {
             m_diary.push_back((isSuccess ? "grant " : "refuse ") + product->id);
+            if (isSuccess && m_isGrantSaved)
+                m_kept.insert(product->transactionID);
         });
+        m_store.SetPurchaseKeeper([this](const Product& product) { return m_kept.contains(product.transactionID); });
         m_store.Init();
         Settle();
     }
@@ -36,6 +41,9 @@ protected:
     }
 
     InAppManager& m_store = *InAppManager::Instance();
+    /// The transactions whose grant the game has saved, as the save would answer.
+    std::set<std::string> m_kept;
+    bool m_isGrantSaved = true;
 };
 
 TEST_F(InAppManagerTest, TheGrantHearsFirstAndOnlyLastingProductsAreRestored)
@@ -49,12 +57,44 @@ TEST_F(InAppManagerTest, TheGrantHearsFirstAndOnlyLastingProductsAreRestored)
 
     Restart();
     m_store.Release();
+    m_kept.clear();
     Start();
     m_store.Restore(NoteFlag("restored"));
     EXPECT_TRUE(m_store.IsPurchasing());
     Settle();
     EXPECT_EQ(TakeDiary(), (Diary{"grant " + Package, "restored true"}));
     EXPECT_FALSE(m_store.IsPurchasing());
+}
+
+TEST_F(InAppManagerTest, APurchaseWhoseGrantWasNotSavedComesAgainAtEveryStartUntilItIs)
+{
+    Start();
+    m_isGrantSaved = false;
+    Buy(Gems, "m_btnAccept");
+    Buy(Package, "m_btnAccept");
+    EXPECT_EQ(TakeDiary(), (Diary{"grant " + Gems, "once true", "grant " + Package, "once true"}));
+
+    for (int start = 0; start < 2; ++start) {
+        Restart();
+        m_store.Release();
+        Start();
+        EXPECT_EQ(TakeDiary(), (Diary{"grant " + Gems, "grant " + Package})) << "start " << start;
+    }
+    m_isGrantSaved = true;
+    Restart();
+    m_store.Release();
+    Start();
+    EXPECT_EQ(TakeDiary(), (Diary{"grant " + Gems, "grant " + Package}));
+    EXPECT_THAT(ReadEventLog(), HasSubstr(R"("af_revenue":"4.99")"));
+
+    Restart();
+    m_store.Release();
+    Start();
+    EXPECT_EQ(TakeDiary(), Diary{});
+    // A restore hands over the package again, but its grant is kept: nobody hears of it twice.
+    m_store.Restore(NoteFlag("restored"));
+    Settle();
+    EXPECT_EQ(TakeDiary(), Diary{"restored true"});
 }
 
 TEST_F(InAppManagerTest, EveryRefusalIsAnswered)
@@ -93,6 +133,7 @@ TEST_F(InAppManagerTest, AStoreThatAnswersInsideTheCallLeavesNoPurchaseRunning)
             listener.purchaseFailed({id}, StoreFailure::PaymentDeclined);
         }
         void RestoreTransactions(Callback<bool> done) override { done(true); }
+        void ConfirmPendingPurchase(const Product&) override {}
 
         Listener listener;
     } hasty;

@@ -3,6 +3,7 @@
 #include "game/systems/GameSystemContents.h"
 #include "game/systems/GameSystemData.h"
 #include "shell/screens/ManagerUI.h"
+#include "shell/translation/ManagerTranslate.h"
 #include "support/DownloadedTables.h"
 #include "support/GameFixture.h"
 #include "ui/collection/UICollectionArt.h"
@@ -100,6 +101,22 @@ TEST_F(CollectionBookTest, ASkinIsUpgradedAndAnotherEquipped)
             see "LV6")");
 }
 
+TEST_F(CollectionBookTest, TheTimeBarShowsOnlyWhileAnUpgradeRuns)
+{
+    Skins().GetSkin(SKIN_TYPE::FOOD, 1);
+    User().m_productionPoint = 20;
+    TurnTo("Warehouse");
+    Node& gauge = *GetUI<UICollectionWarehouse>()->GetNode()->Find("m_gaugeTime");
+    const auto isBarDrawn = [&gauge] {
+        return gauge.GetComponent<Image>()->IsEnabled() || gauge.Find("fill")->IsActiveInHierarchy();
+    };
+    EXPECT_FALSE(isBarDrawn());
+    Play("see \"00:05:00\"\ntap m_btnUpgrade#0\nwait 1");
+    EXPECT_TRUE(isBarDrawn());
+    Play("clock 300\nuntil \"Done!\" 3");
+    EXPECT_FALSE(isBarDrawn());
+}
+
 TEST_F(CollectionBookTest, AFourthAdMustWaitAnHour)
 {
     const auto food = StartLongUpgrade();
@@ -157,6 +174,20 @@ TEST_F(CollectionBookTest, TheVisitorsGoOnWithTheirStories)
     TurnTo("Art");
     EXPECT_EQ(GetUI<UICollectionArt>()->GetNode()->GetComponentsInChildren<UICollectionArtSheep>().size(), 1u);
     Play("tap m_btnGirl\nuntil UIStoryGetQuest 1\nwait 1\nback\ntap m_btnOldMan\nuntil UIDialogue 1");
+}
+
+TEST_F(CollectionBookTest, AVisitorsBubbleStartsOverWhenTheLanguageChanges)
+{
+    User().m_currentStoryGirlState = STORY_STATE::PROGRESS;
+    TurnTo("Art");
+    const Node& bubble = *GetUI<UICollectionArt>()->GetNode()->Find("m_girl/m_objMessage");
+    Wait(3.1);
+    ASSERT_TRUE(bubble.IsActiveInHierarchy());
+    Managers::Translate()->ChangeLanguage(LANGUAGE_TYPE::DE);
+    Step();
+    EXPECT_FALSE(bubble.IsActiveInHierarchy());
+    Wait(3.1);
+    EXPECT_TRUE(bubble.IsActiveInHierarchy());
 }
 
 TEST_F(CollectionBookTest, OnceTheGirlsStoryIsOverTheGalleryIsEmptyAndCovered)

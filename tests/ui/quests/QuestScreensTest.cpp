@@ -6,6 +6,8 @@
 #include "game/systems/GameSystemData.h"
 #include "game/systems/GameSystemMaker.h"
 #include "game/systems/GameSystemNotice.h"
+#include "shell/sound/ManagerSound.h"
+#include "shell/sound/SoundPlayer.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -112,7 +114,9 @@ TEST_F(QuestScreensTest, AnAchievementPaysEachStepAndCarriesTheSurplusOver)
     EXPECT_EQ(Data().GetGem(), gems + steps[0].reward_gem + steps[1].reward_gem);
     EXPECT_TRUE(Sight::Shows(fmt::format("3/{}", steps[2].target)));
 
-    Play("drag 300 1100 300 200\nwait 1\nsee \"Fresh start\"\ngone \"Front row\"");
+    // One that nothing advances has no steps: it is listed, complete from the start.
+    Play("drag 300 1100 300 200\nwait 1\nsee \"Fresh start\"\nsee \"Front row\"");
+    EXPECT_TRUE(Sight::Shows("MAX"));
 }
 
 using ArtQuestTest = GameFixture<Start::Full>;
@@ -138,7 +142,11 @@ TEST_F(ArtQuestTest, TheArtistAsksLeavesAndPaysWithThePainting)
             tap m_buttonQuestArt
             tap m_btnConfirm
             until UIQuestArtReward
-            tap m_btnConfirm
+            wait 0.05)");
+    // The reward shows the art and nothing goes off around it.
+    for (const SoundPlayer* player : Managers::Sound()->GetAllSFXSoundPlayer(SoundSFXType::Fireworks))
+        EXPECT_FALSE(player->IsPlay());
+    Play(R"(tap m_btnConfirm
             expect map.0.m_questArtState == END_QUEST
             expect map.0.m_state == COMPLETE)");
     EXPECT_TRUE(Data().GetSaveArt(0)->isGet);

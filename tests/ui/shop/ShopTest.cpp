@@ -8,6 +8,7 @@
 #include "ui/shop/UIShop.h"
 #include "ui/shop/UIShopBoostRandomRate.h"
 #include "ui/shop/UIShopBoostRandomReward.h"
+#include "ui/shop/UIShopPurchasePackage.h"
 
 namespace {
 
@@ -42,6 +43,15 @@ TEST_F(ShopTest, AnEarnedDrawIsGrantedAfterTheShopHasClosed)
     ASSERT_TRUE(CloseUI<UIShop>());
     Play("wait 5\nback\nwait 1");
     EXPECT_EQ(CountBoosts(), 1);
+}
+
+TEST_F(ShopTest, ABoughtPackageTradesItsNameForTheWordThatItIsBought)
+{
+    Play("tap TabShop\ntap ShopTabPackage\ntap \"Time Traveller's Pack\"\ntap m_btnBuyConfirm\ntap m_btnAccept\n"
+         "until \"Purchase complete!\"");
+    Node& popup = *GetUI<UIShopPurchasePackage>()->GetNode();
+    EXPECT_FALSE(popup.Find("Header/m_textName")->IsActiveInHierarchy());
+    EXPECT_TRUE(popup.Find("Header/m_textPurchaseComplete")->IsActiveInHierarchy());
 }
 
 TEST_F(ShopTest, ADrawWithTooFewDecoysStillEndsOnItsConfirmButton)

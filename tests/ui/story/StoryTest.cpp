@@ -42,6 +42,16 @@ protected:
     }
 };
 
+/// The face that a speaker shows: the state of its animator's face layer.
+std::string FaceOf(const BaseDialogueCharacter& character)
+{
+    const Animator* animator = character.GetNode()->GetComponentInChildren<Animator>();
+    for (const char* face : {"Face1", "Face2", "Face3", "Face4"})
+        if (animator->IsPlaying(face, 1))
+            return face;
+    return "None";
+}
+
 float Handedness(const Node& node)
 {
     return node.LocalToWorld().Determinant();
@@ -71,6 +81,38 @@ TEST_F(StoryTest, TheSpeakerOnTheRightIsMirroredButItsWordsReadAsOnTheLeft)
         EXPECT_TRUE(ScreenRectOf(*bubble).Contains(ScreenRectOf(*words).Center()));
     }
     EXPECT_TRUE(Sight::Shows("This was the finest gallery on the isles, my boy."));
+}
+
+TEST_F(StoryTest, OnlyTheBoyChangesFaceWhenHeWarmsToTheOffer)
+{
+    for (const bool isOldman : {true, false}) {
+        SCOPED_TRACE(isOldman ? "old man" : "girl");
+        (isOldman ? User().m_currentStoryOldmanState : User().m_currentStoryGirlState) = STORY_STATE::OPEN;
+        UIDialogue::PlayStory(isOldman);
+        Until("UIDialogue", 2);
+        Wait(0.8);
+        const Node& overlay = *GetUI<UIDialogue>()->GetNode();
+        const BaseDialogueCharacter& boy = *overlay.GetComponentInChildren<DialogueCharacterBoy>();
+        const BaseDialogueCharacter& teller =
+            isOldman
+                ? static_cast<const BaseDialogueCharacter&>(*overlay.GetComponentInChildren<DialogueCharacterOldMan>())
+                : *overlay.GetComponentInChildren<DialogueCharacterGirl>();
+        std::vector<std::string> boyFaces{FaceOf(boy)};
+        const std::string tellerFace = FaceOf(teller);
+        while (Sight::IsOpen("UIStorySuggest") == false && Sight::IsOpen("UIDialogue")) {
+            for (const Sight::Tappable& tappable : Sight::Buttons())
+                if (tappable.name == "m_buttonScreenTouch" && tappable.isEnabled)
+                    TapAt(tappable.point);
+            Step();
+            if (!Sight::IsOpen("UIDialogue"))
+                break;
+            ASSERT_EQ(FaceOf(teller), tellerFace);
+            if (FaceOf(boy) != boyFaces.back())
+                boyFaces.push_back(FaceOf(boy));
+        }
+        EXPECT_EQ(boyFaces, (std::vector<std::string>{"Face3", "Face4"}));
+        Play("until UIStorySuggest 2\nback\nwait 1");
+    }
 }
 
 TEST_F(StoryTest, WithNoSceneForTheStoryTheOverlayClosesAndTheBackKeyWorks)

@@ -9,6 +9,7 @@
 #include "shell/screens/ManagerUI.h"
 #include "support/GameFixture.h"
 #include "ui/main/UIGame.h"
+#include "ui/story/DialogueCharacter.h"
 #include "ui/story/UIDialogue.h"
 
 #include <set>
@@ -122,6 +123,41 @@ TEST(TutorialTest, ANewPlayerFinishesByTappingWhatTheGuideShowsWithoutWaitingFor
     EXPECT_EQ(game.Save().GetTutorialState(), TutorialState::Tutorial_Complete);
     EXPECT_EQ(game.Get("map.0.m_listSheepfoldData.0.m_level"), "2");
     EXPECT_EQ(game.Get("map.0.m_factoryData.m_level"), "2");
+}
+
+/// The face that a speaker shows: the state of its animator's face layer.
+std::string FaceOf(const Node& character)
+{
+    const Animator* animator = character.GetComponentInChildren<Animator>();
+    for (const char* face : {"Face1", "Face2", "Face3", "Face4"})
+        if (animator->IsPlaying(face, 1))
+            return face;
+    return "None";
+}
+
+TEST(TutorialTest, TheGreetingAndTheGoodbyeKeepTheFacesThatTheSpeakersEnterWith)
+{
+    for (const TutorialState state : {TutorialState::Tutorial_1, TutorialState::Tutorial_6}) {
+        SCOPED_TRACE(EnumName(state));
+        Driver game({.start = Start::Farm});
+        StartGuideAt(game, state);
+        game.Wait(0.6);
+        const Node& overlay = *GetUI<UIDialogue>()->GetNode();
+        const Node& sheep = *overlay.GetComponentInChildren<DialogueCharacterSheep>()->GetNode();
+        const Node& boy = *overlay.GetComponentInChildren<DialogueCharacterBoy>()->GetNode();
+        const std::string sheepFace = FaceOf(sheep);
+        const std::string boyFace = FaceOf(boy);
+        TutorialPlayer player(game);
+        // The goodbye's last line comes after its step is counted: it plays on to the overlay's end.
+        const auto inStep = [&] {
+            return Sight::IsOpen("UIDialogue") &&
+                   (state == TutorialState::Tutorial_6 || game.Save().GetTutorialState() == state);
+        };
+        for (player.Step(); inStep(); player.Step()) {
+            ASSERT_EQ(FaceOf(sheep), sheepFace);
+            ASSERT_EQ(FaceOf(boy), boyFace);
+        }
+    }
 }
 
 /// The frames, from the guide's start at a step, at which what answers a touch changes, until the step is over.

@@ -4,7 +4,11 @@
 #include "game/GameManager.h"
 #include "game/systems/GameSystemData.h"
 #include "playtest/Sight.h"
+#include "shell/resources/ResourceLoader.h"
+#include "shell/screens/ManagerUI.h"
 #include "support/GameFixture.h"
+#include "ui/worldmap/UIReset.h"
+#include "ui/worldmap/UIResetComplete.h"
 
 class FarmResetTest : public GameFixture<Start::Midgame> {
 protected:
@@ -36,6 +40,10 @@ TEST_F(FarmResetTest, PaysItsBonusOnceKeepsTheWildUnitsAndStartsTheFarmWhenTheMe
     Game::Manager().EventGameStart.AddEventListener([&hasStarted] { hasStarted = true; });
     Play("see \"Wild sheep: 2\"\nsee \"Wild animals: 1\"\ntap UIResetComplete/m_btnConfirm\nsee \"Lv1\"");
     EXPECT_EQ(Save().GetGem(), gems + FirstBonus().gem);
+    // The medal hangs alone, without a picture of the farm behind it.
+    const Sprite farmPicture = ResourceLoader::LoadSpriteBadgeTheme(0);
+    for (const Image* image : GetUI<UICollectBadgeGetMedal>()->GetNode()->GetComponentsInChildren<Image>())
+        EXPECT_FALSE(image->GetSprite() == farmPicture) << image->GetNode()->GetPath();
     Play("wait 1\nback\nwait 1");
     EXPECT_FALSE(hasStarted);
     Play("gone UIEffectGetBadge 1");
@@ -77,6 +85,25 @@ TEST_F(FarmResetTest, TheFifthIsTheLast)
     Play("gold 1000000000000000000000000000000000000000000000000000000000000");
     Play("tap TabWorldMap\ntap UIWorldMap/m_btnReset\nsee \"MAX\"");
     Play("tap UIResetListItem/m_btn#0\ngone UIReset");
+}
+
+TEST_F(FarmResetTest, ATapWithTooLittleGoldLeavesBothPopupsOpen)
+{
+    const BigInteger price = FarmReset::PriceFor(Farm(0));
+    Game::Data().AddGold(0, price - Farm(0).m_gold);
+    Time::SetScale(0);
+    Play("tap TabWorldMap\ntap UIWorldMap/m_btnReset\ntap UIResetListItem/m_btn#0\nuntil UIReset 1");
+    // The bonus lists its gold too, though the tables give none.
+    EXPECT_TRUE(GetUI<UIReset>()->GetNode()->Find("m_objBonusGold")->IsActiveInHierarchy());
+    // The gold goes without a notice, so the button still takes the tap.
+    Farm(0).m_gold = price - 1;
+    Tap("UIReset/m_btnReset");
+    Wait(0.5);
+    EXPECT_TRUE(Sight::IsOpen("UIReset"));
+    EXPECT_TRUE(Sight::IsOpen("UIResetList"));
+    EXPECT_EQ(Farm(0).GetResetCount(), 0);
+    EXPECT_EQ(Farm(0).m_gold, price - 1);
+    Time::SetScale(1);
 }
 
 /// The parameter is how many seconds after the confirming tap the game is killed.

@@ -87,11 +87,11 @@ void TableChecker::CheckAchievements()
     for (const std::vector<TableAchievementTarget>& steps : m_contents.GetTable_AchievementTarget()) {
         About("Achievement {}", kind);
         const TableAchievement& achievement = m_contents.m_arrayTable_Achievement.At(kind);
+        NameText(achievement.name);
         if (kind++ == AdAchievement) {
             Require(steps.empty(), "nothing advances it, so it must have no steps");
             continue;
         }
-        NameText(achievement.name);
         NameText(achievement.contents);
         RequireNumbered(steps);
         for (const TableAchievementTarget& step : steps)

@@ -1,12 +1,12 @@
 // The world, and each farm's land, pens and factory.
 
+#include "data/tables/ProductionModel.h"
 #include "data/tables/check/TableChecker.h"
 
 namespace {
 
 constexpr int SheepPricesPerPen = 9;
 constexpr int StartingGold = 300;
-constexpr float ShearingSeconds = 1.2f;
 
 } // namespace
 
@@ -158,7 +158,8 @@ void TableChecker::CheckPen(int farm, int pen)
     for (const TableSheepfoldUpgrade& row : levels) {
         const TableSheepUpgrade* times = m_sheep.GetSheepUpgradeInfo(++level);
         if (Require(times, "each level needs a row in the sheep's table"))
-            Require(row.product_wool.ToDouble() >= times->eating_time + times->move_time + ShearingSeconds,
+            Require(row.product_wool.ToDouble() >=
+                        times->eating_time + times->move_time + ProductionModel::ShearingSeconds,
                     "a sheep must give at least one wool a second");
     }
 }

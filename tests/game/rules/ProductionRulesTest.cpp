@@ -1,0 +1,275 @@
+#include "core/UtilBigInteger.h"
+#include "data/tables/DataGroupFactory.h"
+#include "data/tables/DataGroupItem.h"
+#include "data/tables/DataGroupSheep.h"
+#include "data/tables/DataGroupSheepfold.h"
+#include "data/tables/ProductionModel.h"
+#include "engine/base/Time.h"
+#include "game/systems/GameSystemInGame.h"
+#include "game/units/UnitTransport.h"
+#include "game/units/UnitWorker.h"
+#include "playtest/Sight.h"
+#include "support/GameFixture.h"
+#include "support/Rules.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace rules;
+
+namespace {
+
+constexpr double Frame = Driver::FrameSeconds;
+
+UnitWorker& FirstWorker()
+{
+    return *Game::Maker().GetTotalListWorker().front();
+}
+
+int LastOpenPen()
+{
+    int last = 0;
+    for (const StructureSheepfold* pen : Game::Maker().GetTotalListSheepfold())
+        if (pen->isOpen())
+            last = std::max(last, pen->Index());
+    return last;
+}
+
+float DownFromFactory(int pen)
+{
+    return std::abs(Factory().GetWorkerParent()->GetPosition().y - Pen(pen).GetNode()->GetPosition().y);
+}
+
+void FillEveryOpenPen(const BigInteger& wool)
+{
+    for (StructureSheepfold* pen : Game::Maker().GetTotalListSheepfold())
+        if (pen->isOpen())
+            pen->AddStorageWool(wool - pen->GetStorageWool());
+}
+
+// The three links of the chain, each a second, as the tables and the layout give them.
+
+BigInteger PensRate()
+{
+    BigInteger total;
+    for (const StructureSheepfold* pen : Game::Maker().GetTotalListSheepfold()) {
+        const auto* level = Tables().SheepfoldInfo().GetSheepfoldUpgradeInfo(pen->Index(), pen->GetCurrentLevel());
+        const TableSheepUpgrade& times = pen->GetDataSheepStatus();
+        const float round = times.eating_time + times.move_time + ProductionModel::ShearingSeconds;
+        total += UtilBigInteger::BigIntegerDivideByFloat(level->product_wool, round) * SheepIn(pen->Index());
+    }
+    return total;
+}
+
+BigInteger WorkersRate()
+{
+    const LocalDataFactory level = Factory().GetDataFactoryUpgrade();
+    const int last = LastOpenPen();
+    const float down = level.worker_speed * DownFromFactory(last) / DownFromFactory(0);
+    const float trip = down + down / ProductionModel::DeliverSpeedMultiply +
+                       level.worker_pickup_time * static_cast<float>(last + 1) + ProductionModel::UnloadingSeconds;
+    return UtilBigInteger::BigIntegerDivideByFloat(level.worker_capacity, trip) * Factory().GetData()->m_workerCount;
+}
+
+BigInteger ShipsRate()
+{
+    const LocalDataFactory level = Factory().GetDataFactoryUpgrade();
+    return UtilBigInteger::BigIntegerDivideByFloat(level.ship_capacity, level.ship_speed / 2);
+}
+
+/// The permanent multipliers on top of the slowest link: a farm's plain 1, or its reset's, and 2 for each double.
+struct IncomeCase {
+    const char* rule;
+    int resets;
+    bool adBoost;
+    bool unlimitedDouble;
+    /// The item boosts running, by their multiplier.
+    std::vector<int> boosts;
+};
+
+const IncomeCase IncomeCases[] = {
+    {"nothing", 0, false, false, {}},
+    {"a reset", 1, false, false, {}},
+    {"three resets", 3, false, false, {}},
+    {"the ad boost", 0, true, false, {}},
+    {"the unlimited double", 0, false, true, {}},
+    {"all three", 2, true, true, {}},
+    {"two item boosts", 0, false, false, {2, 3}},
+    {"everything", 1, true, true, {2, 10}},
+};
+
+class IncomeRuleTest : public GameFixture<Start::Midgame>, public testing::WithParamInterface<IncomeCase> {
+protected:
+    void SetUp() override
+    {
+        const IncomeCase& rule = GetParam();
+        for (int reset = 0; reset < rule.resets; ++reset)
+            Data().GetCurrentMapData()->IncreaseResetCount();
+        if (rule.adBoost)
+            Data().AddADBoostTime(600);
+        if (rule.unlimitedDouble)
+            Save().AddItemBoost(UnlimitedDouble, 1);
+        for (const int multiple : rule.boosts) {
+            const TableItemBoost& item =
+                *std::ranges::find(Tables().ItemInfo().GetTableItemBoosts(), multiple, &TableItemBoost::multiple);
+            Data().AddItemBoost(item.index, 1);
+            Data().AddItemBoost(item.index, -1);
+        }
+        Step();
+    }
+
+    int ResetIncrease() const
+    {
+        const int resets = GetParam().resets;
+        return resets > 0 ? Tables().SheepfoldInfo().GetSheepfoldResetInfo(resets - 1)->increase : 1;
+    }
+
+    /// What a sale is multiplied by: the permanent multipliers of 2 or more added up, times the item boosts added up.
+    int SaleMultiplier() const
+    {
+        const IncomeCase& rule = GetParam();
+        int permanent =
+            (ResetIncrease() > 1 ? ResetIncrease() : 0) + (rule.adBoost ? 2 : 0) + (rule.unlimitedDouble ? 2 : 0);
+        int boosts = 0;
+        for (const int multiple : rule.boosts)
+            boosts += multiple;
+        return std::max(permanent, 1) * std::max(boosts, 1);
+    }
+
+    static constexpr int UnlimitedDouble = -2;
+};
+
+INSTANTIATE_TEST_SUITE_P(Rules, IncomeRuleTest, testing::ValuesIn(IncomeCases), NameOf<IncomeCase>);
+
+} // namespace
+
+// The chain's rates
+
+TEST(ProductionModel, TheTimesAreTheOnesTheTablesArePricedBy)
+{
+    EXPECT_FLOAT_EQ(ProductionModel::ShearingSeconds, 1.2f);
+    EXPECT_FLOAT_EQ(ProductionModel::UnloadingSeconds, 0.75f);
+    EXPECT_FLOAT_EQ(ProductionModel::DeliverSpeedMultiply, 4.0f);
+}
+
+TEST_P(IncomeRuleTest, GoldASecondIsTheSlowestLinkTimesThePermanentMultipliers)
+{
+    const IncomeCase& rule = GetParam();
+    EXPECT_EQ(Data().GetTotalSheepfoldProductPerSecond(), PensRate());
+    EXPECT_EQ(Data().GetFactoryProductPerSecond(), WorkersRate());
+    EXPECT_EQ(Game::InGame().GetTransportProductPerSecond(Data().GetMapIndex()), ShipsRate());
+
+    // Unlike a sale, the doubles add to the farm's plain 1 and the item boosts are left out.
+    const int multiplier = ResetIncrease() + (rule.adBoost ? 2 : 0) + (rule.unlimitedDouble ? 2 : 0);
+    EXPECT_EQ(Data().GetMapProductPerSecond(), std::min({ShipsRate(), WorkersRate(), PensRate()}) * multiplier);
+}
+
+TEST_P(IncomeRuleTest, ASaleAndTheMultiplierShownFollowEveryBoost)
+{
+    const BigInteger gold = Data().GetGold();
+    EXPECT_EQ(Game::InGame().FactoryEarnGold(1000), 1000 * SaleMultiplier());
+    EXPECT_EQ(Data().GetGold() - gold, 1000 * SaleMultiplier());
+
+    // What the top panel shows when the farm is next opened.
+    Restart();
+    Until("Scene_Game");
+    Wait(1);
+    const std::string shown = "x" + std::to_string(SaleMultiplier());
+    EXPECT_TRUE(std::ranges::any_of(Sight::Labels(),
+                                    [&](const Text* label) {
+                                        return label->GetText().ends_with(" " + shown) &&
+                                               label->GetNode()->GetName() == "m_textTotalBoostMultiply";
+                                    }))
+        << "the top panel shows " << shown;
+}
+
+// The worker
+
+using WorkerRuleTest = GameFixture<Start::Midgame>;
+
+TEST_F(WorkerRuleTest, AWorkerWhoseCartIsFullTurnsBackInsteadOfGoingOn)
+{
+    const BigInteger cart = Factory().GetWorkerCapacity();
+    const int workers = std::ssize(Game::Maker().GetTotalListWorker());
+    ASSERT_LT(workers, LastOpenPen()) << "some pens are out of the workers' reach when each fills its cart";
+
+    // Every pen fills a cart, so no worker needs more than one; one finding a pen taken goes on to the next.
+    float lowest = 0;
+    for (double played = 0; played < 25; played += Frame) {
+        FillEveryOpenPen(cart * 100);
+        Step();
+        for (const UnitWorker* worker : Game::Maker().GetTotalListWorker()) {
+            lowest = std::min(lowest, worker->GetNode()->GetPosition().y);
+            EXPECT_LE(worker->GetStorage(), cart);
+        }
+    }
+    EXPECT_GE(lowest, Pen(workers - 1).GetNode()->GetPosition().y - 0.01f);
+}
+
+TEST_F(WorkerRuleTest, ACartAndAShipCarryTheirCapacity)
+{
+    Until(
+        "an idle worker", [] { return !FirstWorker().GetIsWork(); }, 60);
+    FillEveryOpenPen(Factory().GetWorkerCapacity() * 100);
+    Until(
+        "a loaded cart", [] { return !FirstWorker().GetStorage().IsZero(); }, 60);
+    EXPECT_EQ(FirstWorker().GetStorage(), Factory().GetWorkerCapacity());
+
+    Factory().AddStorageWool(Factory().GetShipCapacity() * 10);
+    const auto loaded = [] {
+        const auto& ships = Game::Maker().GetTotalListTransport();
+        const auto ship = std::ranges::find_if(ships, [](const UnitTransport* s) { return !s->GetStorage().IsZero(); });
+        return ship != ships.end() ? ship->Get() : nullptr;
+    };
+    Until(
+        "a loaded ship", [&] { return loaded() != nullptr; }, 60);
+    EXPECT_EQ(loaded()->GetStorage(), Factory().GetShipCapacity());
+}
+
+using NewFarmWorkerRuleTest = GameFixture<Start::Farm>;
+
+TEST_F(NewFarmWorkerRuleTest, AWorkersTripIsItsWalkThePickUpTheQuickerWayBackAndTheUnloading)
+{
+    UnitWorker& worker = FirstWorker();
+    Until(
+        "an idle worker", [&] { return !worker.GetIsWork(); }, 60);
+    Pen(0).AddStorageWool(Factory().GetWorkerCapacity() * 10);
+    Until(
+        "the worker to set off", [&] { return worker.GetIsWork(); }, 30);
+
+    const LocalDataFactory level = Factory().GetDataFactoryUpgrade();
+    const double walk = level.worker_speed / 2;
+    const double start = Time::GameTime();
+    Until(
+        "a loaded cart", [&] { return !worker.GetStorage().IsZero(); }, 30);
+    EXPECT_NEAR(Time::GameTime() - start, walk + level.worker_pickup_time, 2 * Frame);
+
+    const double loaded = Time::GameTime();
+    Until(
+        "an empty cart", [&] { return worker.GetStorage().IsZero(); }, 30);
+    EXPECT_NEAR(Time::GameTime() - loaded,
+                walk / ProductionModel::DeliverSpeedMultiply + ProductionModel::UnloadingSeconds, 2 * Frame);
+}
+
+TEST_F(NewFarmWorkerRuleTest, AShipSetsOutEveryHalfOfItsSailingTime)
+{
+    Factory().AddStorageWool(Factory().GetShipCapacity() * 100);
+    std::vector<double> departures;
+    std::vector<const UnitTransport*> sailing;
+    for (double played = 0; played < 60 && departures.size() < 4; played += Frame) {
+        Step();
+        for (const UnitTransport* ship : Game::Maker().GetTotalListTransport()) {
+            const bool wasSailing = std::ranges::find(sailing, ship) != sailing.end();
+            if (ship->GetIsWork() && !wasSailing)
+                departures.push_back(Time::GameTime());
+        }
+        sailing.clear();
+        for (const UnitTransport* ship : Game::Maker().GetTotalListTransport())
+            if (ship->GetIsWork())
+                sailing.push_back(ship);
+    }
+    ASSERT_EQ(departures.size(), 4u);
+    for (std::size_t next = 2; next < departures.size(); ++next)
+        EXPECT_NEAR(departures[next] - departures[next - 1], Factory().GetDataFactoryUpgrade().ship_speed / 2,
+                    2 * Frame);
+}

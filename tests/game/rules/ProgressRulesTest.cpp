@@ -1,0 +1,170 @@
+#include "data/tables/DataGroupContents.h"
+#include "data/tables/DataGroupItem.h"
+#include "data/tables/DataGroupMap.h"
+#include "data/tables/DataGroupSheepfold.h"
+#include "game/contents/ContentQuest.h"
+#include "game/contents/ContentShop.h"
+#include "game/structures/StructureWasteland.h"
+#include "game/systems/GameSystemContents.h"
+#include "game/systems/GameSystemInGame.h"
+#include "game/systems/GameSystemNotice.h"
+#include "shell/services/InAppManager.h"
+#include "support/GameFixture.h"
+#include "support/Rules.h"
+
+#include <map>
+#include <set>
+#include <string>
+
+using namespace rules;
+
+namespace {
+
+// Cleaning a new pen
+
+using CleaningRuleTest = GameFixture<Start::Midgame>;
+
+TEST_F(CleaningRuleTest, APensCleaningTurnsUpItsFarmsShareOfRewardsDrawnFromItsRows)
+{
+    using enum SheepfoldCleaningRewardType;
+    constexpr int Draws = 4000;
+    constexpr int Pen = 12;
+    const DataGroupItem& items = Tables().ItemInfo();
+    const int rate = Tables().MapInfo().GetMapCostInfo(Data().GetMapIndex())->sheepfold_cleaning_reward_rate;
+    int rewarded = 0, withBoth = 0, withOne = 0, boosts = 0;
+    std::map<SheepfoldCleaningRewardType, std::set<int>> drawn;
+    for (int draw = 0; draw < Draws; ++draw) {
+        const auto rewards = items.GetSheepfoldCleanRandomReward(Pen);
+        if (rewards.empty())
+            continue;
+        ++rewarded;
+        EXPECT_EQ(rewards.front().m_type, PieceGem) << "gem pieces come with every reward";
+        withBoth += rewards.size() == 3;
+        withOne += rewards.size() == 2;
+        for (const DataSaveSheepfoldCleanReward& reward : rewards) {
+            drawn[reward.m_type].insert(reward.m_value);
+            boosts += rewards.size() == 2 && reward.m_type == BoostItem;
+        }
+    }
+    // A roll of 0 to 999 against the farm's rate; then one in ten brings both items and three in ten one of them.
+    EXPECT_NEAR(rewarded, Draws * rate / 100.0, Draws * 0.03);
+    EXPECT_NEAR(withBoth, rewarded * 0.1, rewarded * 0.03);
+    EXPECT_NEAR(withOne, rewarded * 0.3, rewarded * 0.04);
+    EXPECT_NEAR(boosts, withOne * 0.5, withOne * 0.1);
+
+    for (const SheepfoldCleaningRewardType type : {PieceGem, BoostItem, TimeTicketItem}) {
+        const TableRewardSheepfoldClean& row = *items.GetSheepfoldCleanRewardInfo(type, Pen);
+        std::set<int> possible(row.listReward.begin(), row.listReward.end());
+        if (type == PieceGem)
+            for (int pieces = row.listReward[0]; pieces <= row.listReward[1]; ++pieces)
+                possible.insert(pieces);
+        EXPECT_EQ(drawn[type], possible) << "every value of the row, and no other";
+    }
+}
+
+TEST_F(CleaningRuleTest, TheGuidePenOfTheFirstFarmTurnsUpGemPiecesOnly)
+{
+    Save().SetOpenContentState(OpenContentType::RepairGemShopGuide, false);
+    for (int draw = 0; draw < 50; ++draw) {
+        const auto rewards = Tables().ItemInfo().GetSheepfoldCleanRandomReward(DataGroupItem::GemPieceGuideSheepfold);
+        ASSERT_EQ(rewards.size(), 1u);
+        EXPECT_EQ(rewards.front().m_type, SheepfoldCleaningRewardType::PieceGem);
+    }
+}
+
+// Wastelands
+
+using WastelandRuleTest = GameFixture<Start::Midgame>;
+
+TEST_F(WastelandRuleTest, FinishingAConstructionCostsFiveGemsAMinuteLeftAndAtLeastAGemForEveryTwoMinutes)
+{
+    StructureWasteland& wasteland = *Game::InGame().GetLastWastedLand();
+    const int minutes = static_cast<int>(Tables().SheepfoldInfo().GetCreateTimeWasteland(wasteland.Index()));
+    ASSERT_GT(minutes, 2);
+    EXPECT_EQ(wasteland.GetConstructionTime().TotalMinutes(), minutes);
+    EXPECT_EQ(wasteland.GetCostBuyForGold(), Tables().SheepfoldInfo().GetCostWastelandForGold(wasteland.Index()));
+    EXPECT_EQ(wasteland.GetCostBuyForGem(), Tables().SheepfoldInfo().GetCostWastelandForGem(wasteland.Index()));
+
+    // Whole minutes left count; the part of a minute is free.
+    const std::pair<double, int> minutesCountedByLeft[] = {
+        {minutes, minutes}, {minutes / 2 + 0.5, minutes / 2}, {0.5, 0}, {-5, 0}};
+    for (const auto& [left, counted] : minutesCountedByLeft) {
+        wasteland.GetData()->SetConstructionTimeStamp(left);
+        EXPECT_EQ(wasteland.GetCostConstructionForGem(), std::max(counted * 5, minutes / 2)) << left << " minutes left";
+    }
+}
+
+// Quests
+
+using QuestRuleTest = GameFixture<Start::Midgame>;
+
+TEST_F(QuestRuleTest, TheGoldQuestsTargetFollowsTheRowOfEachReset)
+{
+    ContentQuest& quest = Game::Contents().Quest();
+    quest.AddQuestGoldCompletedCount();
+    quest.AddQuestGoldCompletedCount();
+    std::set<int> multiples;
+    for (int resets = 0; resets < GameSystemData::MaxResetCount; ++resets) {
+        Data().GetCurrentMapData()->m_resetCount = resets;
+        const TableQuestGold& row = quest.CurrentQuestGoldInfo();
+        EXPECT_EQ(row.map_reset, resets);
+        EXPECT_EQ(quest.GetTargetQuestGold(),
+                  BigInteger(row.target_gold) * row.target_coef_multiple * row.target_coef * row.target_coef);
+        multiples.insert(row.target_coef_multiple);
+    }
+    EXPECT_GT(multiples.size(), 1u) << "the rows differ";
+}
+
+TEST_F(QuestRuleTest, TheArtQuestCountsEverySheepOfTheFarm)
+{
+    int sheep = 0;
+    for (const auto& pen : Data().GetCurrentMapData()->m_listSheepfoldData)
+        sheep += pen->m_sheepCount;
+    ASSERT_GT(sheep, 0);
+    EXPECT_EQ(Game::Contents().Quest().GetTotalSheepCount(), sheep);
+}
+
+// Purchases
+
+/// A product that the store grants tells the counters that it changes.
+class PurchaseRuleTest : public GameFixture<Start::Midgame>, public testing::WithParamInterface<INAPP_ITEM_TYPE> {
+protected:
+    void SetUp() override
+    {
+        GameSystemNotice& notice = Game::Notice();
+        notice.NoticeChangeGem.AddEventListener([this](int) { heard.insert("gems"); });
+        notice.NoticeChangeGemPieces.AddEventListener([this](int) { heard.insert("gem pieces"); });
+        notice.NoticeChangeItemBoost.AddEventListener([this](int, bool) { heard.insert("boosts"); });
+        notice.NoticeChangeItemTimeTicket.AddEventListener([this](int, bool) { heard.insert("tickets"); });
+    }
+
+    std::set<std::string> heard;
+};
+
+INSTANTIATE_TEST_SUITE_P(Rules, PurchaseRuleTest, testing::ValuesIn(EnumValues<INAPP_ITEM_TYPE>()),
+                         [](const auto& info) { return EnumName(info.param); });
+
+TEST_P(PurchaseRuleTest, AGrantedProductUpdatesTheCountersItChanges)
+{
+    const auto& products = Tables().ContentsInfo().GetTableInapps();
+    const auto row = std::ranges::find(products, GetParam(), &TableInapp::item_type);
+    ASSERT_NE(row, products.end());
+    Play("service store fail");
+    InAppManager::Instance()->Puchase(row->id);
+    Wait(1);
+    EXPECT_TRUE(heard.empty()) << "nothing was bought";
+
+    Play("service store ok");
+    InAppManager::Instance()->Puchase(row->id);
+    Wait(1);
+    Tap("m_btnAccept");
+    Wait(1);
+    using enum INAPP_ITEM_TYPE;
+    const std::map<INAPP_ITEM_TYPE, std::set<std::string>> expected{{PACKAGE, {"gems", "boosts", "tickets"}},
+                                                                    {GEM, {"gems"}},
+                                                                    {PIECESOFGEM, {"gems", "gem pieces"}},
+                                                                    {GOOGLE_POINTS, {}}};
+    EXPECT_EQ(heard, expected.at(GetParam()));
+}
+
+} // namespace

@@ -1,0 +1,218 @@
+#include "data/LocalDataGroup.h"
+#include "data/tables/DataGroupContents.h"
+#include "data/tables/DataGroupFactory.h"
+#include "data/tables/DataGroupItem.h"
+#include "game/contents/ContentExpedition.h"
+#include "game/contents/ContentQuest.h"
+#include "game/contents/ContentSkin.h"
+#include "game/systems/GameSystemContents.h"
+#include "game/systems/GameSystemTimer.h"
+#include "support/GameFixture.h"
+#include "support/Rules.h"
+#include "ui/shop/UIShopCommonTimeticket.h"
+
+#include <map>
+
+using namespace rules;
+
+namespace {
+
+// Pen and factory milestones
+
+/// Buys the levels up to the target at their price, as a press of the upgrade button does.
+template <class Structure>
+int UpgradeTo(Structure& structure, int target)
+{
+    UpgradePlan plan{.levels = target - structure.GetCurrentLevel()};
+    for (int level = structure.GetCurrentLevel(); level < target; ++level) {
+        if constexpr (std::is_same_v<Structure, StructureFactory>)
+            plan.cost += structure.GetCostFactoryUpgrade(level);
+        else
+            plan.cost += structure.GetCostSheepfoldUpgrade(level);
+    }
+    Data().AddGold(plan.cost);
+    return structure.BuyUpgrade(plan);
+}
+
+using MilestoneRuleTest = GameFixture<Start::Midgame>;
+
+TEST_F(MilestoneRuleTest, APensMilestonesGiveTheirGemsOnceEach)
+{
+    const int from = Pen(0).GetCurrentLevel();
+    const int to = from + 30;
+    int gems = 0;
+    for (const TableRewardSheepfoldUpgrade& milestone : Tables().ItemInfo().GetRewardSheepfoldUpgradeInfo())
+        if (milestone.level > from && milestone.level <= to)
+            gems += milestone.gem;
+    ASSERT_GT(gems, 0) << "the levels pass a milestone";
+
+    // The upgrade popup flies the gems that the purchase returns into the balance.
+    EXPECT_EQ(UpgradeTo(Pen(0), to), gems);
+    EXPECT_EQ(Pen(0).GetCurrentLevel(), to);
+    EXPECT_EQ(UpgradeTo(Pen(0), to + 1), 0) << "a milestone passed is not paid again";
+}
+
+TEST_F(MilestoneRuleTest, TheFactorysMilestonesBringWorkersAndGems)
+{
+    const int from = Factory().GetCurrentLevel();
+    const int to = from + 60;
+    int gems = 0;
+    int workers = 0;
+    for (const TableRewardFactoryUpgrade& milestone : Tables().ItemInfo().GetRewardFactoryUpgradeInfo()) {
+        if (milestone.level <= from || milestone.level > to)
+            continue;
+        if (milestone.reward_type == FactoryUpgradeRewardType::Add_Worker)
+            ++workers;
+        else
+            gems += milestone.reward_value;
+    }
+    ASSERT_GT(workers, 0);
+    ASSERT_GT(gems, 0);
+
+    const int workersBefore = Factory().GetData()->m_workerCount;
+    EXPECT_EQ(UpgradeTo(Factory(), to), gems);
+    Wait(1);
+    EXPECT_EQ(Factory().GetData()->m_workerCount, workersBefore + workers);
+    EXPECT_EQ(std::ssize(Game::Maker().GetTotalListWorker()), workersBefore + workers);
+}
+
+// Rewards named by a table row
+
+/// A row of the common reward table pays by its type: gold in seconds of income, the rest in items.
+class CommonRewardRuleTest : public GameFixture<Start::Midgame>, public testing::WithParamInterface<CommonRewardType> {
+protected:
+    static const TableRewardContents* RowOfType(CommonRewardType type)
+    {
+        for (const RewardContentsType contents : EnumValues<RewardContentsType>())
+            for (const TableRewardContents& row : Tables().ItemInfo().GetContentsRewardInfo(contents))
+                if (row.GetRewardType() == type && row.reward_count > 0)
+                    return &row;
+        return nullptr;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Rules, CommonRewardRuleTest,
+                         testing::Values(CommonRewardType::ProductionPoint, CommonRewardType::Gold,
+                                         CommonRewardType::Boost, CommonRewardType::TimeTicket),
+                         [](const auto& info) { return EnumName(info.param); });
+
+TEST_P(CommonRewardRuleTest, ARewardRowPaysWhatItNames)
+{
+    const TableRewardContents* row = RowOfType(GetParam());
+    ASSERT_TRUE(row);
+    const BigInteger gold = Data().GetGold();
+    const int points = Data().GetProductionPoint();
+    const int boosts = row->GetRewardType() == CommonRewardType::Boost ? Data().GetItemBoost(row->reward_index) : 0;
+    const int tickets =
+        row->GetRewardType() == CommonRewardType::TimeTicket ? Data().GetItemTimeTicket(row->reward_index) : 0;
+    const BigInteger income = Data().GetMapProductPerSecond();
+
+    Data().ReceiveCommonReward(row->contents_type, row->index);
+    switch (row->GetRewardType()) {
+    case CommonRewardType::Gold:
+        EXPECT_EQ(Data().GetGold() - gold, income * row->reward_count);
+        break;
+    case CommonRewardType::ProductionPoint:
+        EXPECT_EQ(Data().GetProductionPoint() - points, row->reward_count);
+        break;
+    case CommonRewardType::Boost:
+        EXPECT_EQ(Data().GetItemBoost(row->reward_index) - boosts, row->reward_count);
+        break;
+    case CommonRewardType::TimeTicket:
+        EXPECT_EQ(Data().GetItemTimeTicket(row->reward_index) - tickets, row->reward_count);
+        break;
+    default:
+        FAIL();
+    }
+}
+
+using SkinRewardRuleTest = GameFixture<Start::Midgame>;
+
+TEST_F(SkinRewardRuleTest, ASkinRewardGivesThatSkin)
+{
+    for (const SKIN_TYPE skin : EnumValues<SKIN_TYPE>()) {
+        const int won = std::ssize(Game::Contents().Skin().GetTableSkins(skin)) - 1;
+        ASSERT_GT(won, 0);
+        EXPECT_NE(Game::Contents().Skin().GetDataSaveSkin(skin, won)->state, SKIN_STATE::OPEN);
+        Game::Contents().Skin().GetSkin(skin, won);
+        EXPECT_EQ(Game::Contents().Skin().GetDataSaveSkin(skin, won)->state, SKIN_STATE::OPEN)
+            << static_cast<int>(skin);
+    }
+}
+
+// Expeditions
+
+using ExpeditionRuleTest = GameFixture<Start::Midgame>;
+
+TEST_F(ExpeditionRuleTest, AReturnedExpeditionPaysWhatItDrewWithinItsTable)
+{
+    using enum EXPEDITION_REWARD_TYPE;
+    for (int trip = 0; trip < 30; ++trip) {
+        DataSaveExpedition& expedition = *Data().GetDataSaveExpedition(EXPEDITION_TYPE::EXPEDITION_FREE);
+        expedition.m_state = EXPEDITION_STATE::COMEPLTE;
+        const BigInteger storedGold = Data().GetStorageGold();
+        const int storedGems = Data().GetStorageGem();
+        const BigInteger income = Data().GetProductPerSecond();
+        std::map<int, int> boosts, tickets;
+        for (const auto& [index, count] : Save().GetInventoryBoost())
+            boosts[index] = count;
+        for (const auto& [index, count] : Save().GetInventoryTimeTicket())
+            tickets[index] = count;
+
+        Game::Contents().Expedition().RewardExpedition(expedition);
+        const auto& rewards = Tables().LocalData().GetListRewardExpedition();
+        const TableExpedition& row = *Data().GetDataTableExpedition(EXPEDITION_TYPE::EXPEDITION_FREE);
+        if (rewards.size() == 1 && rewards.front()->type == ART)
+            continue;
+        EXPECT_GE(std::ssize(rewards), row.reward_min);
+        EXPECT_LE(std::ssize(rewards), row.reward_max);
+
+        BigInteger gold;
+        int gems = 0;
+        for (const auto& reward : rewards) {
+            const TableRewardExpedition& kind = *Tables().ItemInfo().GetTableRewardExpedition(reward->type);
+            EXPECT_GE(reward->value, kind.min);
+            EXPECT_LE(reward->value, kind.max);
+            EXPECT_EQ(std::ranges::count(rewards, reward->type, [](const auto& r) { return r->type; }), 1)
+                << "each kind once";
+            switch (reward->type) {
+            case COIN:
+                gold += income * reward->value;
+                break;
+            case GEM:
+                gems += reward->value * ContentExpedition::GemsPerRewardValue;
+                break;
+            case BOOST:
+                EXPECT_EQ(Data().GetItemBoost(reward->value), boosts[reward->value] + 1);
+                break;
+            case TIMETICKET:
+                EXPECT_EQ(Data().GetItemTimeTicket(reward->value), tickets[reward->value] + 1);
+                break;
+            default:
+                break;
+            }
+        }
+        EXPECT_EQ(Data().GetStorageGold() - storedGold, gold);
+        EXPECT_EQ(Data().GetStorageGem() - storedGems, gems);
+    }
+}
+
+// Time tickets and the gold quest
+
+using TicketRuleTest = GameFixture<Start::Midgame>;
+
+TEST_F(TicketRuleTest, ATimeTicketIsWorthItsMinutesOfIncome)
+{
+    for (const TableItemTimeTicket& ticket : Tables().ItemInfo().GetTableItemTimeTickets())
+        EXPECT_EQ(UIShopCommonTimeticket::CalculateRewardGold(ticket.time),
+                  Data().GetMapProductPerSecond() * 60 * ticket.time);
+}
+
+TEST_F(TicketRuleTest, TheGoldQuestPaysItsMinutesOfIncome)
+{
+    const ContentQuest& quest = Game::Contents().Quest();
+    EXPECT_EQ(quest.GetQuestGoldRewardGold(),
+              Data().GetMapProductPerSecond() * quest.CurrentQuestGoldInfo().reward_gold_time * 60);
+}
+
+} // namespace

@@ -1,0 +1,293 @@
+#include "data/tables/DataGroupFactory.h"
+#include "data/tables/DataGroupSheepdog.h"
+#include "data/tables/DataGroupSheepfold.h"
+#include "data/tables/DataGroupUnitAbility.h"
+#include "data/tables/ProductionModel.h"
+#include "data/tables/UnitRows.h"
+#include "engine/base/Time.h"
+#include "game/systems/GameSystemNotice.h"
+#include "game/units/UnitManager.h"
+#include "game/units/UnitSheep.h"
+#include "game/units/UnitSheepdog.h"
+#include "game/units/UnitWorker.h"
+#include "support/GameFixture.h"
+#include "support/Rules.h"
+
+#include <algorithm>
+#include <set>
+
+using namespace rules;
+
+namespace {
+
+constexpr double Frame = Driver::FrameSeconds;
+
+// What each skill moves, measured on a new farm: one pen with its dog, one worker.
+
+/// The game seconds from one shearing of a pen's first sheep to its next.
+double SheepRound(Driver& game)
+{
+    const UnitSheep& sheep = *Pen(0).GetListSheep().front();
+    const auto isAtShears = [&] { return sheep.GetNode()->GetLocalPosition().x == 0; };
+    const auto playRound = [&] {
+        game.Until("the sheep to leave", [&] { return !isAtShears(); });
+        game.Until("the sheep to return", isAtShears);
+    };
+    playRound();
+    const double start = Time::GameTime();
+    playRound();
+    return Time::GameTime() - start;
+}
+
+double RoundWith(double eatShare, double moveShare)
+{
+    const TableSheepUpgrade& times = Pen(0).GetDataSheepStatus();
+    return times.eating_time * (1 - eatShare) + times.move_time * (1 - moveShare) + ProductionModel::ShearingSeconds;
+}
+
+/// The game seconds from a worker's setting off to a loaded cart.
+double TimeToLoad(Driver& game)
+{
+    const UnitWorker& worker = *Game::Maker().GetTotalListWorker().front();
+    game.Until(
+        "an idle worker", [&] { return !worker.GetIsWork(); }, 60);
+    Pen(0).AddStorageWool(Factory().GetWorkerCapacity() * 10);
+    game.Until(
+        "the worker to set off", [&] { return worker.GetIsWork(); }, 30);
+    const double start = Time::GameTime();
+    game.Until(
+        "a loaded cart", [&] { return !worker.GetStorage().IsZero(); }, 30);
+    return Time::GameTime() - start;
+}
+
+double LoadWith(double pickupShare, double moveShare)
+{
+    const LocalDataFactory level = Factory().GetDataFactoryUpgrade();
+    return level.worker_speed / 2 * (1 - moveShare) + level.worker_pickup_time * (1 - pickupShare);
+}
+
+double PenLevelPrice()
+{
+    return Pen(0).GetCostSheepfoldUpgrade(Pen(0).GetCurrentLevel()).ToDouble();
+}
+
+double FactoryLevelPrice()
+{
+    return Factory().GetCostFactoryUpgrade(Factory().GetCurrentLevel()).ToDouble();
+}
+
+struct SkillCase {
+    const char* rule;
+    /// A sheepdog's skill, or else a manager's.
+    bool isSheepdog;
+    int skill;
+    double (*figure)(Driver&);
+    /// With the skill's effect in percent.
+    double (*expected)(int effect);
+    double tolerance;
+};
+
+const SkillCase SkillCases[] = {
+    {"a dog that hurries the eating", true, static_cast<int>(SheepdogSkillType::EatingTimeDecrease), &SheepRound,
+     [](int effect) { return RoundWith(effect / 100.0, 0); }, 3 * Frame},
+    {"a dog that hurries the walk", true, static_cast<int>(SheepdogSkillType::MoveTimeDecrease), &SheepRound,
+     [](int effect) { return RoundWith(0, effect / 100.0); }, 3 * Frame},
+    {"a dog that lowers a pen's price", true, static_cast<int>(SheepdogSkillType::UpgradeCostDecrease),
+     [](Driver&) { return PenLevelPrice(); },
+     [](int effect) {
+         const BigInteger price = Tables().SheepfoldInfo().GetCostSheepfoldUpgrade(0, Pen(0).GetCurrentLevel());
+         return Percent(price, 100 - effect).ToDouble();
+     },
+     0},
+    {"a manager who hurries the loading", false, static_cast<int>(ManagerSkillType::PickupTimeDecrease), &TimeToLoad,
+     [](int effect) { return LoadWith(effect / 100.0, 0); }, 2 * Frame},
+    {"a manager who hurries the walk", false, static_cast<int>(ManagerSkillType::MoveTimeDecrease), &TimeToLoad,
+     [](int effect) { return LoadWith(0, effect / 100.0); }, 2 * Frame},
+    {"a manager who lowers the factory's price", false, static_cast<int>(ManagerSkillType::UpgradeCostDecrease),
+     [](Driver&) { return FactoryLevelPrice(); },
+     [](int effect) {
+         const BigInteger price = Tables().FactoryInfo().GetCostFactoryUpgrade(Factory().GetCurrentLevel());
+         return Percent(price, 100 - effect).ToDouble();
+     },
+     0},
+};
+
+class SkillRuleTest : public GameFixture<Start::Farm>, public testing::WithParamInterface<SkillCase> {
+protected:
+    /// Gives the pen's dog or the factory a manager with the case's skill and the given effect, and starts it.
+    const DataSaveSkillUnit& StartSkill(int effect)
+    {
+        const SkillCase& rule = GetParam();
+        if (rule.isSheepdog) {
+            const auto dog = Data().GetEquipUnitSheepdogData(0);
+            Pen(0).EventState(EventSheepfoldState::Sheepdog, {false, dog});
+            dog->m_skillType = static_cast<SheepdogSkillType>(rule.skill);
+            dog->m_effect = effect;
+            Pen(0).EventState(EventSheepfoldState::Sheepdog, {true, dog});
+            Pen(0).GetSheepdog()->OnClickSkill();
+            return *dog;
+        }
+        const auto manager = Data().CreateManagerData();
+        Data().SetEquipManager(true, manager->m_id);
+        manager->m_skillType = static_cast<ManagerSkillType>(rule.skill);
+        manager->m_effect = effect;
+        Factory().EventState(EventFactoryState::Manager, {true, manager});
+        Factory().GetUnitManager()->OnClickSkill();
+        Step(); // the manager tells the factory a frame later
+        return *manager;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Rules, SkillRuleTest, testing::ValuesIn(SkillCases), NameOf<SkillCase>);
+
+} // namespace
+
+TEST_P(SkillRuleTest, ASkillMovesItsFigureByItsEffectForItsMinutesAndThenRests)
+{
+    const SkillCase& rule = GetParam();
+    EXPECT_NEAR(rule.figure(*this), rule.expected(0), rule.tolerance) << "before the skill";
+
+    // The strongest effect that a dog or a manager may have.
+    int effect = 0;
+    for (const TableUnitAbilityEffect& row : Tables().UnitAbilityInfo().GetEffectRows(UnitGradeType::High))
+        effect = std::max(effect, row.effect);
+    const DateTime started = DateTime::Now();
+    const DataSaveSkillUnit& unit = StartSkill(effect);
+    EXPECT_EQ(unit.m_skillState, SkillState::Skill_On);
+    EXPECT_EQ(unit.m_timeStampDurationTime, started.AddMinutes(unit.m_durationTime));
+    EXPECT_EQ(unit.m_timeStampCoolTime, unit.m_timeStampDurationTime.AddMinutes(unit.m_coolTime));
+    EXPECT_NEAR(rule.figure(*this), rule.expected(effect), rule.tolerance) << "while it runs";
+
+    MoveDeviceClock((unit.m_timeStampDurationTime - DateTime::Now()).TotalSeconds() + 1);
+    Wait(1.5);
+    EXPECT_EQ(unit.m_skillState, SkillState::Skill_CoolTime);
+    EXPECT_NEAR(rule.figure(*this), rule.expected(0), rule.tolerance) << "resting";
+    MoveDeviceClock((unit.m_timeStampCoolTime - DateTime::Now()).TotalSeconds() + 1);
+    Wait(1.5);
+    EXPECT_EQ(unit.m_skillState, SkillState::Skill_Off);
+}
+
+// Grades
+
+/// A unit's grade decides the rows that its effect, its minutes and its cool-down are drawn from.
+class GradeRuleTest : public GameFixture<Start::Farm>, public testing::WithParamInterface<UnitGradeType> {
+protected:
+    static std::set<int> Effects(UnitGradeType grade)
+    {
+        std::set<int> values;
+        for (const TableUnitAbilityEffect& row : Tables().UnitAbilityInfo().GetEffectRows(grade))
+            values.insert(row.effect);
+        return values;
+    }
+
+    static std::set<int> Durations(UnitGradeType grade)
+    {
+        std::set<int> values;
+        for (const TableUnitAbilityDuration& row : Tables().UnitAbilityInfo().GetDurationRows(grade))
+            values.insert(row.duration);
+        return values;
+    }
+
+    static std::set<int> CoolTimes(UnitGradeType grade)
+    {
+        std::set<int> values;
+        for (const TableUnitAbilityCoolTime& row : Tables().UnitAbilityInfo().GetCoolTimeRows(grade))
+            values.insert(row.cool_time);
+        return values;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Rules, GradeRuleTest, testing::ValuesIn(EnumValues<UnitGradeType>()),
+                         [](const auto& info) { return EnumName(info.param); });
+
+TEST_P(GradeRuleTest, AUnitOfAGradeDrawsItsFiguresFromThatGradesRows)
+{
+    const UnitGradeType grade = GetParam();
+    ASSERT_FALSE(Effects(grade).empty());
+    const bool isWildSheep = grade >= UnitGradeType::Wild_Sheep_Low;
+    std::set<int> drawn;
+    for (int draw = 0; draw < 40; ++draw) {
+        if (isWildSheep) {
+            // A wild sheep's wool share, walk and meal come from the same three tables.
+            const auto sheep = Data().CreateWildSheepData(0, grade);
+            EXPECT_THAT(Effects(grade), testing::Contains(sheep->m_woolMultiply));
+            EXPECT_THAT(Durations(grade), testing::Contains(static_cast<int>(sheep->m_moveTimeMultiply)));
+            EXPECT_THAT(CoolTimes(grade), testing::Contains(static_cast<int>(sheep->m_eatingTimeMultiply)));
+            drawn.insert(sheep->m_woolMultiply);
+            continue;
+        }
+        DataSaveSheepdog dog;
+        const bool isWildAnimal = grade >= UnitGradeType::Wild_Animal_Low;
+        if (isWildAnimal)
+            dog = *Data().CreateWildAnimalData(0, grade);
+        else
+            Tables().UnitAbilityInfo().FillSkilledUnit(dog, *Tables().SheepdogInfo().GetSheepdogInfo(0),
+                                                       Tables().SheepdogInfo().GetRandomSheepdogSkill(), grade);
+        EXPECT_EQ(dog.m_grade, grade);
+        EXPECT_THAT(Effects(grade), testing::Contains(dog.m_effect));
+        EXPECT_THAT(Durations(grade), testing::Contains(dog.m_durationTime));
+        EXPECT_THAT(CoolTimes(grade), testing::Contains(dog.m_coolTime));
+        drawn.insert(dog.m_effect);
+    }
+    EXPECT_EQ(drawn, Effects(grade)) << "every row of the grade is drawn in time";
+}
+
+TEST_F(GradeRuleTest, NewUnitsComeInTheGradesOfTheirKind)
+{
+    for (int draw = 0; draw < 40; ++draw) {
+        const UnitGradeType dog = Data().CreateSheepdogData()->m_grade;
+        EXPECT_TRUE(dog >= UnitGradeType::Low && dog <= UnitGradeType::High) << static_cast<int>(dog);
+        const UnitGradeType manager = Data().CreateManagerData()->m_grade;
+        EXPECT_TRUE(manager >= UnitGradeType::Low && manager <= UnitGradeType::High) << static_cast<int>(manager);
+    }
+}
+
+// A wild sheep in a pen and the skins
+
+using WildSheepRuleTest = GameFixture<Start::Midgame>;
+
+TEST_F(WildSheepRuleTest, AWildSheepShearsItsShareOnTopOfAPensWool)
+{
+    const auto sheep = Data().CreateWildSheepData(0, UnitGradeType::Wild_Sheep_High);
+    const int pen = 3;
+    Data().SetEquipWildSheep(true, sheep->m_id, pen);
+    Step();
+    const BigInteger wool =
+        Tables().SheepfoldInfo().GetSheepfoldUpgradeInfo(pen, Pen(pen).GetCurrentLevel())->product_wool;
+    const BigInteger withShare = wool + wool * sheep->m_woolMultiply;
+    EXPECT_EQ(Pen(pen).GetProductionWool(true), withShare + Percent(withShare, Pen(pen).GetSkinEffectValue()));
+    EXPECT_EQ(Pen(pen).GetProductionWool(false), wool + Percent(wool, Pen(pen).GetSkinEffectValue()));
+}
+
+struct SkinCase {
+    const char* rule;
+    SKIN_TYPE skin;
+    BigInteger (*figure)();
+    /// The plain figure, before the skin's bonus.
+    BigInteger (*plain)();
+};
+
+const SkinCase SkinCases[] = {
+    {"the food's wool", SKIN_TYPE::FOOD, [] { return Pen(0).GetProductionWool(false); },
+     [] { return BigInteger(Pen(0).GetSheepfoldInfo().product_wool); }},
+    {"the wagon's cart", SKIN_TYPE::WAGON, [] { return Factory().GetWorkerCapacity(); },
+     [] { return BigInteger(Factory().GetDataFactoryUpgrade().worker_capacity); }},
+    {"the ship's hold", SKIN_TYPE::SHIP, [] { return Factory().GetShipCapacity(); },
+     [] { return BigInteger(Factory().GetDataFactoryUpgrade().ship_capacity); }},
+};
+
+class SkinRuleTest : public GameFixture<Start::Midgame>, public testing::WithParamInterface<SkinCase> {};
+
+INSTANTIATE_TEST_SUITE_P(Rules, SkinRuleTest, testing::ValuesIn(SkinCases), NameOf<SkinCase>);
+
+TEST_P(SkinRuleTest, ASkinsLevelAddsItsEffectInPercent)
+{
+    const SkinCase& rule = GetParam();
+    for (const int level : {1, 2, 5}) {
+        const TableSkinUpgrade* row = Data().GetTableSkinUpgrade(level);
+        ASSERT_TRUE(row);
+        Data().GetCurrentSaveSkin(rule.skin)->lv = level;
+        Game::Notice().NoticeChangeSkinEffectValue.SendEventNotice(static_cast<INCREASE_EFFECT>(rule.skin));
+        EXPECT_EQ(rule.figure(), rule.plain() + Percent(rule.plain(), row->Effect)) << "at level " << level;
+    }
+}

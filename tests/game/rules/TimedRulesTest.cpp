@@ -1,0 +1,185 @@
+#include "data/tables/DataGroupContents.h"
+#include "data/tables/DataGroupItem.h"
+#include "data/tables/DataGroupSheepfold.h"
+#include "game/contents/ContentDailyAd.h"
+#include "game/contents/ContentGameEvent.h"
+#include "game/contents/ContentWorldMap.h"
+#include "game/systems/GameSystemContents.h"
+#include "game/systems/GameSystemInGame.h"
+#include "support/GameFixture.h"
+#include "support/Rules.h"
+
+#include <optional>
+#include <set>
+
+using namespace rules;
+
+namespace {
+
+double SecondsUntil(DateTime time)
+{
+    return (time - DateTime::Now()).TotalSeconds();
+}
+
+// Boosts
+
+/// The multipliers that boost items come in.
+std::vector<BoostMultiplyType> ItemMultipliers()
+{
+    std::vector<BoostMultiplyType> types = EnumValues<BoostMultiplyType>();
+    std::erase_if(types, [](BoostMultiplyType type) { return static_cast<int>(type) < 2; });
+    return types;
+}
+
+class BoostRuleTest : public GameFixture<Start::Midgame>, public testing::WithParamInterface<BoostMultiplyType> {
+protected:
+    /// The shortest item of the multiplier.
+    static TableItemBoost Item(BoostMultiplyType type)
+    {
+        std::optional<TableItemBoost> shortest;
+        for (const TableItemBoost& item : Tables().ItemInfo().GetTableItemBoosts())
+            if (item.MultiplyType() == type && (!shortest || item.time < shortest->time))
+                shortest = item;
+        return shortest.value_or(TableItemBoost{});
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Rules, BoostRuleTest, testing::ValuesIn(ItemMultipliers()),
+                         [](const auto& info) { return EnumName(info.param); });
+
+TEST_P(BoostRuleTest, ABoostRunsItsMinutesAndASecondOneAddsItsOwn)
+{
+    const TableItemBoost item = Item(GetParam());
+    ASSERT_GT(item.time, 0) << "there is an item of the multiplier";
+    const int owned = Data().GetItemBoost(item.index);
+    Data().AddItemBoost(item.index, 2);
+    Data().AddItemBoost(item.index, -1);
+    const auto running = Save().GetUsedItemBoost(item.MultiplyType());
+    ASSERT_TRUE(running);
+    EXPECT_NEAR(SecondsUntil(running->m_timeStampDurationTime), item.time * 60, 0.01);
+    EXPECT_EQ(Data().GetTotalUsedBoostItemEffect(), item.multiple);
+    EXPECT_EQ(Data().GetItemBoost(item.index), owned + 1);
+
+    Data().AddItemBoost(item.index, -1);
+    EXPECT_NEAR(SecondsUntil(running->m_timeStampDurationTime), 2 * item.time * 60, 0.01);
+    EXPECT_EQ(Data().GetTotalUsedBoostItemEffect(), item.multiple) << "one multiplier, however long";
+
+    MoveDeviceClock(2 * item.time * 60 + 1);
+    Step();
+    EXPECT_EQ(Data().GetTotalUsedBoostItemEffect(), 1);
+}
+
+using AdBoostRuleTest = GameFixture<Start::Midgame>;
+
+TEST_F(AdBoostRuleTest, TheAdBoostTakesMoreTimeOnlyWhileItHasLessThanItsLimitLeft)
+{
+    constexpr int Limit = 22 * 3600;
+    EXPECT_FALSE(Data().CheckADBoostActive());
+    Data().AddADBoostTime(Limit - 60);
+    EXPECT_TRUE(Data().CheckADBoostActive());
+    EXPECT_EQ(Data().GetADBoostEffect(), 2);
+    Data().AddADBoostTime(3600);
+    const DateTime end = Data().GetADBoost()->m_timeStampDurationTime;
+    EXPECT_NEAR(SecondsUntil(end), Limit - 60 + 3600, 0.01);
+    Data().AddADBoostTime(3600);
+    EXPECT_EQ(Data().GetADBoost()->m_timeStampDurationTime, end) << "full";
+
+    MoveDeviceClock(SecondsUntil(end) + 1);
+    EXPECT_FALSE(Data().CheckADBoostActive());
+    EXPECT_EQ(Data().GetADBoostEffect(), 1);
+}
+
+// Resets
+
+using ResetRuleTest = GameFixture<Start::Midgame>;
+
+TEST_F(ResetRuleTest, AResetCostsItsPensPriceTimesItsIncreaseAndPaysItsRowOnce)
+{
+    const DataGroupSheepfold& pens = Tables().SheepfoldInfo();
+    for (int resets = 0; resets < GameSystemData::MaxResetCount; ++resets) {
+        const TableSheepfoldReset& row = *pens.GetSheepfoldResetInfo(resets);
+        EXPECT_EQ(pens.GetCostSheepfoldReset(resets), pens.GetCostSheepfoldForGold(row.sheepfold_index) * row.increase);
+        EXPECT_EQ(pens.GetSheepfoldResetIncrease(resets), row.increase);
+    }
+
+    for (int resets = 1; resets <= 2; ++resets) {
+        const auto allGems = [] { return Data().GetGem() + Data().GetStorageGem(); };
+        const int gems = allGems();
+        const int points = Data().GetResearchPoint();
+        Game::Contents().WorldMap().ResetMap(Data().GetMapIndex());
+        Data().GetCurrentMapData()->IncreaseResetCount();
+        for (int visit = 0; visit < 2; ++visit) {
+            Restart();
+            Until("Scene_Game");
+        }
+        const TableRewardReset& reward = *Tables().ItemInfo().GetRewardReset(resets - 1);
+        EXPECT_EQ(allGems() - gems, reward.gem) << "after reset " << resets;
+        EXPECT_EQ(Data().GetResearchPoint() - points, reward.research_point);
+        EXPECT_EQ(Data().GetResetEffect(), Tables().SheepfoldInfo().GetSheepfoldResetIncrease(resets - 1));
+    }
+}
+
+// Events
+
+using EventRuleTest = GameFixture<Start::Midgame>;
+
+TEST_F(EventRuleTest, TheNextEventComesWithinTheTablesWaitAndKeepsItsTime)
+{
+    const TableEventTime& wait = Tables().ContentsInfo().GetTableEventTimeInfo(EventTimeType::EventContent);
+    std::set<int> waits;
+    for (int draw = 0; draw < 200; ++draw) {
+        const double seconds = SecondsUntil(Tables().ContentsInfo().StampEventContentTime());
+        EXPECT_GE(seconds, wait.interval_min);
+        EXPECT_LE(seconds, wait.interval_max);
+        waits.insert(static_cast<int>(seconds));
+    }
+    EXPECT_GT(waits.size(), 20u) << "the wait is drawn";
+    const DateTime next = Data().GetEventContentTime();
+    EXPECT_EQ(Data().GetEventContentTime(), next) << "until it comes";
+}
+
+TEST_F(EventRuleTest, ATreasureHuntLastsItsTimeAndLongerForEveryPen)
+{
+    const TableEventContent& hunt = ContentGameEvent::GetEventInfo(EventContentType::EventTreasureHunt);
+    const int pens = Game::InGame().GetLastOpenSheepfoldIndex();
+    ASSERT_GT(pens, 0);
+    const DateTime end = Game::Contents().GameEvent().SetStampEventTreasureHunt();
+    EXPECT_NEAR(SecondsUntil(end), hunt.limit_time + pens * hunt.standard_multiply, 0.01);
+}
+
+TEST_F(EventRuleTest, AnEmergencyCountsUpToItsTargetAndNoFurther)
+{
+    ContentGameEvent& events = Game::Contents().GameEvent();
+    events.SetEventEmergencyTarget(1000);
+    events.ResetEventEmergencyVolume();
+    EXPECT_FALSE(events.AddEventEmergencyVolume(400));
+    EXPECT_EQ(events.GetEventEmergencyLeftVolume(), 600);
+    EXPECT_FALSE(events.AddEventEmergencyVolume(599));
+    EXPECT_EQ(events.GetEventEmergencyLeftVolume(), 1);
+    EXPECT_TRUE(events.AddEventEmergencyVolume(1));
+    EXPECT_TRUE(events.AddEventEmergencyVolume(500));
+    EXPECT_EQ(events.GetEventEmergencyVolume(), 1000);
+    EXPECT_EQ(events.GetEventEmergencyLeftVolume(), 0);
+}
+
+// Daily ads
+
+using DailyAdRuleTest = GameFixture<Start::Midgame>;
+
+TEST_F(DailyAdRuleTest, EachAdOfTheDayOffersTheTwoRewardsOfItsRow)
+{
+    const auto& ads = Tables().ItemInfo().GetDailyAdInfo();
+    ASSERT_EQ(std::ssize(ads), ContentDailyAd::RewardsPerDay);
+    for (int ad = 0; ad < std::ssize(ads); ++ad) {
+        std::vector<int> offered;
+        for (const TableRewardContents& reward : Game::Contents().DailyAD().GetCurrentReward(ad)) {
+            EXPECT_EQ(reward.contents_type, RewardContentsType::Daily_Ad_Reward);
+            offered.push_back(reward.index);
+        }
+        EXPECT_THAT(offered, testing::UnorderedElementsAre(ads[ad].reward1_index, ads[ad].reward2_index));
+    }
+    EXPECT_EQ(std::ssize(Game::Contents().DailyAD().GetTotalRewardGemInfo()), std::ssize(ads));
+    EXPECT_EQ(std::ssize(Game::Contents().DailyAD().GetTotalRewardItemInfo()), std::ssize(ads));
+}
+
+} // namespace
