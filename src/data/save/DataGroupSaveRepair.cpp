@@ -251,12 +251,10 @@ void RepairCollectionStructure(SaveRepair& repair, int mapIndex, DataSaveCollect
                                    {"m_transferAffection", &sheep.m_transferAffection}})
             AtLeastZero(repair, fmt::format("{}.{}", sheepPath, name), *count);
     }
-    for (int position = 0; position < std::ssize(collection.m_listWildSheepData); ++position)
-        Agree(repair, fmt::format("{}.m_listWildSheepData.{}.m_mapIndex", path, position),
-              collection.m_listWildSheepData[position]->m_mapIndex, mapIndex);
 }
 
-/// A unit's names, icons and skill values are copies of its table rows. A unit without a row is dropped.
+/// A unit's names and icons are copies of its table rows, and are shown as pictures and texts. A unit without a row is
+/// dropped. Its skill values stay: they were drawn for it.
 template <class Unit, class KindOf, class SkillOf>
 void RepairUnits(SaveRepair& repair, const DataGroupUnitAbility& abilities, const std::string& path,
                  RecordList<Unit>& units, KindOf kindOf, SkillOf skillOf)
@@ -264,19 +262,24 @@ void RepairUnits(SaveRepair& repair, const DataGroupUnitAbility& abilities, cons
     DropIf(
         repair, path, units, [&](const Unit& unit) { return !kindOf(unit) || !skillOf(unit); },
         "whose kind or skill has no table row");
+    const auto texts = [](Unit& record) {
+        return std::tie(record.m_name, record.m_iconName, record.m_iconSkillName, record.m_skillDescription,
+                        record.m_gradeName);
+    };
     for (int position = 0; position < std::ssize(units); ++position) {
         Unit& unit = *units[position];
+        // Filled here rather than by the table group, which also draws the skill values and so moves the dice on.
         Unit fromTables = unit;
-        abilities.FillSkilledUnit(fromTables, *kindOf(unit), *skillOf(unit), unit.m_grade);
-        if (std::tie(fromTables.m_name, fromTables.m_iconName, fromTables.m_iconSkillName,
-                     fromTables.m_skillDescription, fromTables.m_gradeName, fromTables.m_coolTime,
-                     fromTables.m_durationTime, fromTables.m_effect) ==
-            std::tie(unit.m_name, unit.m_iconName, unit.m_iconSkillName, unit.m_skillDescription, unit.m_gradeName,
-                     unit.m_coolTime, unit.m_durationTime, unit.m_effect))
+        fromTables.m_name = kindOf(unit)->name;
+        fromTables.m_iconName = kindOf(unit)->image;
+        fromTables.m_iconSkillName = skillOf(unit)->image;
+        fromTables.m_skillDescription = skillOf(unit)->description;
+        fromTables.m_gradeName = abilities.GetUnitAbilityGrade(unit.m_grade).name;
+        if (texts(fromTables) == texts(unit))
             continue;
-        repair.Note("{}.{} did not match its table rows; its names, icons and skill values were taken from them", path,
+        repair.Note("{}.{} had names or icons that its table rows do not; they were taken from the rows", path,
                     position);
-        unit = std::move(fromTables);
+        texts(unit) = texts(fromTables);
     }
     std::set<std::uint32_t> ids;
     DropIf(
@@ -303,7 +306,6 @@ void DataGroupSave::RepairFarm(int mapIndex)
         Clamp(repair, path + ".m_factoryData.m_level", factory->m_level, 1, levels);
         const UpgradeRewardTotal all = m_manager.ItemInfo().GetTotalRewardFactoryUpgrade(0, levels);
         Clamp(repair, path + ".m_factoryData.m_workerCount", factory->m_workerCount, 0, all.addWorker);
-        Clamp(repair, path + ".m_factoryData.m_upgradeRewardIndex", factory->m_upgradeRewardIndex, 0, all.nextIndex);
     }
     for (int position = 0; position < std::ssize(farm->m_listSheepfoldData); ++position) {
         DataSaveSheepfold& pen = *farm->m_listSheepfoldData[position];

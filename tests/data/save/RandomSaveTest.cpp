@@ -79,6 +79,23 @@ TEST(RandomSave, TheIndependentSerialisersSaveReachesTheFarm)
                 testing::Contains(testing::HasSubstr("map.1.m_index held 2831, where its place in the save says 1")));
 }
 
+TEST(RandomSave, TheGamesOwnSaveNeedsNoMending)
+{
+    Driver driver({.start = Start::Full});
+    std::vector<std::string> mends;
+    Log::Listener driverListener = Log::SetListener([&](Log::Level level, std::string_view message) {
+        if (message.find("repaired") != std::string_view::npos)
+            mends.emplace_back(message);
+        return driverListener(level, message);
+    });
+    driver.Wait(120);
+    driver.Restart();
+    PlayIntoTheFarm(driver);
+    driver.Quit();
+    Log::SetListener(std::move(driverListener));
+    EXPECT_THAT(mends, testing::IsEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomSaveTest, testing::Range(1u, Seeds + 1));
 
 } // namespace
