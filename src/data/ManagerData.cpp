@@ -124,7 +124,7 @@ void ManagerData::DataSaveAll()
         SaveDataInfo().SaveAll();
     FaultPoint::Reach("save.before-flush");
     if (Platform::GetPreferences().Flush() && !m_hasLoadFailed)
-        SaveDataInfo().OnGlobalDataStored();
+        SaveDataInfo().OnSaveFlushed();
     FaultPoint::Reach("save.after-flush");
 }
 

@@ -83,9 +83,10 @@ void DataGroupSave::SaveLocalData()
 
 void DataGroupSave::SaveGlobalData()
 {
+    m_isGlobalWritten = false;
     if (m_isGlobalLoaded) {
         UserData().m_latestSeenTime = DateTime::Now();
-        UtilSaveLoad::Save<GlobalSaveGroup>(m_global.Encode(), GlobalSaveGroup::Key);
+        m_isGlobalWritten = UtilSaveLoad::Save<GlobalSaveGroup>(m_global.Encode(), GlobalSaveGroup::Key);
     } else
         Log::Info("[DataGroupSave.SaveGlobalData] SaveData is Empty!");
 }

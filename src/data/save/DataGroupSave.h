@@ -303,8 +303,12 @@ public:
     void PurchaseItem(bool isSuccess, const Product* product);
     /// Whether the purchase was granted and the save that holds the grant has been stored.
     bool IsPurchaseKept(const Product& product) const;
-    /// The global group in memory has just been stored as it is.
-    void OnGlobalDataStored() { m_unstoredGrants.clear(); }
+    /// The preference store has been flushed, so the global group that SaveGlobalData wrote last, if it did, is stored.
+    void OnSaveFlushed()
+    {
+        if (m_isGlobalWritten)
+            m_unstoredGrants.clear();
+    }
     void AddShopPackageItems(const ITableShopPackage* packageData);
     void AddShopPackageRewardItems(const TableShopPackageReward* packageRewardData);
     /// Marks the package as bought.
@@ -345,4 +349,5 @@ private:
     std::unique_ptr<Tracked> m_cloudRead;
     /// The transactions granted since the global group was last stored or loaded.
     std::vector<std::string> m_unstoredGrants;
+    bool m_isGlobalWritten = false;
 };

@@ -155,7 +155,7 @@ TEST_F(DataGroupSaveTest, TheSaveKeepsTheLatestTimeSeenAndTheNextRunTrustsIt)
     // A time that no clock shows is not trusted: the calendar would soon run out.
     GlobalSaveGroup damaged;
     damaged.user->m_latestSeenTime = DateTime(9990, 1, 1);
-    UtilSaveLoad::Save(damaged.Encode(), GlobalSaveGroup::Key);
+    UtilSaveLoad::Save<GlobalSaveGroup>(damaged.Encode(), GlobalSaveGroup::Key);
     Platform::GetPreferences().Flush();
     DateTime::ForgetSeenTimes();
     Restart();
