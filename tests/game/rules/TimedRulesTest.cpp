@@ -6,11 +6,15 @@
 #include "game/contents/ContentWorldMap.h"
 #include "game/systems/GameSystemContents.h"
 #include "game/systems/GameSystemInGame.h"
+#include "game/systems/GameSystemNotice.h"
 #include "support/GameFixture.h"
 #include "support/Rules.h"
 
+#include <functional>
 #include <optional>
 #include <set>
+#include <string>
+#include <vector>
 
 using namespace rules;
 
@@ -67,6 +71,59 @@ TEST_P(BoostRuleTest, ABoostRunsItsMinutesAndASecondOneAddsItsOwn)
     MoveDeviceClock(2 * item.time * 60 + 1);
     Step();
     EXPECT_EQ(Data().GetTotalUsedBoostItemEffect(), 1);
+}
+
+/// Items owned or pending tell the inventory, with whether the item is new to the player.
+class ItemNoticeRuleTest : public GameFixture<Start::Midgame> {
+protected:
+    void SetUp() override
+    {
+        Game::Notice().NoticeChangeItemBoost.AddEventListener([this](int count, bool isNew) {
+            m_heard.push_back({"boost", count, isNew});
+        });
+        Game::Notice().NoticeChangeItemTimeTicket.AddEventListener([this](int count, bool isNew) {
+            m_heard.push_back({"ticket", count, isNew});
+        });
+    }
+
+    struct Heard {
+        std::string item;
+        int count;
+        bool isNew;
+        bool operator==(const Heard&) const = default;
+    };
+
+    /// What the action made the inventory hear.
+    std::vector<Heard> After(const std::function<void()>& action)
+    {
+        m_heard.clear();
+        action();
+        return m_heard;
+    }
+
+    std::vector<Heard> m_heard;
+};
+
+TEST_F(ItemNoticeRuleTest, OwnedAndPendingItemsTellTheInventory)
+{
+    const int boost = Tables().ItemInfo().GetTableItemBoosts().front().index;
+    const int ticket = Tables().ItemInfo().GetTableItemTimeTickets().front().index;
+    using List = std::vector<Heard>;
+    EXPECT_EQ(After([&] { Data().AddItemBoost(boost, 2); }), (List{{"boost", 2, true}}));
+    EXPECT_EQ(After([&] { Data().AddItemBoost(boost, -1); }), (List{{"boost", -1, true}}));
+    EXPECT_EQ(After([&] { Data().AddItemBoost(boost, 1, false); }), List{});
+    EXPECT_EQ(After([&] { Data().AddItemTimeTicket(ticket, 2); }), (List{{"ticket", 2, true}}));
+    EXPECT_EQ(After([&] { Data().AddItemTimeTicket(ticket, 1, false); }), List{});
+
+    EXPECT_EQ(After([&] { Data().AddStorageItemBoost(boost, 3); }), List{}) << "pending, not yet owned";
+    EXPECT_EQ(After([&] { Data().AddStorageItemBoost(boost, -2); }), (List{{"boost", 2, false}}));
+    EXPECT_EQ(After([&] { Data().AddStorageItemTimeTicket(ticket, 3); }), List{});
+    EXPECT_EQ(After([&] { Data().AddStorageItemTimeTicket(ticket, -1); }), (List{{"ticket", 1, false}}));
+
+    EXPECT_EQ(After([&] { EXPECT_TRUE(Data().AllTransitionStorageItemBoost(false)); }), List{});
+    Data().AddStorageItemBoost(boost, 1);
+    EXPECT_EQ(After([&] { EXPECT_TRUE(Data().AllTransitionStorageItemBoost(true)); }), (List{{"boost", 1, true}}));
+    EXPECT_EQ(After([&] { EXPECT_FALSE(Data().AllTransitionStorageItemBoost(true)); }), List{}) << "nothing pending";
 }
 
 using AdBoostRuleTest = GameFixture<Start::Midgame>;
