@@ -73,7 +73,7 @@ TEST_P(BoostRuleTest, ABoostRunsItsMinutesAndASecondOneAddsItsOwn)
     EXPECT_EQ(Data().GetTotalUsedBoostItemEffect(), 1);
 }
 
-/// Items owned or pending tell the inventory, with whether the item is new to the player.
+/// Items and gems owned or pending tell the counters, with whether an item is new to the player.
 class ItemNoticeRuleTest : public GameFixture<Start::Midgame> {
 protected:
     void SetUp() override
@@ -84,6 +84,7 @@ protected:
         Game::Notice().NoticeChangeItemTimeTicket.AddEventListener([this](int count, bool isNew) {
             m_heard.push_back({"ticket", count, isNew});
         });
+        Game::Notice().NoticeChangeGem.AddEventListener([this](int gems) { m_heard.push_back({"gems", gems, false}); });
     }
 
     struct Heard {
@@ -104,7 +105,7 @@ protected:
     std::vector<Heard> m_heard;
 };
 
-TEST_F(ItemNoticeRuleTest, OwnedAndPendingItemsTellTheInventory)
+TEST_F(ItemNoticeRuleTest, OwnedAndPendingItemsAndGemsTellTheCounters)
 {
     const int boost = Tables().ItemInfo().GetTableItemBoosts().front().index;
     const int ticket = Tables().ItemInfo().GetTableItemTimeTickets().front().index;
@@ -119,6 +120,10 @@ TEST_F(ItemNoticeRuleTest, OwnedAndPendingItemsTellTheInventory)
     EXPECT_EQ(After([&] { Data().AddStorageItemBoost(boost, -2); }), (List{{"boost", 2, false}}));
     EXPECT_EQ(After([&] { Data().AddStorageItemTimeTicket(ticket, 3); }), List{});
     EXPECT_EQ(After([&] { Data().AddStorageItemTimeTicket(ticket, -1); }), (List{{"ticket", 1, false}}));
+
+    EXPECT_EQ(After([&] { Data().AddStorageGem(30); }), List{});
+    const int gems = Data().GetGem() + 20;
+    EXPECT_EQ(After([&] { Data().AddStorageGem(-20); }), (List{{"gems", gems, false}})) << "the pending gems arrive";
 
     EXPECT_EQ(After([&] { EXPECT_TRUE(Data().AllTransitionStorageItemBoost(false)); }), List{});
     Data().AddStorageItemBoost(boost, 1);
