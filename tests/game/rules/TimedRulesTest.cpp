@@ -67,6 +67,8 @@ TEST_P(BoostRuleTest, ABoostRunsItsMinutesAndASecondOneAddsItsOwn)
     Data().AddItemBoost(item.index, -1);
     EXPECT_NEAR(SecondsUntil(running->m_timeStampDurationTime), 2 * item.time * 60, 0.01);
     EXPECT_EQ(Data().GetTotalUsedBoostItemEffect(), item.multiple) << "one multiplier, however long";
+    EXPECT_NEAR(SecondsUntil(Data().GetTotalUsedItemBoost()->m_timeStampDurationTime), 2 * item.time * 60, 0.01)
+        << "all item boosts together";
 
     MoveDeviceClock(2 * item.time * 60 + 1);
     Step();
@@ -147,6 +149,15 @@ TEST_F(AdBoostRuleTest, TheAdBoostTakesMoreTimeOnlyWhileItHasLessThanItsLimitLef
     EXPECT_EQ(Data().GetADBoost()->m_timeStampDurationTime, end) << "full";
 
     MoveDeviceClock(SecondsUntil(end) + 1);
+    EXPECT_FALSE(Data().CheckADBoostActive());
+    EXPECT_EQ(Data().GetADBoostEffect(), 1);
+
+    // Never more than a day ahead; one that is must come from a clock set back, and counts as over.
+    Data().AddADBoostTime(Limit - 1);
+    Data().AddADBoostTime(Limit);
+    EXPECT_NEAR(SecondsUntil(Data().GetADBoost()->m_timeStampDurationTime), DataSaveItemBoost::MaxAdSeconds, 0.01);
+    Data().GetCurrentMapData()->m_ADBoost->m_timeStampDurationTime =
+        DateTime::Now().AddSeconds(DataSaveItemBoost::MaxAdSeconds + 60);
     EXPECT_FALSE(Data().CheckADBoostActive());
     EXPECT_EQ(Data().GetADBoostEffect(), 1);
 }
