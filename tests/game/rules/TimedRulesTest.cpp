@@ -118,8 +118,14 @@ TEST_F(ItemNoticeRuleTest, OwnedAndPendingItemsAndGemsTellTheCounters)
     EXPECT_EQ(After([&] { Data().AddItemTimeTicket(ticket, 2); }), (List{{"ticket", 2, true}}));
     EXPECT_EQ(After([&] { Data().AddItemTimeTicket(ticket, 1, false); }), List{});
 
+    const int owned = Data().GetItemBoost(boost);
     EXPECT_EQ(After([&] { Data().AddStorageItemBoost(boost, 3); }), List{}) << "pending, not yet owned";
+    EXPECT_EQ(Data().GetItemBoost(boost), owned);
     EXPECT_EQ(After([&] { Data().AddStorageItemBoost(boost, -2); }), (List{{"boost", 2, false}}));
+    EXPECT_EQ(Data().GetItemBoost(boost), owned + 2);
+    EXPECT_EQ(Data().GetStorageItemBoost(boost), 1);
+    EXPECT_EQ(Data().AddStorageItemBoost(boost, -5), 0) << "no more than is pending moves";
+    EXPECT_EQ(Data().GetItemBoost(boost), owned + 3);
     EXPECT_EQ(After([&] { Data().AddStorageItemTimeTicket(ticket, 3); }), List{});
     EXPECT_EQ(After([&] { Data().AddStorageItemTimeTicket(ticket, -1); }), (List{{"ticket", 1, false}}));
 
@@ -127,7 +133,9 @@ TEST_F(ItemNoticeRuleTest, OwnedAndPendingItemsAndGemsTellTheCounters)
     const int gems = Data().GetGem() + 20;
     EXPECT_EQ(After([&] { Data().AddStorageGem(-20); }), (List{{"gems", gems, false}})) << "the pending gems arrive";
 
+    Data().AddStorageItemBoost(boost, 1);
     EXPECT_EQ(After([&] { EXPECT_TRUE(Data().AllTransitionStorageItemBoost(false)); }), List{});
+    EXPECT_EQ(Data().GetItemBoost(boost), owned + 4);
     Data().AddStorageItemBoost(boost, 1);
     EXPECT_EQ(After([&] { EXPECT_TRUE(Data().AllTransitionStorageItemBoost(true)); }), (List{{"boost", 1, true}}));
     EXPECT_EQ(After([&] { EXPECT_FALSE(Data().AllTransitionStorageItemBoost(true)); }), List{}) << "nothing pending";
