@@ -1,3 +1,4 @@
+#include "data/LocalDataGroup.h"
 #include "data/tables/DataGroupContents.h"
 #include "data/tables/DataGroupItem.h"
 #include "data/tables/DataGroupSheepfold.h"
@@ -117,6 +118,16 @@ TEST_F(ItemNoticeRuleTest, OwnedAndPendingItemsAndGemsTellTheCounters)
     EXPECT_EQ(After([&] { Data().AddItemBoost(boost, 1, false); }), List{});
     EXPECT_EQ(After([&] { Data().AddItemTimeTicket(ticket, 2); }), (List{{"ticket", 2, true}}));
     EXPECT_EQ(After([&] { Data().AddItemTimeTicket(ticket, 1, false); }), List{});
+
+    // The inventory marks what was gained and not yet looked at, and unmarks what was used.
+    LocalDataGroup& marks = Tables().LocalData();
+    const auto ticketType = static_cast<TimeTicketType>(ticket);
+    EXPECT_TRUE(marks.GetNewBoostItem(boost, false));
+    EXPECT_TRUE(marks.GetNewTimeTicketItem(ticketType, false));
+    Data().AddItemBoost(boost, -1);
+    Data().AddItemTimeTicket(ticket, -1);
+    EXPECT_FALSE(marks.GetNewBoostItem(boost, false));
+    EXPECT_FALSE(marks.GetNewTimeTicketItem(ticketType, false));
 
     const int owned = Data().GetItemBoost(boost);
     EXPECT_EQ(After([&] { Data().AddStorageItemBoost(boost, 3); }), List{}) << "pending, not yet owned";
