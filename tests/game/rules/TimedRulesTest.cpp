@@ -211,6 +211,30 @@ TEST_F(ResetRuleTest, AResetCostsItsPensPriceTimesItsIncreaseAndPaysItsRowOnce)
     }
 }
 
+TEST_F(ResetRuleTest, AnotherFarmCanBeResetWhenItsGoldPaysForItsNextReset)
+{
+    const ContentWorldMap& worlds = Game::Contents().WorldMap();
+    const auto other = Save().GetMapData(1);
+    EXPECT_FALSE(worlds.GetAnyResetMap());
+    other->m_state = MAP_STATE::OPEN;
+    const BigInteger price = Tables().SheepfoldInfo().GetCostSheepfoldReset(other->GetResetCount());
+    other->m_gold = price - 1;
+    EXPECT_FALSE(worlds.GetAnyEnableResetWithoutCurrentMap()) << "a coin short";
+    other->m_gold = price;
+    EXPECT_TRUE(worlds.GetAnyEnableResetWithoutCurrentMap());
+
+    other->IncreaseResetCount();
+    EXPECT_TRUE(worlds.GetAnyResetMap());
+    other->m_gold = Tables().SheepfoldInfo().GetCostSheepfoldReset(other->GetResetCount());
+    EXPECT_TRUE(worlds.GetAnyEnableResetWithoutCurrentMap());
+    while (other->GetResetCount() < GameSystemData::MaxResetCount)
+        other->IncreaseResetCount();
+    EXPECT_FALSE(worlds.GetAnyEnableResetWithoutCurrentMap()) << "reset as often as a farm may be";
+
+    Data().AddGold(Tables().SheepfoldInfo().GetCostSheepfoldReset(0));
+    EXPECT_FALSE(worlds.GetAnyEnableResetWithoutCurrentMap()) << "the farm being played is not another";
+}
+
 // Events
 
 using EventRuleTest = GameFixture<Start::Midgame>;
