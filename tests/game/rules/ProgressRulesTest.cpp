@@ -140,6 +140,13 @@ TEST_F(ArtQuestRuleTest, TheArtistComesOnlyWhileHisQuestIsOffered)
     Data().SetQuestArtState(QUEST_ART_STATE::ENABLE_QUEST);
     Wait(1);
     EXPECT_TRUE(artist()) << "the last pen is open and the quest is offered";
+    Data().SetQuestArtState(QUEST_ART_STATE::ENABLE_QUEST);
+    Wait(10);
+    EXPECT_TRUE(artist()) << "he waits while the quest is offered";
+
+    Data().SetQuestArtState(QUEST_ART_STATE::END_QUEST);
+    Until(
+        "the artist to leave at the quest's end", [&] { return !artist(); }, 60);
 }
 
 // Purchases
