@@ -1,5 +1,7 @@
+#include "data/ManagerData.h"
+#include "data/tables/DataGroupContents.h"
 #include "game/Game.h"
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataWallet.h"
 #include "playtest/Gallery.h"
 #include "shell/screens/ManagerUI.h"
 #include "ui/rewards/UITutorialReward.h"
@@ -21,7 +23,7 @@ void ShowRewards(std::span<const int> indexes)
 {
     UIStoryReward::Rewards rows;
     for (const int index : indexes)
-        rows.push_back(Game::Data().GetTableRewardContents(RewardContentsType::STORY, index));
+        rows.push_back(Game::Wallet().GetTableRewardContents(RewardContentsType::STORY, index));
     OpenUI<Popup>()->SetData(rows);
 }
 
@@ -30,7 +32,7 @@ void ShowRewards(std::span<const int> indexes)
 GALLERY_SCENE(UIDialogue_tutorial, .start = Start::Farm, .settleSeconds = 8)
 {
     driver.Set("user.m_tutorialState", "Tutorial_2");
-    Game::Data().AddGold(300);
+    Game::Wallet().AddGold(300);
     UIDialogue::PlayTutorial();
 }
 

@@ -106,7 +106,7 @@ TEST_F(QuestRuleTest, TheGoldQuestsTargetFollowsTheRowOfEachReset)
     quest.AddQuestGoldCompletedCount();
     std::set<int> multiples;
     for (int resets = 0; resets < GameSystemData::MaxResetCount; ++resets) {
-        Data().GetCurrentMapData()->m_resetCount = resets;
+        Game::Farm().GetCurrentMapData()->m_resetCount = resets;
         const TableQuestGold& row = quest.CurrentQuestGoldInfo();
         EXPECT_EQ(row.map_reset, resets);
         EXPECT_EQ(quest.GetTargetQuestGold(),
@@ -119,7 +119,7 @@ TEST_F(QuestRuleTest, TheGoldQuestsTargetFollowsTheRowOfEachReset)
 TEST_F(QuestRuleTest, TheArtQuestCountsEverySheepOfTheFarm)
 {
     int sheep = 0;
-    for (const auto& pen : Data().GetCurrentMapData()->m_listSheepfoldData)
+    for (const auto& pen : Game::Farm().GetCurrentMapData()->m_listSheepfoldData)
         sheep += pen->m_sheepCount;
     ASSERT_GT(sheep, 0);
     EXPECT_EQ(Game::Contents().Quest().GetTotalSheepCount(), sheep);
@@ -130,21 +130,21 @@ using ArtQuestRuleTest = GameFixture<Start::Full>;
 TEST_F(ArtQuestRuleTest, TheArtistComesOnlyWhileHisQuestIsOffered)
 {
     const auto artist = [] { return Game::Maker().GetEventUnit<ArtistNormal>() != nullptr; };
-    Data().SetQuestArtState(QUEST_ART_STATE::ACCEPT_QUEST);
+    Game::Progress().SetQuestArtState(QUEST_ART_STATE::ACCEPT_QUEST);
     Until(
         "the artist to leave", [&] { return !artist(); }, 60);
 
-    Data().SetQuestArtState(QUEST_ART_STATE::CLOSE_QUEST);
+    Game::Progress().SetQuestArtState(QUEST_ART_STATE::CLOSE_QUEST);
     Wait(1);
     EXPECT_FALSE(artist()) << "no quest to offer";
-    Data().SetQuestArtState(QUEST_ART_STATE::ENABLE_QUEST);
+    Game::Progress().SetQuestArtState(QUEST_ART_STATE::ENABLE_QUEST);
     Wait(1);
     EXPECT_TRUE(artist()) << "the last pen is open and the quest is offered";
-    Data().SetQuestArtState(QUEST_ART_STATE::ENABLE_QUEST);
+    Game::Progress().SetQuestArtState(QUEST_ART_STATE::ENABLE_QUEST);
     Wait(10);
     EXPECT_TRUE(artist()) << "he waits while the quest is offered";
 
-    Data().SetQuestArtState(QUEST_ART_STATE::END_QUEST);
+    Game::Progress().SetQuestArtState(QUEST_ART_STATE::END_QUEST);
     Until(
         "the artist to leave at the quest's end", [&] { return !artist(); }, 60);
 }

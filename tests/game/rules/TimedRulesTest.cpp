@@ -56,24 +56,24 @@ TEST_P(BoostRuleTest, ABoostRunsItsMinutesAndASecondOneAddsItsOwn)
 {
     const TableItemBoost item = Item(GetParam());
     ASSERT_GT(item.time, 0) << "there is an item of the multiplier";
-    const int owned = Data().GetItemBoost(item.index);
-    Data().AddItemBoost(item.index, 2);
-    Data().AddItemBoost(item.index, -1);
+    const int owned = Game::Items().GetItemBoost(item.index);
+    Game::Items().AddItemBoost(item.index, 2);
+    Game::Items().AddItemBoost(item.index, -1);
     const auto running = Save().GetUsedItemBoost(item.MultiplyType());
     ASSERT_TRUE(running);
     EXPECT_NEAR(SecondsUntil(running->m_timeStampDurationTime), item.time * 60, 0.01);
-    EXPECT_EQ(Data().GetTotalUsedBoostItemEffect(), item.multiple);
-    EXPECT_EQ(Data().GetItemBoost(item.index), owned + 1);
+    EXPECT_EQ(Game::Items().GetTotalUsedBoostItemEffect(), item.multiple);
+    EXPECT_EQ(Game::Items().GetItemBoost(item.index), owned + 1);
 
-    Data().AddItemBoost(item.index, -1);
+    Game::Items().AddItemBoost(item.index, -1);
     EXPECT_NEAR(SecondsUntil(running->m_timeStampDurationTime), 2 * item.time * 60, 0.01);
-    EXPECT_EQ(Data().GetTotalUsedBoostItemEffect(), item.multiple) << "one multiplier, however long";
-    EXPECT_NEAR(SecondsUntil(Data().GetTotalUsedItemBoost()->m_timeStampDurationTime), 2 * item.time * 60, 0.01)
+    EXPECT_EQ(Game::Items().GetTotalUsedBoostItemEffect(), item.multiple) << "one multiplier, however long";
+    EXPECT_NEAR(SecondsUntil(Game::Items().GetTotalUsedItemBoost()->m_timeStampDurationTime), 2 * item.time * 60, 0.01)
         << "all item boosts together";
 
     MoveDeviceClock(2 * item.time * 60 + 1);
     Step();
-    EXPECT_EQ(Data().GetTotalUsedBoostItemEffect(), 1);
+    EXPECT_EQ(Game::Items().GetTotalUsedBoostItemEffect(), 1);
 }
 
 /// Items and gems owned or pending tell the counters, with whether an item is new to the player.
@@ -113,43 +113,46 @@ TEST_F(ItemNoticeRuleTest, OwnedAndPendingItemsAndGemsTellTheCounters)
     const int boost = Tables().ItemInfo().GetTableItemBoosts().front().index;
     const int ticket = Tables().ItemInfo().GetTableItemTimeTickets().front().index;
     using List = std::vector<Heard>;
-    EXPECT_EQ(After([&] { Data().AddItemBoost(boost, 2); }), (List{{"boost", 2, true}}));
-    EXPECT_EQ(After([&] { Data().AddItemBoost(boost, -1); }), (List{{"boost", -1, true}}));
-    EXPECT_EQ(After([&] { Data().AddItemBoost(boost, 1, false); }), List{});
-    EXPECT_EQ(After([&] { Data().AddItemTimeTicket(ticket, 2); }), (List{{"ticket", 2, true}}));
-    EXPECT_EQ(After([&] { Data().AddItemTimeTicket(ticket, 1, false); }), List{});
+    EXPECT_EQ(After([&] { Game::Items().AddItemBoost(boost, 2); }), (List{{"boost", 2, true}}));
+    EXPECT_EQ(After([&] { Game::Items().AddItemBoost(boost, -1); }), (List{{"boost", -1, true}}));
+    EXPECT_EQ(After([&] { Game::Items().AddItemBoost(boost, 1, false); }), List{});
+    EXPECT_EQ(After([&] { Game::Items().AddItemTimeTicket(ticket, 2); }), (List{{"ticket", 2, true}}));
+    EXPECT_EQ(After([&] { Game::Items().AddItemTimeTicket(ticket, 1, false); }), List{});
 
     // The inventory marks what was gained and not yet looked at, and unmarks what was used.
     LocalDataGroup& marks = Tables().LocalData();
     const auto ticketType = static_cast<TimeTicketType>(ticket);
     EXPECT_TRUE(marks.GetNewBoostItem(boost, false));
     EXPECT_TRUE(marks.GetNewTimeTicketItem(ticketType, false));
-    Data().AddItemBoost(boost, -1);
-    Data().AddItemTimeTicket(ticket, -1);
+    Game::Items().AddItemBoost(boost, -1);
+    Game::Items().AddItemTimeTicket(ticket, -1);
     EXPECT_FALSE(marks.GetNewBoostItem(boost, false));
     EXPECT_FALSE(marks.GetNewTimeTicketItem(ticketType, false));
 
-    const int owned = Data().GetItemBoost(boost);
-    EXPECT_EQ(After([&] { Data().AddStorageItemBoost(boost, 3); }), List{}) << "pending, not yet owned";
-    EXPECT_EQ(Data().GetItemBoost(boost), owned);
-    EXPECT_EQ(After([&] { Data().AddStorageItemBoost(boost, -2); }), (List{{"boost", 2, false}}));
-    EXPECT_EQ(Data().GetItemBoost(boost), owned + 2);
-    EXPECT_EQ(Data().GetStorageItemBoost(boost), 1);
-    EXPECT_EQ(Data().AddStorageItemBoost(boost, -5), 0) << "no more than is pending moves";
-    EXPECT_EQ(Data().GetItemBoost(boost), owned + 3);
-    EXPECT_EQ(After([&] { Data().AddStorageItemTimeTicket(ticket, 3); }), List{});
-    EXPECT_EQ(After([&] { Data().AddStorageItemTimeTicket(ticket, -1); }), (List{{"ticket", 1, false}}));
+    const int owned = Game::Items().GetItemBoost(boost);
+    EXPECT_EQ(After([&] { Game::Items().AddStorageItemBoost(boost, 3); }), List{}) << "pending, not yet owned";
+    EXPECT_EQ(Game::Items().GetItemBoost(boost), owned);
+    EXPECT_EQ(After([&] { Game::Items().AddStorageItemBoost(boost, -2); }), (List{{"boost", 2, false}}));
+    EXPECT_EQ(Game::Items().GetItemBoost(boost), owned + 2);
+    EXPECT_EQ(Game::Items().GetStorageItemBoost(boost), 1);
+    EXPECT_EQ(Game::Items().AddStorageItemBoost(boost, -5), 0) << "no more than is pending moves";
+    EXPECT_EQ(Game::Items().GetItemBoost(boost), owned + 3);
+    EXPECT_EQ(After([&] { Game::Items().AddStorageItemTimeTicket(ticket, 3); }), List{});
+    EXPECT_EQ(After([&] { Game::Items().AddStorageItemTimeTicket(ticket, -1); }), (List{{"ticket", 1, false}}));
 
-    EXPECT_EQ(After([&] { Data().AddStorageGem(30); }), List{});
-    const int gems = Data().GetGem() + 20;
-    EXPECT_EQ(After([&] { Data().AddStorageGem(-20); }), (List{{"gems", gems, false}})) << "the pending gems arrive";
+    EXPECT_EQ(After([&] { Game::Wallet().AddStorageGem(30); }), List{});
+    const int gems = Game::Wallet().GetGem() + 20;
+    EXPECT_EQ(After([&] { Game::Wallet().AddStorageGem(-20); }), (List{{"gems", gems, false}}))
+        << "the pending gems arrive";
 
-    Data().AddStorageItemBoost(boost, 1);
-    EXPECT_EQ(After([&] { EXPECT_TRUE(Data().AllTransitionStorageItemBoost(false)); }), List{});
-    EXPECT_EQ(Data().GetItemBoost(boost), owned + 4);
-    Data().AddStorageItemBoost(boost, 1);
-    EXPECT_EQ(After([&] { EXPECT_TRUE(Data().AllTransitionStorageItemBoost(true)); }), (List{{"boost", 1, true}}));
-    EXPECT_EQ(After([&] { EXPECT_FALSE(Data().AllTransitionStorageItemBoost(true)); }), List{}) << "nothing pending";
+    Game::Items().AddStorageItemBoost(boost, 1);
+    EXPECT_EQ(After([&] { EXPECT_TRUE(Game::Items().AllTransitionStorageItemBoost(false)); }), List{});
+    EXPECT_EQ(Game::Items().GetItemBoost(boost), owned + 4);
+    Game::Items().AddStorageItemBoost(boost, 1);
+    EXPECT_EQ(After([&] { EXPECT_TRUE(Game::Items().AllTransitionStorageItemBoost(true)); }),
+              (List{{"boost", 1, true}}));
+    EXPECT_EQ(After([&] { EXPECT_FALSE(Game::Items().AllTransitionStorageItemBoost(true)); }), List{})
+        << "nothing pending";
 }
 
 using AdBoostRuleTest = GameFixture<Start::Midgame>;
@@ -157,28 +160,29 @@ using AdBoostRuleTest = GameFixture<Start::Midgame>;
 TEST_F(AdBoostRuleTest, TheAdBoostTakesMoreTimeOnlyWhileItHasLessThanItsLimitLeft)
 {
     constexpr int Limit = 22 * 3600;
-    EXPECT_FALSE(Data().CheckADBoostActive());
-    Data().AddADBoostTime(Limit - 60);
-    EXPECT_TRUE(Data().CheckADBoostActive());
-    EXPECT_EQ(Data().GetADBoostEffect(), 2);
-    Data().AddADBoostTime(3600);
-    const DateTime end = Data().GetADBoost()->m_timeStampDurationTime;
+    EXPECT_FALSE(Game::Items().CheckADBoostActive());
+    Game::Items().AddADBoostTime(Limit - 60);
+    EXPECT_TRUE(Game::Items().CheckADBoostActive());
+    EXPECT_EQ(Game::Items().GetADBoostEffect(), 2);
+    Game::Items().AddADBoostTime(3600);
+    const DateTime end = Game::Items().GetADBoost()->m_timeStampDurationTime;
     EXPECT_NEAR(SecondsUntil(end), Limit - 60 + 3600, 0.01);
-    Data().AddADBoostTime(3600);
-    EXPECT_EQ(Data().GetADBoost()->m_timeStampDurationTime, end) << "full";
+    Game::Items().AddADBoostTime(3600);
+    EXPECT_EQ(Game::Items().GetADBoost()->m_timeStampDurationTime, end) << "full";
 
     MoveDeviceClock(SecondsUntil(end) + 1);
-    EXPECT_FALSE(Data().CheckADBoostActive());
-    EXPECT_EQ(Data().GetADBoostEffect(), 1);
+    EXPECT_FALSE(Game::Items().CheckADBoostActive());
+    EXPECT_EQ(Game::Items().GetADBoostEffect(), 1);
 
     // Never more than a day ahead; one that is must come from a clock set back, and counts as over.
-    Data().AddADBoostTime(Limit - 1);
-    Data().AddADBoostTime(Limit);
-    EXPECT_NEAR(SecondsUntil(Data().GetADBoost()->m_timeStampDurationTime), DataSaveItemBoost::MaxAdSeconds, 0.01);
-    Data().GetCurrentMapData()->m_ADBoost->m_timeStampDurationTime =
+    Game::Items().AddADBoostTime(Limit - 1);
+    Game::Items().AddADBoostTime(Limit);
+    EXPECT_NEAR(SecondsUntil(Game::Items().GetADBoost()->m_timeStampDurationTime), DataSaveItemBoost::MaxAdSeconds,
+                0.01);
+    Game::Farm().GetCurrentMapData()->m_ADBoost->m_timeStampDurationTime =
         DateTime::Now().AddSeconds(DataSaveItemBoost::MaxAdSeconds + 60);
-    EXPECT_FALSE(Data().CheckADBoostActive());
-    EXPECT_EQ(Data().GetADBoostEffect(), 1);
+    EXPECT_FALSE(Game::Items().CheckADBoostActive());
+    EXPECT_EQ(Game::Items().GetADBoostEffect(), 1);
 }
 
 // Resets
@@ -195,19 +199,19 @@ TEST_F(ResetRuleTest, AResetCostsItsPensPriceTimesItsIncreaseAndPaysItsRowOnce)
     }
 
     for (int resets = 1; resets <= 2; ++resets) {
-        const auto allGems = [] { return Data().GetGem() + Data().GetStorageGem(); };
+        const auto allGems = [] { return Game::Wallet().GetGem() + Game::Wallet().GetStorageGem(); };
         const int gems = allGems();
-        const int points = Data().GetResearchPoint();
+        const int points = Game::Wallet().GetResearchPoint();
         Game::Contents().WorldMap().ResetMap(Data().GetMapIndex());
-        Data().GetCurrentMapData()->IncreaseResetCount();
+        Game::Farm().GetCurrentMapData()->IncreaseResetCount();
         for (int visit = 0; visit < 2; ++visit) {
             Restart();
             Until("Scene_Game");
         }
         const TableRewardReset& reward = *Tables().ItemInfo().GetRewardReset(resets - 1);
         EXPECT_EQ(allGems() - gems, reward.gem) << "after reset " << resets;
-        EXPECT_EQ(Data().GetResearchPoint() - points, reward.research_point);
-        EXPECT_EQ(Data().GetResetEffect(), Tables().SheepfoldInfo().GetSheepfoldResetIncrease(resets - 1));
+        EXPECT_EQ(Game::Wallet().GetResearchPoint() - points, reward.research_point);
+        EXPECT_EQ(Game::Items().GetResetEffect(), Tables().SheepfoldInfo().GetSheepfoldResetIncrease(resets - 1));
     }
 }
 
@@ -231,7 +235,7 @@ TEST_F(ResetRuleTest, AnotherFarmCanBeResetWhenItsGoldPaysForItsNextReset)
         other->IncreaseResetCount();
     EXPECT_FALSE(worlds.GetAnyEnableResetWithoutCurrentMap()) << "reset as often as a farm may be";
 
-    Data().AddGold(Tables().SheepfoldInfo().GetCostSheepfoldReset(0));
+    Game::Wallet().AddGold(Tables().SheepfoldInfo().GetCostSheepfoldReset(0));
     EXPECT_FALSE(worlds.GetAnyEnableResetWithoutCurrentMap()) << "the farm being played is not another";
 }
 
@@ -250,8 +254,8 @@ TEST_F(EventRuleTest, TheNextEventComesWithinTheTablesWaitAndKeepsItsTime)
         waits.insert(static_cast<int>(seconds));
     }
     EXPECT_GT(waits.size(), 20u) << "the wait is drawn";
-    const DateTime next = Data().GetEventContentTime();
-    EXPECT_EQ(Data().GetEventContentTime(), next) << "until it comes";
+    const DateTime next = Game::Progress().GetEventContentTime();
+    EXPECT_EQ(Game::Progress().GetEventContentTime(), next) << "until it comes";
 }
 
 TEST_F(EventRuleTest, ATreasureHuntLastsItsTimeAndLongerForEveryPen)

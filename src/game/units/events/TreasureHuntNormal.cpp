@@ -13,15 +13,20 @@ REGISTER_COMPONENT(TreasureHuntNormal);
 namespace {
 
 constexpr float Left = -1, Right = 4.2f, Bottom = -1.8f, Top = 1.4f;
-/// The band of the pen's dog and buttons.
+/// The band of the pen's sign, wool label and dog.
 constexpr float KeepOutBottom = 0.4f, KeepOutTop = 1.15f;
+/// Where the chest would lie on the pen's buttons, or under the main screen's side columns.
+constexpr float ButtonsLeft = 0.75f, ButtonsBottom = -0.95f, ClearOfColumns = 2.25f;
 constexpr OpenContentType EverFound = OpenContentType::EventTreasureHunt_First_Complete;
 
 Vec2 GetRandomLocalPosition()
 {
     while (true) {
         const Vec2 spot{Random::Range(Left, Right), Random::Range(Bottom, Top)};
-        if (spot.y < KeepOutBottom || spot.y > KeepOutTop)
+        const bool isOnDog = spot.y >= KeepOutBottom && spot.y <= KeepOutTop;
+        const bool isOnSign = spot.x < 0 && spot.y > KeepOutTop;
+        const bool isOnButtons = spot.x > ButtonsLeft && spot.y > ButtonsBottom;
+        if (!isOnDog && !isOnSign && !isOnButtons && spot.x <= ClearOfColumns)
             return spot;
     }
 }

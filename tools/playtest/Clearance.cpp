@@ -1,0 +1,201 @@
+#include "playtest/Clearance.h"
+
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/render/Image.h"
+#include "engine/text/Text.h"
+#include "game/Game.h"
+#include "game/systems/GameSystemRoot.h"
+#include "game/systems/MoveCamera.h"
+#include "playtest/Driver.h"
+#include "playtest/Sight.h"
+#include "shell/screens/ManagerUI.h"
+#include "ui/common/UICompleteContents.h"
+#include "ui/main/UIGame.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+/// World units between two looks, well under the height of a button.
+constexpr float SweepStep = 0.3f;
+/// Less than this much overlap, in canvas units, is a shared outline rather than a cover.
+constexpr float Touching = 2;
+
+struct Sighting {
+    const Node* node;
+    Rect rect;
+};
+
+bool IsShown(const Node& node)
+{
+    constexpr float Faintest = 0.02f;
+    float opacity = 1;
+    for (const Node* step = &node; step; step = step->GetParent())
+        opacity *= step->GetOpacity();
+    const Graphic* graphic = node.GetGraphic();
+    return opacity * (graphic ? graphic->GetColor().a : 1) > Faintest;
+}
+
+bool TakesTouches(const Node& node)
+{
+    return node.GetComponent<PressHandler>() && node.IsTouchTarget();
+}
+
+/// Something a player sees: a picture or a text, or something that takes a touch. A toast that a tap on a finished
+/// content's button brings, and that is gone three seconds later, is left out.
+bool IsSomething(const Node& node)
+{
+    for (const Node* step = &node; step; step = step->GetParent()) {
+        if (step->GetComponent<UICompleteContents>())
+            return false;
+    }
+    if (TakesTouches(node))
+        return true;
+    if (const auto* label = dynamic_cast<const Text*>(node.GetGraphic()))
+        return !label->GetText().empty();
+    if (const auto* image = dynamic_cast<const Image*>(node.GetGraphic()))
+        return static_cast<bool>(image->GetSprite());
+    return false;
+}
+
+/// What the farm offers the player: what takes a touch, and what is there to be read.
+bool IsFarmControlOrLabel(const Node& node)
+{
+    if (TakesTouches(node))
+        return true;
+    const auto* label = dynamic_cast<const Text*>(node.GetGraphic());
+    return label && !label->GetText().empty();
+}
+
+void Collect(const Node& node, const std::function<bool(const Node&)>& wanted, std::vector<Sighting>& found,
+             const Node* skip = nullptr)
+{
+    if (!node.IsActiveSelf() || node.IsDoomed() || &node == skip)
+        return;
+    if (wanted(node) && IsShown(node)) {
+        const Rect rect = ScreenRectOf(node);
+        if (!rect.IsEmpty())
+            found.push_back({&node, rect});
+    }
+    for (const auto& child : node.Children())
+        Collect(*child, wanted, found, skip);
+}
+
+float LowestBottom(const std::vector<Sighting>& sightings, float otherwise)
+{
+    float bottom = otherwise;
+    for (const Sighting& sighting : sightings)
+        bottom = std::min(bottom, sighting.rect.min.y);
+    return bottom;
+}
+
+float HighestTop(const std::vector<Sighting>& sightings, float otherwise)
+{
+    float top = otherwise;
+    for (const Sighting& sighting : sightings)
+        top = std::max(top, sighting.rect.max.y);
+    return top;
+}
+
+/// The furthest ancestor that is also among the sightings, so that a button stands for its icon and its label.
+const Node* Outermost(const Node* node, const std::vector<Sighting>& sightings)
+{
+    const Node* outermost = node;
+    for (const Node* step = node->GetParent(); step; step = step->GetParent()) {
+        if (std::ranges::any_of(sightings, [&](const Sighting& sighting) { return sighting.node == step; }))
+            outermost = step;
+    }
+    return outermost;
+}
+
+/// A node's path from below the named ancestor.
+std::string Named(const Node& node, std::string_view after)
+{
+    const std::string path = node.GetPath();
+    const size_t start = path.find(after);
+    return start == std::string::npos ? path : path.substr(start + after.size());
+}
+
+bool IsWithin(const Rect& inner, const Rect& outer)
+{
+    return inner.Intersection(outer) == inner;
+}
+
+void LookAtFarm(UIGame& screen, float height, std::set<std::string>& seen, std::vector<std::string>& faults)
+{
+    const Vec2 canvas = Engine::Get().GetDisplay().CanvasSize();
+    Node& root = *screen.GetNode();
+    // The emergency's goal hangs from the top strip and a help notice stands on the tab bar, each across the middle:
+    // the farm's view ends at them, as it does at the strip and the bar.
+    const std::vector<const Node*> top{root.Find("m_panelTop"), root.Find("m_objEventEmergency")};
+    const std::vector<const Node*> bottom{root.Find("Tabs"), root.Find("m_transformNoticeParent")};
+
+    std::vector<Sighting> header, footer, interface, farm;
+    for (const Node* node : top)
+        Collect(*node, IsSomething, header);
+    for (const Node* node : bottom)
+        Collect(*node, IsSomething, footer);
+    Collect(root, IsSomething, interface);
+    std::erase_if(interface, [&](const Sighting& sighting) {
+        return std::ranges::any_of(top, [&](const Node* node) { return sighting.node->IsWithin(node); }) ||
+               std::ranges::any_of(bottom, [&](const Node* node) { return sighting.node->IsWithin(node); });
+    });
+    const Rect view{{0, HighestTop(footer, 0)}, {canvas.x, LowestBottom(header, canvas.y)}};
+
+    Collect(Engine::Get().Root(), IsFarmControlOrLabel, farm);
+    std::vector<std::pair<const Node*, const Node*>> covers;
+    for (const Sighting& item : farm) {
+        if (item.node->GetLayer() != Layer::Farm || !IsWithin(item.rect, view))
+            continue;
+        for (const Sighting& cover : interface) {
+            const Rect overlap = cover.rect.Intersection(item.rect);
+            if (overlap.Width() > Touching && overlap.Height() > Touching)
+                covers.emplace_back(cover.node, item.node);
+        }
+    }
+    // A button and its badge over a control and its label are one fault, named by the outermost of each.
+    const auto isInner = [&](const std::pair<const Node*, const Node*>& pair) {
+        return std::ranges::any_of(covers, [&](const auto& other) {
+            return other != pair && pair.first->IsWithin(other.first) && pair.second->IsWithin(other.second);
+        });
+    };
+    for (const auto& pair : covers) {
+        if (isInner(pair))
+            continue;
+        std::string fault = fmt::format("{} covers {}", Named(*Outermost(pair.first, interface), "UIGame/"),
+                                        Named(*Outermost(pair.second, farm), "Game/"));
+        if (seen.insert(fault).second)
+            faults.push_back(fmt::format("{}, {:.1f} below the top", std::move(fault), -height));
+    }
+}
+
+} // namespace
+
+std::vector<std::string> Clearance::SweepFarm(Driver& driver)
+{
+    const std::vector<std::string> screens = Sight::Screens();
+    UIGame* screen = GetUI<UIGame>();
+    if (!screen || screens.empty() || screens.back() != "UIGame")
+        return {};
+
+    MoveCamera& camera = *Game::Root().GetMoveCamera();
+    const Vec2 start = camera.GetNode()->GetPosition();
+    const float limit = camera.GetLimitPosition().y;
+    std::set<std::string> seen;
+    std::vector<std::string> faults;
+    for (float height = 0;; height = std::max(limit, height - SweepStep)) {
+        camera.SetWorldPosition(Vec3{0, height, 0});
+        driver.Step();
+        LookAtFarm(*screen, height, seen, faults);
+        if (height <= limit)
+            break;
+    }
+    camera.SetWorldPosition(Vec3{start, 0});
+    driver.Step();
+    return faults;
+}

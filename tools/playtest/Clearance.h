@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+class Driver;
+
+/// Whether the main screen leaves the farm readable and within reach wherever the player scrolls.
+namespace Clearance {
+
+/// Moves the farm's camera from the top to its lower limit and back to where it was, and at each height lists the
+/// interface elements that lie on a farm control's touch area or on a label on the farm. Only what is wholly within
+/// the farm's view counts: the band between the top strip and the tab bar, with what hangs from them. Does nothing
+/// unless the main screen is the front screen.
+std::vector<std::string> SweepFarm(Driver& driver);
+
+} // namespace Clearance
