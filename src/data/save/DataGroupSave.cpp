@@ -54,10 +54,10 @@ void DataGroupSave::LoadGlobalData(GlobalSaveGroup group)
     }
 }
 
-void DataGroupSave::SaveAll()
+bool DataGroupSave::SaveAll()
 {
-    SaveLocalData();
-    SaveGlobalData();
+    const bool isLocalSaved = SaveLocalData();
+    return SaveGlobalData() && isLocalSaved;
 }
 
 // A clock set back by years is trusted to have seen its time; one a thousand years ahead is a damaged record, from
@@ -73,22 +73,22 @@ void DataGroupSave::TrustLatestSeenTime()
                      seen.ToString());
 }
 
-void DataGroupSave::SaveLocalData()
+bool DataGroupSave::SaveLocalData()
 {
     if (m_isLocalLoaded)
-        UtilSaveLoad::Save<LocalSaveGroup>(m_local.Encode(), LocalSaveGroup::Key);
-    else
-        Log::Error("[DataGroupSave.SaveLocalData] m_userEnvironment is Empty");
+        return UtilSaveLoad::Save<LocalSaveGroup>(m_local.Encode(), LocalSaveGroup::Key);
+    Log::Error("[DataGroupSave.SaveLocalData] m_userEnvironment is Empty");
+    return true;
 }
 
-void DataGroupSave::SaveGlobalData()
+bool DataGroupSave::SaveGlobalData()
 {
-    m_isGlobalWritten = false;
     if (m_isGlobalLoaded) {
         UserData().m_latestSeenTime = DateTime::Now();
-        m_isGlobalWritten = UtilSaveLoad::Save<GlobalSaveGroup>(m_global.Encode(), GlobalSaveGroup::Key);
-    } else
-        Log::Info("[DataGroupSave.SaveGlobalData] SaveData is Empty!");
+        return UtilSaveLoad::Save<GlobalSaveGroup>(m_global.Encode(), GlobalSaveGroup::Key);
+    }
+    Log::Info("[DataGroupSave.SaveGlobalData] SaveData is Empty!");
+    return true;
 }
 
 void DataGroupSave::SaveCloud(Callback<bool> callback)

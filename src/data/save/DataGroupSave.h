@@ -37,10 +37,11 @@ public:
     void LoadData();
     /// False until the global group has been loaded. Until then its records are a new player's and are never saved.
     bool IsGlobalDataLoaded() const { return m_isGlobalLoaded; }
-    /// None of the three flushes the preference store.
-    void SaveAll();
-    void SaveLocalData();
-    void SaveGlobalData();
+    /// None of the three flushes the preference store. False when what was written did not read back, and so was not
+    /// stored; a group that was never loaded is not written, which is no failure.
+    bool SaveAll();
+    bool SaveLocalData();
+    bool SaveGlobalData();
     void SaveCloud(Callback<bool> callback);
     /// Returns to the title scene, whose loading then takes the global group from the cloud.
     void LoadCloud();
@@ -303,12 +304,8 @@ public:
     void PurchaseItem(bool isSuccess, const Product* product);
     /// Whether the purchase was granted and the save that holds the grant has been stored.
     bool IsPurchaseKept(const Product& product) const;
-    /// The preference store has been flushed, so the global group that SaveGlobalData wrote last, if it did, is stored.
-    void OnSaveFlushed()
-    {
-        if (m_isGlobalWritten)
-            m_unstoredGrants.clear();
-    }
+    /// The global group in memory has just been written and flushed as it is.
+    void OnGlobalDataStored() { m_unstoredGrants.clear(); }
     void AddShopPackageItems(const ITableShopPackage* packageData);
     void AddShopPackageRewardItems(const TableShopPackageReward* packageRewardData);
     /// Marks the package as bought.
@@ -349,5 +346,4 @@ private:
     std::unique_ptr<Tracked> m_cloudRead;
     /// The transactions granted since the global group was last stored or loaded.
     std::vector<std::string> m_unstoredGrants;
-    bool m_isGlobalWritten = false;
 };
