@@ -25,13 +25,57 @@ void ShowRewards(std::span<const int> indexes)
     OpenUI<Popup>()->SetData(rows);
 }
 
+void StartTutorialAt(Driver& driver, std::string_view state)
+{
+    driver.Set("user.m_tutorialState", state);
+    Game::Data().AddGold(300);
+    UIDialogue::PlayTutorial();
+}
+
 } // namespace
 
 GALLERY_SCENE(UIDialogue_tutorial, .start = Start::Farm, .settleSeconds = 8)
 {
-    driver.Set("user.m_tutorialState", "Tutorial_2");
-    Game::Data().AddGold(300);
-    UIDialogue::PlayTutorial();
+    StartTutorialAt(driver, "Tutorial_2");
+}
+
+// The tutorial's other lessons, each as the hand points: at a button of the farm, and at one of the popup that it
+// opens.
+
+GALLERY_SCENE(UIDialogue_tutorialPen, .start = Start::Farm, .settleSeconds = 8)
+{
+    StartTutorialAt(driver, "Tutorial_3");
+}
+
+GALLERY_SCENE(UIDialogue_tutorialPenPopup, .start = Start::Farm, .settleSeconds = 5)
+{
+    StartTutorialAt(driver, "Tutorial_3");
+    driver.Wait(8);
+    driver.Tap("SheepfoldNormal/m_buttonUpgrade");
+}
+
+GALLERY_SCENE(UIDialogue_tutorialFactory, .start = Start::Farm, .settleSeconds = 8)
+{
+    StartTutorialAt(driver, "Tutorial_4");
+}
+
+GALLERY_SCENE(UIDialogue_tutorialFactoryPopup, .start = Start::Farm, .settleSeconds = 5)
+{
+    StartTutorialAt(driver, "Tutorial_4");
+    driver.Wait(8);
+    driver.Tap("FactoryNormal/m_buttonUpgrade");
+}
+
+GALLERY_SCENE(UIDialogue_tutorialBoost, .start = Start::Farm, .settleSeconds = 8)
+{
+    StartTutorialAt(driver, "Tutorial_5");
+}
+
+GALLERY_SCENE(UIDialogue_tutorialBoostPopup, .start = Start::Farm, .settleSeconds = 5)
+{
+    StartTutorialAt(driver, "Tutorial_5");
+    driver.Wait(8);
+    driver.Tap("TabAdBoost");
 }
 
 GALLERY_SCENE(UIDialogue, .settleSeconds = 5)
