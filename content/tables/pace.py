@@ -10,17 +10,22 @@ the income before. An absence of six hours pays about 10,800 such seconds.
 3. after ten minutes on a farm no two pens come within two minutes, and no pen waits less than the pen two before;
 4. the new player's pace: the second pen within 2 minutes, the fourth within 20, never a minute with nothing
    affordable in the first half hour, the first farm's thirtieth pen in 3 to 7 days.
-CI fails on mark 4 only (`campaign_opening`, the first hour); the others are printed. Today's tables miss them:
-- Mark 2: a sheep's wool must last its whole cycle (about 8 s) for its rate not to truncate to 0, so after the
-  tutorial's second sheep the farm makes at least 2 gold a second, and the first manager's 100 gold and the first
-  bought dog's 200 are under a minute as soon as they can be bought. Later, the income grows by INCOME_GROWTH a pen
-  while a dog's price only doubles, so dogs soon cost seconds.
+CI fails on mark 4 only (`campaign_opening`, the first hour); the others are printed. Today's tables miss them, and
+cannot meet them by these knobs alone:
 - Mark 1: target_coef is a whole number of at least 2, and each visit begins with an absence worth 115 to 180 minutes
-  of income; that gold completes goals without the income growing, so the goal after them is at least half the
-  absence's gold, and later goals fall further behind whenever a visit adds less than target_coef to the income.
-- Mark 3: the absence's gold buys the next pen at the visit's first moment, sometimes two.
-Meeting them means a slower INCOME_GROWTH (about 2 to 2.5, between the dogs' and the managers' price growth) with
-stages that last about one visit each, and an income of under 2 gold a second while the factory reaches level 5.
+  of income. That gold completes goals while the income stands still, so the goal after them is at least about half
+  the absence's gold; it is under 15 minutes only if buying with that gold multiplies the income by 4 to 6, which
+  needs two or more pens at once (mark 3). In play the income doubles in under 3 minutes for the first half hour, so
+  goals there are shorter than 3 minutes. The whole campaign's median goal is 25 minutes of income.
+- Mark 2: a sheep's wool must last its whole cycle (about 8 s) for its rate not to truncate to 0, so once the
+  tutorial's sheep are in, the farm makes a few gold a second, and it makes 30 a second within a minute; the first
+  manager's 100 gold and the first dogs' 200 and 400 then cost seconds. Afterwards a dog or manager bought while it
+  costs two minutes of income stays above one minute, except when a visit's absence has just lifted the income.
+- Mark 3: the absence's gold buys the next pen in the visit's first moments, and one bought just before in play then
+  comes within two minutes of it.
+Meeting them means slowing the first half hour (income doubling no faster than every 3 minutes, so INCOME_GROWTH of
+about 2 with stages of 4 minutes or more, while keeping the second pen within 2 minutes) and making a visit's pen come
+from its play rather than from its absence.
 """
 
 #: What a stage costs, in seconds of the income before it, by pen. The main knob: it changes prices and no output.

@@ -33,9 +33,10 @@ RESEARCH_TIERS = (
     {WOOL: 6, PEN_COST: 5, FACTORY_COST: 4, DOG_TIME: 4, IDLE_GOLD: 4},
 )
 
-#: The first goal is a few minutes of the income that the tutorial leaves; each goal is then GOLD_TARGET_GROWTH times
-#: the last, about what a pen adds to the income, so that goals keep up with the farm.
-FIRST_GOLD_TARGET, GOLD_TARGET_GROWTH = 1000, 4
+#: The first goal is a few minutes of the income that the tutorial leaves. Each goal is then twice the last, the least
+#: that the code allows: a farm's income doubles faster than that in play, so goals come quicker as it grows, and an
+#: absence pays several at once; a steeper growth falls behind the income after a few visits and never catches up.
+FIRST_GOLD_TARGET, GOLD_TARGET_GROWTH = 1000, 2
 #: Minutes of income that a goal pays: less than the shortest goal, so that no reward completes the next one.
 GOLD_QUEST_MINUTES, GOLD_QUEST_GEM_PERCENT = 1, 30
 #: Gems: drawing weight.

@@ -120,7 +120,8 @@ void ManagerData::DataSaveAll()
     else
         SaveDataInfo().SaveAll();
     FaultPoint::Reach("save.before-flush");
-    m_isSaveStored = Platform::GetPreferences().Flush() && !m_hasLoadFailed;
+    if (Platform::GetPreferences().Flush() && !m_hasLoadFailed)
+        SaveDataInfo().OnGlobalDataStored();
     FaultPoint::Reach("save.after-flush");
 }
 

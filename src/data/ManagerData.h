@@ -41,8 +41,6 @@ public:
 
     /// Writes both save groups and flushes the preference store.
     void DataSaveAll();
-    /// Whether the last DataSaveAll stored the player's progress.
-    bool IsSaveStored() const { return m_isSaveStored; }
 
     DataGroupSave& SaveDataInfo() const;
     LocalDataGroup& LocalData() const;
@@ -64,5 +62,4 @@ private:
 
     std::unique_ptr<Groups> m_groups;
     bool m_hasLoadFailed = false;
-    bool m_isSaveStored = false;
 };

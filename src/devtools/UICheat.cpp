@@ -1,11 +1,14 @@
 #include "devtools/UICheat.h"
 
+#include "data/ManagerData.h"
 #include "engine/base/Random.h"
 #include "game/contents/ContentCollection.h"
 #include "game/contents/ContentGameEvent.h"
 #include "game/contents/ContentWildAnimal.h"
 #include "game/systems/GameSystemContents.h"
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataItems.h"
+#include "game/systems/GameSystemDataProgress.h"
+#include "game/systems/GameSystemDataWallet.h"
 
 #include <algorithm>
 
@@ -22,20 +25,20 @@ constexpr int CounterStep = 1000;
 void AddEveryBoost()
 {
     for (const TableItemBoost& boost : Game::Tables().ItemInfo().GetTableItemBoosts())
-        Game::Data().AddItemBoost(boost.index, 1);
+        Game::Items().AddItemBoost(boost.index, 1);
 }
 
 void AddEveryTimeTicket()
 {
     for (const TableItemTimeTicket& ticket : Game::Tables().ItemInfo().GetTableItemTimeTickets())
-        Game::Data().AddItemTimeTicket(ticket.index, 1);
+        Game::Items().AddItemTimeTicket(ticket.index, 1);
 }
 
 /// The first that the player lacks, or else any.
 void AddProduct()
 {
     const auto& products = Game::Tables().ItemInfo().GetTableItemProducts();
-    const TableItemProduct& drawn = Game::Data().GetRandomTableItemCollect();
+    const TableItemProduct& drawn = Game::Progress().GetRandomTableItemCollect();
     const auto missing = std::ranges::find_if(
         products, [](const TableItemProduct& row) { return Game::Save().GetDataSaveProduct(row.index)->count == 0; });
     Game::Contents().Collection().AddProduct(missing != products.end() ? missing->index : drawn.index, 1);
@@ -44,13 +47,13 @@ void AddProduct()
 void AdvanceQuests()
 {
     for (int type = 0; type <= static_cast<int>(QuestType::Use_ItemBoost); ++type)
-        Game::Data().AddQuestValue(static_cast<QuestType>(type), CounterStep);
+        Game::Progress().AddQuestValue(static_cast<QuestType>(type), CounterStep);
 }
 
 void AdvanceAchievements()
 {
     for (const ACHIEVEMENT_TYPE type : EnumValues<ACHIEVEMENT_TYPE>())
-        Game::Data().AddAchievement(type, CounterStep);
+        Game::Progress().AddAchievement(type, CounterStep);
 }
 
 void ForceEvent(EventContentType type)
@@ -97,19 +100,18 @@ void UICheat::OnClickChat(int index)
 
 void UICheat::Run(Command command)
 {
-    GameSystemData& data = Game::Data();
     switch (command) {
     case Command::GrowingGold:
-        data.AddGold(std::exchange(m_nextGold, m_nextGold * GoldGrowth));
+        Game::Wallet().AddGold(std::exchange(m_nextGold, m_nextGold * GoldGrowth));
         break;
     case Command::TypedGold:
-        data.AddGold(BigInteger::Parse(m_inputField->GetText()).value_or(0));
+        Game::Wallet().AddGold(BigInteger::Parse(m_inputField->GetText()).value_or(0));
         break;
     case Command::Gems:
-        data.AddGem(GemGift);
+        Game::Wallet().AddGem(GemGift);
         break;
     case Command::ResearchPoints:
-        data.AddResearchPoint(PointGift);
+        Game::Wallet().AddResearchPoint(PointGift);
         break;
     case Command::Boosts:
         AddEveryBoost();
@@ -121,10 +123,10 @@ void UICheat::Run(Command command)
         AddProduct();
         break;
     case Command::GemPieces:
-        data.AddGemPieces(GemPieceGift);
+        Game::Wallet().AddGemPieces(GemPieceGift);
         break;
     case Command::UnlimitedDouble:
-        data.AddItemBoost(DataGroupSave::UnlimitedDoubleIndex, 1);
+        Game::Items().AddItemBoost(DataGroupSave::UnlimitedDoubleIndex, 1);
         break;
     case Command::Quests:
         AdvanceQuests();
@@ -133,7 +135,7 @@ void UICheat::Run(Command command)
         AdvanceAchievements();
         break;
     case Command::ProductionPoints:
-        data.AddProductionPoint(PointGift);
+        Game::Wallet().AddProductionPoint(PointGift);
         break;
     case Command::AngelSheep:
         ForceEvent(EventContentType::EventAngelSheep);

@@ -5,6 +5,11 @@ class GameManager;
 class GameSystemBoard;
 class GameSystemContents;
 class GameSystemData;
+class GameSystemDataFarm;
+class GameSystemDataItems;
+class GameSystemDataProgress;
+class GameSystemDataUnits;
+class GameSystemDataWallet;
 class GameSystemInGame;
 class GameSystemMaker;
 class GameSystemNotice;
@@ -21,6 +26,12 @@ struct Game {
 
     static GameManager& Manager();
     static GameSystemData& Data();
+    /// The data facade's five jobs.
+    static GameSystemDataWallet& Wallet();
+    static GameSystemDataItems& Items();
+    static GameSystemDataFarm& Farm();
+    static GameSystemDataUnits& Units();
+    static GameSystemDataProgress& Progress();
     static GameSystemNotice& Notice();
     static GameSystemMaker& Maker();
     static GameSystemTimer& Timer();

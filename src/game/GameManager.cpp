@@ -6,6 +6,11 @@
 #include "game/systems/GameSystemBoard.h"
 #include "game/systems/GameSystemContents.h"
 #include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataFarm.h"
+#include "game/systems/GameSystemDataItems.h"
+#include "game/systems/GameSystemDataProgress.h"
+#include "game/systems/GameSystemDataUnits.h"
+#include "game/systems/GameSystemDataWallet.h"
 #include "game/systems/GameSystemInGame.h"
 #include "game/systems/GameSystemMaker.h"
 #include "game/systems/GameSystemNotice.h"
@@ -55,7 +60,7 @@ void GameManager::Initialize()
     StartSystem(m_pool);
     StartSystem(m_ingame);
     StartSystem(m_board);
-    m_data->GetMapProductPerSecond();
+    m_data->Wallet().GetMapProductPerSecond();
     StartSystem(m_contents);
     m_root->CheckAllOnVisableScreen(false, true);
     Managers::Scene()->SetGameSession(this);
@@ -108,6 +113,31 @@ GameManager& Game::Manager()
 GameSystemData& Game::Data()
 {
     return *Manager().m_data;
+}
+
+GameSystemDataWallet& Game::Wallet()
+{
+    return Data().Wallet();
+}
+
+GameSystemDataItems& Game::Items()
+{
+    return Data().Items();
+}
+
+GameSystemDataFarm& Game::Farm()
+{
+    return Data().Farm();
+}
+
+GameSystemDataUnits& Game::Units()
+{
+    return Data().Units();
+}
+
+GameSystemDataProgress& Game::Progress()
+{
+    return Data().Progress();
 }
 
 GameSystemNotice& Game::Notice()

@@ -1,4 +1,5 @@
 #include "data/ManagerData.h"
+#include "data/save/DataGroupSave.h"
 #include "data/tables/DataGroupItem.h"
 #include "devtools/MapToolMove.h"
 #include "engine/base/Time.h"
@@ -8,8 +9,8 @@
 #include "game/contents/ContentGameEvent.h"
 #include "game/structures/StructureSheepfold.h"
 #include "game/systems/GameSystemContents.h"
-#include "game/systems/GameSystemData.h"
 #include "game/systems/GameSystemMaker.h"
+#include "game/systems/NoticeEnums.h"
 #include "support/GameFixture.h"
 
 class CheatTest : public GameFixture<Start::Midgame> {

@@ -1,11 +1,13 @@
 #include "playtest/Bench.h"
 
 #include "data/save/DataGroupSave.h"
+#include "data/tables/DataGroupMap.h"
 #include "engine/Engine.h"
 #include "engine/base/Time.h"
 #include "engine/render/Display.h"
 #include "engine/widgets/RecyclingList.h"
 #include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataUnits.h"
 #include "playtest/Gallery.h"
 #include "playtest/Sight.h"
 #include "shell/scenes/ManagerScene.h"
@@ -151,7 +153,7 @@ void MeasureScrolling(const DriverOptions& options, const Report& report)
     Driver driver(From(options, Start::Full));
     const int farm = Game::Data().GetMapIndex();
     while (driver.Save().GetHasUnitManagerCount(farm) < driver.Save().GetUnitManagerMaxCount())
-        Game::Data().CreateManagerData();
+        Game::Units().CreateManagerData();
     auto* screen = OpenUI<UIUnitManager>();
     screen->SetManagerData();
     driver.Wait(2);

@@ -13,6 +13,8 @@
 #include "game/structures/UpgradePlan.h"
 #include "game/systems/GameSystemContents.h"
 #include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataUnits.h"
+#include "game/systems/GameSystemDataWallet.h"
 #include "game/systems/GameSystemInGame.h"
 #include "game/systems/GameSystemMaker.h"
 #include "game/systems/GameSystemRoot.h"
@@ -40,8 +42,10 @@ constexpr double ThinkSeconds = 1;
 /// A purchase this close is waited for rather than put off by smaller ones.
 constexpr double SavingUpSeconds = 90;
 constexpr int PensAFarm = 30;
-/// A further manager is only a chance at a better one: the bot takes it when it costs at most this much income.
-constexpr double SpareManagerMinutes = 2;
+/// A further dog or manager is only a chance at a better one: the bot takes it when it costs at most this much income.
+constexpr double SpareUnitMinutes = 2;
+/// ... and not while the next pen is within this many times the income that a purchase is saved up for.
+constexpr double SpareWaitsForPen = 4;
 constexpr double GiveUpAfterDays = 120;
 
 /// What a new player is promised on the first farm.
@@ -118,14 +122,14 @@ private:
         Play(1);
         Tidy();
         m_lastPens = CountOpenPens();
-        m_marks.BeginFarm(m_farm, 0, m_played, Game::Data().GetMapProductPerSecond());
+        m_marks.BeginFarm(m_farm, 0, m_played, Game::Wallet().GetMapProductPerSecond());
     }
 
     void Visit()
     {
         // The absence's gold waits in its popup, which the first tidying takes.
         const BigInteger absence = m_played > 0 ? Game::Contents().OfflineReward().GetOfflineGold() : BigInteger(0);
-        m_marks.BeginVisit(m_played, m_isFirstVisit ? BigInteger(0) : absence, Game::Data().GetMapProductPerSecond());
+        m_marks.BeginVisit(m_played, m_isFirstVisit ? BigInteger(0) : absence, Game::Wallet().GetMapProductPerSecond());
         m_isFirstVisit = false;
         for (double spent = 0; spent < VisitSeconds && !IsDone(); spent += ThinkSeconds) {
             Tidy();
@@ -146,7 +150,7 @@ private:
         while (quest.GetQuestGoldCurrentSaveGold() >= quest.GetTargetQuestGold()) {
             const BigInteger target = quest.GetTargetQuestGold();
             const BigInteger reward = quest.GetQuestGoldRewardGold();
-            m_marks.NoteGoal(m_played, target, Game::Data().GetMapProductPerSecond());
+            m_marks.NoteGoal(m_played, target, Game::Wallet().GetMapProductPerSecond());
             if (!TapNamed("m_buttonQuestGold"))
                 throw PlaytestFailure("the gold goal is reached but its button cannot be tapped");
             Play(0.5);
@@ -218,12 +222,14 @@ private:
     struct Choice {
         BigInteger cost;
         std::function<void()> buy;
+        /// Only a chance at a better unit: never saved up for, and never with the gold for the next level.
+        bool isSpare = false;
     };
 
     /// Buys one thing, if one is worth buying now. `couldAfford` tells whether anything at all was affordable.
     bool Spend(bool& couldAfford)
     {
-        GameSystemData& data = Game::Data();
+        GameSystemDataWallet& data = Game::Wallet();
         const BigInteger gold = data.GetGold();
         std::optional<Choice> next = NextStructure();
         std::optional<Choice> better = Bottleneck();
@@ -236,14 +242,17 @@ private:
         const BigInteger income = std::max(data.GetMapProductPerSecond(), BigInteger(1));
         const BigInteger nearby = UtilBigInteger::BigIntegerMultiplyByFloat(income, SavingUpSeconds);
         const bool isSavingUp = next && next->cost - gold <= nearby;
-        // A dog or a manager comes before the next level, and is saved up for as the next pen is.
-        std::optional<Choice> unit = NextUnit();
+        // A dog for a pen or the factory's manager comes before the next level, and is saved up for as the next pen is.
+        const BigInteger spareWaits =
+            UtilBigInteger::BigIntegerMultiplyByFloat(income, SavingUpSeconds * SpareWaitsForPen);
+        std::optional<Choice> unit = NextUnit(next && next->cost - gold <= spareWaits);
         couldAfford = couldAfford || (unit && unit->cost <= gold);
-        if (unit && unit->cost <= gold && !isSavingUp) {
+        const bool leavesNextLevel = !unit || !unit->isSpare || !better || gold - unit->cost >= better->cost;
+        if (unit && unit->cost <= gold && !isSavingUp && leavesNextLevel) {
             unit->buy();
             return true;
         }
-        if (unit && unit->cost - gold <= nearby)
+        if (unit && !unit->isSpare && unit->cost - gold <= nearby)
             return false;
         if (better && better->cost <= gold && !isSavingUp) {
             better->buy();
@@ -260,12 +269,12 @@ private:
                 if (wasteland->GetWastelandState() != EventWastelandState::Close && HasButton(*wasteland, name))
                     return Choice{0, [this, wasteland, name] { TapButtonOf(*wasteland, name); }};
             }
-            if (wasteland->GetWastelandState() == EventWastelandState::Lock && wasteland->CheckAvailableBuyForGold())
+            if (wasteland->GetWastelandState() == EventWastelandState::Lock)
                 return Choice{wasteland->GetCostBuyForGold(),
                               [this, wasteland] { TapButtonOf(*wasteland, FreeButtons[0]); }};
         }
         for (StructureSheepfold* pen : Game::Maker().GetTotalListSheepfold()) {
-            if (pen->GetSheepfoldState() == EventSheepfoldState::Lock && pen->CheckAvailableBuyForGold())
+            if (pen->GetSheepfoldState() == EventSheepfoldState::Lock)
                 return Choice{pen->GetCostBuyForGold(), [this, pen] { TapButtonOf(*pen, FreeButtons[0]); }};
         }
         return std::nullopt;
@@ -285,33 +294,46 @@ private:
         return std::ranges::any_of(node.Children(), [name](const auto& child) { return HasActive(*child, name); });
     }
 
-    /// A dog for a pen that takes one and has none, the factory's first manager, or a further manager while it is
-    /// cheap.
-    std::optional<Choice> NextUnit()
+    /// A dog for a pen that takes one and has none, the factory's first manager, or else a further dog or manager, a
+    /// chance at a better one, while it costs little.
+    std::optional<Choice> NextUnit(bool isPenNear)
     {
         GameSystemData& data = Game::Data();
+        DataGroupSave& save = Game::Save();
         const int farm = data.GetMapIndex();
+        const bool hasRoomForDogs = !save.CheckUnitSheepdogMax(farm);
+        StructureSheepfold* withDog = nullptr;
         for (StructureSheepfold* pen : Game::Maker().GetTotalListSheepfold()) {
-            if (pen->isOpen() && pen->GetCurrentLevel() >= StructureSheepfold::OpenSheepdogLevel &&
-                !Game::Save().GetEquipSheepdogData(farm, pen->GetData()->m_index) &&
-                !Game::Save().CheckUnitSheepdogMax(farm))
-                return Choice{data.GetSheepdogCost(), [this, pen] { BuySheepdog(*pen); }};
+            if (!pen->isOpen())
+                continue;
+            if (save.GetEquipSheepdogData(farm, pen->GetData()->m_index))
+                withDog = pen;
+            else if (pen->GetCurrentLevel() >= StructureSheepfold::OpenSheepdogLevel && hasRoomForDogs)
+                return Choice{Game::Units().GetSheepdogCost(), [this, pen] { BuySheepdog(*pen); }};
         }
         StructureFactory* factory = Game::Maker().GetFactory();
-        if (!factory || factory->GetCurrentLevel() < StructureFactory::OpenManagerLevel ||
-            Game::Save().CheckUnitManagerMax(farm))
-            return std::nullopt;
-        const BigInteger cost = data.GetManagerCost();
-        const BigInteger income = data.GetMapProductPerSecond();
-        if (data.GetEquipManagerData() &&
-            cost > UtilBigInteger::BigIntegerMultiplyByFloat(income, SpareManagerMinutes * Minute))
-            return std::nullopt;
-        return Choice{cost, [this, factory] { BuyManager(*factory); }};
+        const bool takesManager = factory && factory->GetCurrentLevel() >= StructureFactory::OpenManagerLevel &&
+                                  !save.CheckUnitManagerMax(farm);
+        if (takesManager && !Game::Units().GetEquipManagerData())
+            return Choice{Game::Units().GetManagerCost(), [this, factory] { BuyManager(*factory); }};
+
+        const BigInteger spare = UtilBigInteger::BigIntegerMultiplyByFloat(Game::Wallet().GetMapProductPerSecond(),
+                                                                           SpareUnitMinutes * Minute);
+        std::optional<Choice> cheapest;
+        if (isPenNear)
+            return cheapest;
+        if (withDog && hasRoomForDogs && Game::Units().GetSheepdogCost() <= spare)
+            cheapest = Choice{Game::Units().GetSheepdogCost(), [this, withDog] { BuySheepdog(*withDog); }, true};
+        if (takesManager && Game::Units().GetManagerCost() <= spare &&
+            (!cheapest || Game::Units().GetManagerCost() < cheapest->cost))
+            cheapest = Choice{Game::Units().GetManagerCost(), [this, factory] { BuyManager(*factory); }, true};
+        return cheapest;
     }
 
     void BuySheepdog(StructureSheepfold& pen)
     {
-        const BigInteger price = Game::Data().GetSheepdogCost();
+        const BigInteger price = Game::Units().GetSheepdogCost();
+        // A pen offers a dog while it has none; the dog at work opens the same screen when tapped.
         if (!TapButtonOf(pen, "m_buttonSheepdog"))
             OpenUI<UIUnitSheepdog>()->SetSheepdogData(pen.GetData()->m_index);
         BuyOnScreen("UIUnitSheepdog", CampaignMarks::Unit::Dog, price,
@@ -320,7 +342,7 @@ private:
 
     void BuyManager(StructureFactory& factory)
     {
-        const BigInteger price = Game::Data().GetManagerCost();
+        const BigInteger price = Game::Units().GetManagerCost();
         // The factory offers a manager while it has none; the one at work opens the same screen when tapped.
         if (!TapButtonOf(factory, "m_buttonManager"))
             OpenUI<UIUnitManager>()->SetManagerData();
@@ -331,7 +353,7 @@ private:
     void BuyOnScreen(std::string_view screen, CampaignMarks::Unit unit, const BigInteger& price,
                      const std::function<int()>& count)
     {
-        const BigInteger income = Game::Data().GetMapProductPerSecond();
+        const BigInteger income = Game::Wallet().GetMapProductPerSecond();
         // A visitor's offer may have opened first; the purchase waits for the next thought.
         if (!m_driver.TryUntil([screen] { return Sight::IsOpen(screen); }, 5)) {
             Tidy();
@@ -366,7 +388,7 @@ private:
             if (!cheapest || cost < cheapest->cost)
                 cheapest = Choice{std::move(cost), std::move(buy)};
         };
-        const BigInteger gold = Game::Data().GetGold();
+        const BigInteger gold = Game::Wallet().GetGold();
         for (StructureSheepfold* pen : Game::Maker().GetTotalListSheepfold()) {
             if (!pen->isOpen())
                 continue;
@@ -381,7 +403,7 @@ private:
             if (!plan.IsAtMaximum() && HasButton(*pen, "m_buttonUpgrade"))
                 consider(plan.cost, [pen, plan] {
                     if (const int gems = pen->BuyUpgrade(plan); gems > 0)
-                        Game::Data().AddGem(gems);
+                        Game::Wallet().AddGem(gems);
                 });
         }
         return cheapest;
@@ -393,14 +415,14 @@ private:
         if (!factory)
             return std::nullopt;
         const UpgradePlan plan =
-            UpgradePlan::ForFactory(0, factory->GetCurrentLevel(), factory->GetMaxLevel(), Game::Data().GetGold(),
+            UpgradePlan::ForFactory(0, factory->GetCurrentLevel(), factory->GetMaxLevel(), Game::Wallet().GetGold(),
                                     [factory](int level) { return factory->GetCostFactoryUpgrade(level); });
         // The factory's button only shows once the farm has been introduced.
         if (plan.IsAtMaximum() || !HasButton(*factory, "m_buttonUpgrade"))
             return CheapestForPens();
         return Choice{plan.cost, [factory, plan] {
                           if (const int gems = factory->BuyUpgrade(plan); gems > 0)
-                              Game::Data().AddGem(gems);
+                              Game::Wallet().AddGem(gems);
                       }};
     }
 
@@ -422,7 +444,7 @@ private:
             const std::optional<Choice> better = Bottleneck();
             m_marks.Fault(4, fmt::format("at {} of play nothing has been affordable for over a minute: {} gold, the "
                                          "next pen {}, the next level {}",
-                                         Clock(m_played), UtilBigInteger::BigIntegerToString(Game::Data().GetGold()),
+                                         Clock(m_played), UtilBigInteger::BigIntegerToString(Game::Wallet().GetGold()),
                                          next ? UtilBigInteger::BigIntegerToString(next->cost) : "none",
                                          better ? UtilBigInteger::BigIntegerToString(better->cost) : "none"));
         }
@@ -489,7 +511,7 @@ private:
         m_farmStart = m_played;
         m_farmStartDay = m_days;
         m_lastPens = CountOpenPens();
-        m_marks.BeginFarm(m_farm, Game::Data().GetResetCount(), m_played, Game::Data().GetMapProductPerSecond());
+        m_marks.BeginFarm(m_farm, Game::Data().GetResetCount(), m_played, Game::Wallet().GetMapProductPerSecond());
     }
 
     Driver& m_driver;

@@ -1,7 +1,7 @@
 #include "game/Game.h"
 #include "game/structures/StructureSheepfold.h"
 #include "game/structures/StructureWasteland.h"
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataWallet.h"
 #include "game/systems/GameSystemMaker.h"
 #include "game/systems/GameSystemRoot.h"
 #include "game/systems/MoveCamera.h"
@@ -13,7 +13,7 @@ PLAYTEST_COMMAND(gold)
     const std::optional<BigInteger> amount = BigInteger::Parse(text);
     if (!amount)
         throw PlaytestFailure("\"{}\" is no amount of gold", text);
-    Game::Data().AddGold(*amount - Game::Data().GetGold());
+    Game::Wallet().AddGold(*amount - Game::Wallet().GetGold());
 }
 
 PLAYTEST_COMMAND(look)

@@ -1,7 +1,8 @@
 #include "game/contents/ContentCollection.h"
 #include "game/contents/ContentSkin.h"
 #include "game/systems/GameSystemContents.h"
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataProgress.h"
+#include "game/systems/GameSystemDataWallet.h"
 #include "playtest/Gallery.h"
 #include "shell/screens/ManagerUI.h"
 #include "ui/collection/UICollection.h"
@@ -13,7 +14,7 @@ namespace {
 
 void TurnTo(Driver& driver, std::string_view bookmark)
 {
-    Game::Data().SetAlertCollectProduct(true);
+    Game::Progress().SetAlertCollectProduct(true);
     driver.Tap("TabCollection");
     driver.Wait(0.5);
     driver.Tap(bookmark);
@@ -25,7 +26,7 @@ void FillGallery(STORY_STATE state)
 {
     DataSaveUserInfo& user = Game::Save().UserData();
     for (const int art : {0, 1, 2, 3, 4})
-        Game::Data().GetSaveArt(art)->isGet = true;
+        Game::Progress().GetSaveArt(art)->isGet = true;
     user.m_currentStoryOldmanIndex = 4;
     user.m_currentStoryGirlIndex = 3;
     user.m_currentStoryOldmanState = user.m_currentStoryGirlState = state;
@@ -52,7 +53,7 @@ GALLERY_SCENE(UICollectionProduct_locked)
 GALLERY_SCENE(UICollectionWarehouse)
 {
     ContentSkin& skins = Game::Contents().Skin();
-    Game::Data().AddProductionPoint(400);
+    Game::Wallet().AddProductionPoint(400);
     for (const auto& [type, index] : {std::pair{SKIN_TYPE::WAGON, 2}, {SKIN_TYPE::SHIP, 4}}) {
         skins.GetSkin(type, index);
         skins.ChangeEquipSkin(type, index);
@@ -69,7 +70,7 @@ GALLERY_SCENE(UICollectionWarehouse_waiting, .settleSeconds = 2)
     skins.GetCurrentSaveSkin(SKIN_TYPE::FOOD)->state = SKIN_STATE::COMPLETE;
     skins.GetCurrentSaveSkin(SKIN_TYPE::WAGON)->lv = 9;
     skins.GetCurrentSaveSkin(SKIN_TYPE::SHIP)->lv = 9;
-    Game::Data().AddProductionPoint(100);
+    Game::Wallet().AddProductionPoint(100);
     skins.UpgradeSkin(SKIN_TYPE::WAGON);
     for (int ad = 0; ad < ContentSkin::AdsPerCycle; ++ad)
         skins.ReduceUpgradeTimeByAds(SKIN_TYPE::WAGON);
@@ -122,6 +123,6 @@ GALLERY_SCENE(UICollection)
 
 GALLERY_SCENE(UIEffectGetProduct, .settleSeconds = 0.5)
 {
-    Game::Data().SetCreateProduct(Game::Data().GetTableItemCollect(0));
+    Game::Progress().SetCreateProduct(Game::Progress().GetTableItemCollect(0));
     OpenUI<UIEffectGetProduct>(OpenOptions::Effect())->SendProduct({0, 2}, {1.4f, -5.8f}, {});
 }

@@ -1,7 +1,7 @@
 #include "data/tables/DataGroupContents.h"
 #include "game/contents/ContentGameEvent.h"
 #include "game/systems/GameSystemContents.h"
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataProgress.h"
 #include "game/systems/GameSystemRoot.h"
 #include "playtest/Events.h"
 #include "playtest/Gallery.h"
@@ -125,6 +125,6 @@ GALLERY_SCENE(WildArea)
 
 GALLERY_SCENE(ArtistNormal, .start = Start::Full, .settleSeconds = 3)
 {
-    Game::Data().SetQuestArtState(QUEST_ART_STATE::ENABLE_QUEST);
+    Game::Progress().SetQuestArtState(QUEST_ART_STATE::ENABLE_QUEST);
     Game::Root().GetMoveCamera()->MoveToBottom();
 }

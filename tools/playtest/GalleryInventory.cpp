@@ -1,4 +1,4 @@
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataItems.h"
 #include "platform/desktop/StandIn.h"
 #include "playtest/Gallery.h"
 #include "ui/settings/UILoading.h"
@@ -11,14 +11,14 @@ void OpenRichInventory(Driver& driver)
     constexpr int RunningBoosts[] = {22, 66};
     constexpr int OwnedBoosts[] = {43, 126, DataGroupSave::UnlimitedDoubleIndex};
     for (const int boost : RunningBoosts) {
-        Game::Data().AddItemBoost(boost, 1);
-        Game::Data().AddItemBoost(boost, -1);
+        Game::Items().AddItemBoost(boost, 1);
+        Game::Items().AddItemBoost(boost, -1);
     }
     for (const int boost : OwnedBoosts)
-        Game::Data().AddItemBoost(boost, 1);
-    Game::Data().AddItemBoost(1, -2);
-    Game::Data().AddItemBoost(2, -2);
-    Game::Data().AddADBoostTime(7200);
+        Game::Items().AddItemBoost(boost, 1);
+    Game::Items().AddItemBoost(1, -2);
+    Game::Items().AddItemBoost(2, -2);
+    Game::Items().AddADBoostTime(7200);
     driver.Set("map.0.m_resetCount", "1");
     driver.Tap("TabInventory");
 }
@@ -63,14 +63,14 @@ GALLERY_SCENE(UIInventoryItemUse)
 
 GALLERY_SCENE(UIInventoryItemUse_ticket, .start = Start::Farm)
 {
-    Game::Data().AddItemTimeTicket(2, 1);
+    Game::Items().AddItemTimeTicket(2, 1);
     driver.Tap("TabInventory");
     driver.Tap("m_buttonUse");
 }
 
 GALLERY_SCENE(UIADBoost)
 {
-    Game::Data().AddADBoostTime(9 * 3600);
+    Game::Items().AddADBoostTime(9 * 3600);
     driver.Tap("TabAdBoost");
 }
 
@@ -109,7 +109,7 @@ GALLERY_SCENE(UILoading)
 /// From 22 hours on there is no room for two more.
 GALLERY_SCENE(UIADBoost_full)
 {
-    Game::Data().AddADBoostTime(23 * 3600);
+    Game::Items().AddADBoostTime(23 * 3600);
     driver.Tap("TabAdBoost");
 }
 

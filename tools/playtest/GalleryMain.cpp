@@ -1,8 +1,11 @@
+#include "data/ManagerData.h"
 #include "game/contents/ContentGameEvent.h"
 #include "game/structures/StructureFactory.h"
 #include "game/structures/StructureSheepfold.h"
 #include "game/systems/GameSystemContents.h"
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataItems.h"
+#include "game/systems/GameSystemDataProgress.h"
+#include "game/systems/GameSystemDataWallet.h"
 #include "game/systems/GameSystemMaker.h"
 #include "game/systems/GameSystemNotice.h"
 #include "playtest/Gallery.h"
@@ -17,8 +20,8 @@ GALLERY_SCENE(UIGame, .start = Start::Farm) {}
 GALLERY_SCENE(UIGame_crowded)
 {
     using enum EventContentType;
-    Game::Data().AddADBoostTime(30 * 3600);
-    Game::Data().AddGold(Game::Data().GetGold() * 1000);
+    Game::Items().AddADBoostTime(30 * 3600);
+    Game::Wallet().AddGold(Game::Wallet().GetGold() * 1000);
     for (const EventContentType kind : {EventMole, EventMusician, EventEmergency, EventTreasureHunt})
         Game::Contents().GameEvent().StartEventContent(kind, true);
     for (SideButton* button : GetUI<UIGame>()->GetNode()->GetComponentsInChildren<SideButton>()) {
@@ -30,7 +33,7 @@ GALLERY_SCENE(UIGame_crowded)
 GALLERY_SCENE(UIGame_notices)
 {
     ContentGameEvent& events = Game::Contents().GameEvent();
-    events.SetEventEmergencyTarget(Game::Data().GetGold() * 1000);
+    events.SetEventEmergencyTarget(Game::Wallet().GetGold() * 1000);
     events.SetStampEventEmergency(3);
     Game::Notice().NoticeEventContents.SendEventNotice(EventContentType::EventEmergency, true, {true});
     Game::Save().SetOpenContentState(OpenContentType::HelpNeverAgain, false);
@@ -73,7 +76,7 @@ GALLERY_SCENE(UIGame_tab)
 /// A side button whose content is finished answers with a toast.
 GALLERY_SCENE(UIGame_finished)
 {
-    while (Game::Data().SetNextQuestOrder())
+    while (Game::Progress().SetNextQuestOrder())
         continue;
     driver.Tap("m_buttonQuest");
 }

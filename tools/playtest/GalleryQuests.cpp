@@ -1,8 +1,10 @@
+#include "data/ManagerData.h"
 #include "game/contents/ContentAchievement.h"
 #include "game/contents/ContentOfflineReward.h"
 #include "game/contents/ContentQuest.h"
 #include "game/systems/GameSystemContents.h"
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataProgress.h"
+#include "game/systems/GameSystemDataWallet.h"
 #include "playtest/Gallery.h"
 #include "shell/screens/ManagerUI.h"
 #include "ui/quests/UIAchievement.h"
@@ -15,7 +17,7 @@ namespace {
 
 void OpenArtQuest(QUEST_ART_STATE state)
 {
-    Game::Data().SetQuestArtState(state);
+    Game::Progress().SetQuestArtState(state);
     OpenUI<UIQuestArt>();
 }
 
@@ -30,13 +32,13 @@ GALLERY_SCENE(UIOfflineReward, .settleSeconds = 2)
 
 GALLERY_SCENE(UIQuest)
 {
-    Game::Data().AddQuestValue(QuestType::Purchase_Sheep, 4);
+    Game::Progress().AddQuestValue(QuestType::Purchase_Sheep, 4);
     OpenUI<UIQuest>();
 }
 
 GALLERY_SCENE(UIQuest_all_done)
 {
-    while (Game::Data().SetNextQuestOrder()) {
+    while (Game::Progress().SetNextQuestOrder()) {
     }
     OpenUI<UIQuest>();
 }
@@ -53,7 +55,7 @@ GALLERY_SCENE(UIResearchList)
     const SlotResearchOrderData first = Game::Tables().ContentsInfo().GetSlotResearchOrderData(-1).at(0);
     for (int level = 0; level < first.m_max_level; ++level)
         Game::Save().SetResearchUpgrade(first.m_researchType);
-    Game::Data().AddResearchPoint(1);
+    Game::Wallet().AddResearchPoint(1);
     OpenUI<UIResearchList>();
 }
 
@@ -63,8 +65,8 @@ GALLERY_SCENE(UIAchievement)
     achievements.AddAchievement(ACHIEVEMENT_TYPE::UPGRADE_FACTORY, 13);
     achievements.AddAchievement(ACHIEVEMENT_TYPE::PURCHASE_SHEEP, 3);
     constexpr int Events = static_cast<int>(ACHIEVEMENT_TYPE::PROGRESS_EVENT);
-    Game::Data().GetDataSaveAchievement(Events)->rewardCount =
-        static_cast<int>(Game::Data().GetTableAchievementTargets(Events).size());
+    Game::Progress().GetDataSaveAchievement(Events)->rewardCount =
+        static_cast<int>(Game::Progress().GetTableAchievementTargets(Events).size());
     OpenUI<UIAchievement>();
 }
 

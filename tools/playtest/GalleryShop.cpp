@@ -1,7 +1,7 @@
 #include "game/Game.h"
 #include "game/contents/ContentShop.h"
 #include "game/systems/GameSystemContents.h"
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataWallet.h"
 #include "playtest/Gallery.h"
 #include "shell/screens/ManagerUI.h"
 #include "ui/shop/UINoticePiecesGem.h"
@@ -45,7 +45,7 @@ GALLERY_SCENE(UIShop_gems)
 
 GALLERY_SCENE(UIShop_boosts)
 {
-    Game::Data().AddGem(120 - Game::Data().GetGem());
+    Game::Wallet().AddGem(120 - Game::Wallet().GetGem());
     UIShop::Show(SHOP_ITEM_TYPE::BOOST);
 }
 
@@ -115,13 +115,13 @@ GALLERY_SCENE(UIShopBoostRandomReward_shuffling, .settleSeconds = 0.85)
 
 GALLERY_SCENE(UIPiecesGemShop)
 {
-    Game::Data().AddGemPieces(310);
+    Game::Wallet().AddGemPieces(310);
     UIPiecesGemShop::Show();
 }
 
 GALLERY_SCENE(UIPiecesGemShop_filling)
 {
-    Game::Data().AddGemPieces(70);
+    Game::Wallet().AddGemPieces(70);
     UIPiecesGemShop::Show();
 }
 

@@ -1,5 +1,7 @@
+#include "data/ManagerData.h"
+#include "data/tables/DataGroupContents.h"
 #include "game/Game.h"
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataWallet.h"
 #include "playtest/Gallery.h"
 #include "shell/screens/ManagerUI.h"
 #include "ui/rewards/UITutorialReward.h"
@@ -21,15 +23,21 @@ void ShowRewards(std::span<const int> indexes)
 {
     UIStoryReward::Rewards rows;
     for (const int index : indexes)
-        rows.push_back(Game::Data().GetTableRewardContents(RewardContentsType::STORY, index));
+        rows.push_back(Game::Wallet().GetTableRewardContents(RewardContentsType::STORY, index));
     OpenUI<Popup>()->SetData(rows);
 }
 
-void StartTutorialAt(Driver& driver, std::string_view state)
+/// With an opener, the lesson's button is pressed once the hand points at it, for the popup's lesson.
+void StartTutorialAt(Driver& driver, std::string_view state, std::string_view opener = {})
 {
+    constexpr double UntilTheHandPoints = 8;
     driver.Set("user.m_tutorialState", state);
-    Game::Data().AddGold(300);
+    Game::Wallet().AddGold(300);
     UIDialogue::PlayTutorial();
+    if (opener.empty())
+        return;
+    driver.Wait(UntilTheHandPoints);
+    driver.Tap(opener);
 }
 
 } // namespace
@@ -49,9 +57,7 @@ GALLERY_SCENE(UIDialogue_tutorialPen, .start = Start::Farm, .settleSeconds = 8)
 
 GALLERY_SCENE(UIDialogue_tutorialPenPopup, .start = Start::Farm, .settleSeconds = 5)
 {
-    StartTutorialAt(driver, "Tutorial_3");
-    driver.Wait(8);
-    driver.Tap("SheepfoldNormal/m_buttonUpgrade");
+    StartTutorialAt(driver, "Tutorial_3", "SheepfoldNormal/m_buttonUpgrade");
 }
 
 GALLERY_SCENE(UIDialogue_tutorialFactory, .start = Start::Farm, .settleSeconds = 8)
@@ -61,9 +67,7 @@ GALLERY_SCENE(UIDialogue_tutorialFactory, .start = Start::Farm, .settleSeconds =
 
 GALLERY_SCENE(UIDialogue_tutorialFactoryPopup, .start = Start::Farm, .settleSeconds = 5)
 {
-    StartTutorialAt(driver, "Tutorial_4");
-    driver.Wait(8);
-    driver.Tap("FactoryNormal/m_buttonUpgrade");
+    StartTutorialAt(driver, "Tutorial_4", "FactoryNormal/m_buttonUpgrade");
 }
 
 GALLERY_SCENE(UIDialogue_tutorialBoost, .start = Start::Farm, .settleSeconds = 8)
@@ -73,9 +77,7 @@ GALLERY_SCENE(UIDialogue_tutorialBoost, .start = Start::Farm, .settleSeconds = 8
 
 GALLERY_SCENE(UIDialogue_tutorialBoostPopup, .start = Start::Farm, .settleSeconds = 5)
 {
-    StartTutorialAt(driver, "Tutorial_5");
-    driver.Wait(8);
-    driver.Tap("TabAdBoost");
+    StartTutorialAt(driver, "Tutorial_5", "TabAdBoost");
 }
 
 GALLERY_SCENE(UIDialogue, .settleSeconds = 5)

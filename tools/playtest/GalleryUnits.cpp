@@ -1,4 +1,4 @@
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataUnits.h"
 #include "playtest/Gallery.h"
 #include "shell/resources/ResourceLoader.h"
 #include "shell/screens/ManagerUI.h"
@@ -33,7 +33,7 @@ void OpenWildSheep(int pen = 0)
 GALLERY_SCENE(UIUnitManager)
 {
     for (int i = 0; i < 3; ++i)
-        Game::Data().CreateManagerData();
+        Game::Units().CreateManagerData();
     OpenManagers();
 }
 
@@ -75,7 +75,7 @@ GALLERY_SCENE(UIUnitSheepdogSell_release)
 
 GALLERY_SCENE(UIUnitSellMessage, .settleSeconds = 0.7)
 {
-    const auto manager = Game::Data().GetEquipManagerData();
+    const auto manager = Game::Units().GetEquipManagerData();
     OpenUI<UIUnitSellMessage>()->SetData(ResourceLoader::LoadIconUnitGrade(UnitGradeType::High),
                                          ResourceLoader::LoadIconManager(manager->m_iconName), Translate("Normal47"));
 }

@@ -1,6 +1,9 @@
+#include "data/ManagerData.h"
 #include "game/contents/ContentExpedition.h"
 #include "game/systems/GameSystemContents.h"
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataFarm.h"
+#include "game/systems/GameSystemDataProgress.h"
+#include "game/systems/GameSystemDataWallet.h"
 #include "playtest/Gallery.h"
 #include "shell/screens/ManagerUI.h"
 #include "ui/expedition/UIExpedition.h"
@@ -15,24 +18,24 @@ namespace {
 
 void MakeResetAffordable()
 {
-    Game::Data().AddGold(FarmReset::PriceFor(*Game::Data().GetCurrentMapData()));
+    Game::Wallet().AddGold(FarmReset::PriceFor(*Game::Farm().GetCurrentMapData()));
 }
 
 void ResetFarm(Driver& driver)
 {
     MakeResetAffordable();
-    FarmReset::Perform(*Game::Data().GetCurrentMapData());
+    FarmReset::Perform(*Game::Farm().GetCurrentMapData());
     driver.Until("UIResetComplete");
 }
 
 DataSaveExpedition& Trip(EXPEDITION_TYPE type)
 {
-    return *Game::Data().GetDataSaveExpedition(type);
+    return *Game::Progress().GetDataSaveExpedition(type);
 }
 
 void ShowHarbour()
 {
-    Game::Data().ShowExpeditionGuide();
+    Game::Progress().ShowExpeditionGuide();
     OpenUI<UIExpedition>();
 }
 
@@ -73,12 +76,12 @@ GALLERY_SCENE(UICompleteMap)
 
 GALLERY_SCENE(UIOpenMap)
 {
-    OpenUI<UIOpenMap>()->SetData(*Game::Data().GetMapTable(1));
+    OpenUI<UIOpenMap>()->SetData(*Game::Farm().GetMapTable(1));
 }
 
 GALLERY_SCENE(UIOpenMapReward)
 {
-    OpenUI<UIOpenMapReward>()->SetData(*Game::Data().GetMapTable(1));
+    OpenUI<UIOpenMapReward>()->SetData(*Game::Farm().GetMapTable(1));
 }
 
 GALLERY_SCENE(UIResetList)

@@ -85,6 +85,8 @@ private:
         }
         m_driver.Until("Scene_Game");
         m_driver.Wait(2);
+        if (m_driver.Get("store.pending") != "0")
+            ++m_leftPending;
         Check(point);
         // Now and then a restore, which must bring back nothing that was granted.
         if (round % 5 == 4) {
@@ -169,9 +171,10 @@ private:
         m_out << fmt::format("purchases charged {}\n", charged);
         m_out << fmt::format("checks {} (each compares every product's charges with its grants, and the gems)\n",
                              m_checks);
+        m_out << fmt::format("starts with a sale still pending after them {}\n", m_leftPending);
         m_out << fmt::format("lost {}\n", m_lost);
         m_out << fmt::format("duplicated {}\n", m_duplicated);
-        if (m_lost == 0 && m_duplicated == 0)
+        if (m_lost == 0 && m_duplicated == 0 && m_leftPending == 0)
             return {};
         return {fmt::format("{} purchases lost and {} granted twice", m_lost, m_duplicated)};
     }
@@ -184,6 +187,7 @@ private:
     std::map<std::string, int> m_lostAt;
     std::map<std::string, int> m_duplicatedAt;
     int m_restores = 0;
+    int m_leftPending = 0;
     int m_checks = 0;
     int m_lost = 0;
     int m_duplicated = 0;

@@ -1,12 +1,12 @@
 #include "game/Game.h"
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataProgress.h"
 #include "playtest/Script.h"
 
 /// The player comes by a painting, as from its farm's quest or an expedition.
 PLAYTEST_COMMAND(art)
 {
     const auto index = static_cast<int>(words.Number());
-    if (!Game::Data().GetTableItemArt(index))
+    if (!Game::Progress().GetTableItemArt(index))
         throw PlaytestFailure("there is no painting {}", index);
-    Game::Data().AddArt(index);
+    Game::Progress().AddArt(index);
 }

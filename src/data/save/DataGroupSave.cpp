@@ -41,6 +41,7 @@ void DataGroupSave::LoadGlobalData(GlobalSaveGroup group)
     m_global = std::move(group);
     m_isGlobalLoaded = true;
     m_cloudRead.reset();
+    m_unstoredGrants.clear();
     DateTime::TrustNoEarlierThan(UserData().m_latestSeenTime);
 
     if (m_global.map.IsEmpty())

@@ -4,6 +4,8 @@
 #include "engine/base/Signal.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 class ManagerData;
 struct ITableShopPackage;
@@ -293,6 +295,8 @@ public:
     void PurchaseItem(bool isSuccess, const Product* product);
     /// Whether the purchase was granted and the save that holds the grant has been stored.
     bool IsPurchaseKept(const Product& product) const;
+    /// The global group in memory has just been stored as it is.
+    void OnGlobalDataStored() { m_unstoredGrants.clear(); }
     void AddShopPackageItems(const ITableShopPackage* packageData);
     void AddShopPackageRewardItems(const TableShopPackageReward* packageRewardData);
     /// Marks the package as bought.
@@ -330,4 +334,6 @@ private:
     bool m_isLoadDataFromCloud = false;
     /// Lives while the cloud's answer is wanted. The answer is addressed to it, and so is dropped once it is gone.
     std::unique_ptr<Tracked> m_cloudRead;
+    /// The transactions granted since the global group was last stored or loaded.
+    std::vector<std::string> m_unstoredGrants;
 };

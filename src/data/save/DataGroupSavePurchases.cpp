@@ -40,7 +40,8 @@ void DataGroupSave::PurchaseItem(bool isSuccess, const Product* product)
 
 bool DataGroupSave::IsPurchaseKept(const Product& product) const
 {
-    return HasGranted(product.transactionID) && m_manager.IsSaveStored();
+    return HasGranted(product.transactionID) &&
+           std::ranges::find(m_unstoredGrants, product.transactionID) == m_unstoredGrants.end();
 }
 
 bool DataGroupSave::HasGranted(const std::string& transactionID) const
@@ -55,6 +56,7 @@ void DataGroupSave::AddGrantedTransaction(const std::string& transactionID)
         return;
     std::vector<std::string>& granted = UserData().m_listGrantedTransaction.Ensure();
     granted.push_back(transactionID);
+    m_unstoredGrants.push_back(transactionID);
     if (granted.size() > DataSaveUserInfo::GrantedTransactionsKept)
         granted.erase(granted.begin(), granted.end() - DataSaveUserInfo::GrantedTransactionsKept);
 }

@@ -15,7 +15,13 @@ namespace {
 constexpr int MaxIncludeDepth = 24;
 constexpr int MaxRepeats = 1000;
 
-using Parameters = std::map<std::string, std::string, std::less<>>;
+/// A template parameter's value, and, when the file's user gave it, the road by which it came.
+struct Parameter {
+    std::string value;
+    std::shared_ptr<const std::string> givenBy;
+};
+
+using Parameters = std::map<std::string, Parameter, std::less<>>;
 
 /// One use of a template file: its parameters, and the element that used it, whose children fill its slots.
 struct Scope {
@@ -41,8 +47,11 @@ void CollectSlotNames(const XmlElement& element, std::set<std::string_view>& nam
         CollectSlotNames(child, names);
 }
 
-std::string Substitute(const Attribute& attribute, const Parameters& parameters)
+/// The attribute with its parameters filled in. A value that a parameter gave keeps the road by which it came, so that
+/// an error in it names the line where it was given as well as the line that uses it.
+Attribute Substitute(const Attribute& attribute, const Parameters& parameters)
 {
+    SourceLine source = attribute.source;
     const auto isNameLetter = [](unsigned char letter) { return std::isalnum(letter) || letter == '_'; };
     std::string result;
     std::string_view rest = attribute.value;
@@ -59,12 +68,14 @@ std::string Substitute(const Attribute& attribute, const Parameters& parameters)
         const std::string_view name(rest.begin(), std::ranges::find_if_not(rest, isNameLetter));
         rest.remove_prefix(name.size());
         rest.remove_prefix(isBraced && rest.starts_with('}'));
-        if (const auto parameter = parameters.find(name); parameter != parameters.end())
-            result += parameter->second;
-        else
+        if (const auto parameter = parameters.find(name); parameter != parameters.end()) {
+            result += parameter->second.value;
+            if (!source.givenBy)
+                source.givenBy = parameter->second.givenBy;
+        } else
             attribute.source.Error(fmt::format("${} is no parameter; declare it on <Template>", name));
     }
-    return result.append(rest);
+    return {attribute.name, result.append(rest), std::move(source)};
 }
 
 /// The element's attributes with the parameters filled in; none when `if` or `unless` drops the element.
@@ -72,12 +83,13 @@ std::optional<std::vector<Attribute>> Evaluate(const XmlElement& element, const 
 {
     std::vector<Attribute> attributes;
     for (const Attribute& attribute : element.attributes) {
-        std::string value = Substitute(attribute, scope.parameters);
+        Attribute filled = Substitute(attribute, scope.parameters);
+        const std::string& value = filled.value;
         if (attribute.name == "if" || attribute.name == "unless") {
             if ((!value.empty() && value != "false") != (attribute.name == "if"))
                 return std::nullopt;
         } else if (attribute.name != "slot" && (!value.empty() || attribute.value.empty())) {
-            attributes.push_back({attribute.name, std::move(value), attribute.source});
+            attributes.push_back(std::move(filled));
         }
     }
     return attributes;
@@ -134,8 +146,13 @@ public:
             return FillSlots(Expand(*file, scope), *file, scope);
 
         for (const Attribute& parameter : file->attributes) {
-            const bool isGiven = std::ranges::count(attributes, parameter.name, &Attribute::name) > 0;
-            scope.parameters[parameter.name] = isGiven ? Take(attributes, parameter.name) : parameter.value;
+            const auto given = std::ranges::find(attributes, parameter.name, &Attribute::name);
+            if (given == attributes.end()) {
+                scope.parameters[parameter.name] = {parameter.value, nullptr};
+                continue;
+            }
+            const auto givenBy = given->source.Gives(given->name, given->value);
+            scope.parameters[parameter.name] = {Take(attributes, parameter.name), givenBy};
         }
         for (const XmlElement& root : file->children)
             if (auto blueprint = Expand(root, scope))
@@ -206,7 +223,7 @@ private:
 
         Scope inner = scope;
         for (int i = 0; i < count; ++i) {
-            inner.parameters[counter] = std::to_string(first + i);
+            inner.parameters[counter] = {std::to_string(first + i), nullptr};
             for (const XmlElement& child : element.children)
                 AddChild(parent, child, inner);
         }

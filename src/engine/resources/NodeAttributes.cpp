@@ -7,6 +7,7 @@ namespace {
 
 /// A width or height as written: a number, "auto" or "fill".
 struct Length {
+    static constexpr std::string_view Written = "a number, \"auto\" or \"fill\"";
     SizeRule rule = SizeRule::Content;
     float value = 0;
 };

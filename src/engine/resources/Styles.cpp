@@ -35,6 +35,8 @@ std::shared_ptr<const StyleSheet> ReadStyles()
 std::vector<Attribute> Resolve(std::string_view tag, std::vector<Attribute> own, const SourceLine& source, int depth)
 {
     static ResourceCache<std::shared_ptr<const StyleSheet>> cache;
+    const auto written = std::ranges::find(own, "style", &Attribute::name);
+    const SourceLine where = written == own.end() ? source : written->source;
     const std::string names = Take(own, "style");
     if (names.empty())
         return own;
@@ -46,9 +48,9 @@ std::vector<Attribute> Resolve(std::string_view tag, std::vector<Attribute> own,
         if (style == sheet->end())
             style = sheet->find({"", std::string(name)});
         if (style == sheet->end())
-            source.Error(fmt::format("Styles/ has no style \"{}\" for <{}>", name, tag));
+            where.Error(fmt::format("Styles/ has no style \"{}\" for <{}>", name, tag));
         else if (depth == MaxInheritance)
-            source.Error(fmt::format("the style \"{}\" builds on itself", name));
+            where.Error(fmt::format("the style \"{}\" builds on itself", name));
         else
             for (Attribute& attribute : Resolve(tag, style->second.attributes, style->second.source, depth + 1))
                 Override(resolved, std::move(attribute));

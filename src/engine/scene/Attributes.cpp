@@ -30,7 +30,17 @@ std::vector<float> Numbers(std::string_view text)
 
 void SourceLine::Error(std::string_view message) const
 {
-    Log::Error("{}:{}: {}", file, line, message);
+    if (givenBy)
+        Log::Error("{}{}:{}, where {}", *givenBy, file, line, message);
+    else
+        Log::Error("{}:{}: {}", file, line, message);
+}
+
+std::shared_ptr<const std::string> SourceLine::Gives(std::string_view name, std::string_view value) const
+{
+    const std::string_view verb = givenBy ? ", which gives" : " gives";
+    return std::make_shared<const std::string>(
+        fmt::format("{}{}:{}{} {}=\"{}\" to ", givenBy ? *givenBy : std::string(), file, line, verb, name, value));
 }
 
 std::vector<std::string_view> SplitWords(std::string_view text)
@@ -133,9 +143,12 @@ void Attributes::Error(std::string_view name, std::string_view message) const
     (attribute == m_attributes.end() ? m_source : attribute->source).Error(message);
 }
 
-bool Attributes::Reject(std::string_view name) const
+bool Attributes::Reject(std::string_view name, std::string_view expected) const
 {
-    Error(name, fmt::format("{}=\"{}\" is malformed, or names something that does not exist", name, *Find(name)));
+    if (expected.empty())
+        Error(name, fmt::format("{}=\"{}\" is malformed, or names something that does not exist", name, *Find(name)));
+    else
+        Error(name, fmt::format("{} must be {}, not \"{}\"", name, expected, *Find(name)));
     return false;
 }
 

@@ -4,9 +4,11 @@
 #include "engine/base/NamedEnum.h"
 
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -14,9 +16,15 @@
 struct SourceLine {
     std::string_view file;
     int line = 0;
+    /// For a value that came through template parameters: where it was given, and each file that passed it on, as
+    /// `UI/Foo.xml:12 gives w="wide" to `. Null for a value written where it stands.
+    std::shared_ptr<const std::string> givenBy;
 
-    /// Logs "file:line: message" as an error.
+    /// Logs "file:line: message" as an error; a value given from elsewhere is logged as "UI/Foo.xml:12 gives w="wide"
+    /// to file:line, where message".
     void Error(std::string_view message) const;
+    /// The place of a value that this place gives on to another file as the parameter `name`.
+    std::shared_ptr<const std::string> Gives(std::string_view name, std::string_view value) const;
 };
 
 struct Attribute {
@@ -77,7 +85,7 @@ public:
     bool Read(std::string_view name, T& value) const
     {
         const std::string* text = Find(name);
-        return text && (ParseValue(*text, value) || Reject(name));
+        return text && (ParseValue(*text, value) || Reject(name, Expected<T>()));
     }
     template <class T>
     T Get(std::string_view name, T fallback) const
@@ -99,7 +107,10 @@ public:
                 return true;
             }
         }
-        return Reject(name);
+        std::string words;
+        for (const auto& choice : choices)
+            words += (words.empty() ? "one of " : ", ") + std::string(choice.first);
+        return Reject(name, words);
     }
 
     /// Logs an error at the line where the attribute was written.
@@ -108,7 +119,28 @@ public:
     void ReportUnread() const;
 
 private:
-    bool Reject(std::string_view name) const;
+    /// What a value of type T is written as, for the message of a malformed one; empty when there is no short way to
+    /// say.
+    template <class T>
+    static std::string Expected()
+    {
+        if constexpr (std::is_same_v<T, bool>)
+            return "true or false";
+        else if constexpr (std::is_arithmetic_v<T>)
+            return "a number";
+        else if constexpr (std::is_same_v<T, Color>)
+            return "a colour, written #rrggbb or #rrggbbaa";
+        else if constexpr (std::is_same_v<T, Vec2>)
+            return "two numbers";
+        else if constexpr (requires { T::Written; })
+            return std::string(T::Written);
+        else if constexpr (requires { typename T::value_type; } && !std::is_same_v<T, std::string>)
+            return Expected<typename T::value_type>().empty() ? std::string()
+                                                              : "words, each " + Expected<typename T::value_type>();
+        else
+            return {};
+    }
+    bool Reject(std::string_view name, std::string_view expected) const;
 
     const std::vector<Attribute>& m_attributes;
     mutable std::vector<bool> m_wasRead;

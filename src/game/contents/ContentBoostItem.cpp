@@ -1,12 +1,12 @@
 #include "game/contents/ContentBoostItem.h"
 
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataItems.h"
 #include "game/systems/GameSystemNotice.h"
 #include "game/systems/GameSystemTimer.h"
 
 void ContentBoostItem::RegisterTimerBoostItem()
 {
-    for (const auto& boost : Game::Data().GetUsedBoostItemToList(false))
+    for (const auto& boost : Game::Items().GetUsedBoostItemToList(false))
         Game::Timer().CreateTimer(boost->m_multiplyType, boost->m_timeStampDurationTime,
                                   {this, &ContentBoostItem::OnTimeBoostItem}, {});
 }

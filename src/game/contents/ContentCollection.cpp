@@ -1,12 +1,13 @@
 #include "game/contents/ContentCollection.h"
 
+#include "data/ManagerData.h"
 #include "data/tables/DataGroupSheep.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "game/contents/ContentAchievement.h"
 #include "game/contents/ContentSkin.h"
 #include "game/systems/GameSystemContents.h"
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataProgress.h"
 #include "game/systems/GameSystemNotice.h"
 #include "game/systems/GameSystemTimer.h"
 #include "shell/screens/ManagerUI.h"
@@ -20,7 +21,7 @@ using enum COLLECT_PRODUCT_REWARD_STATE;
 
 bool HasSheepAlert()
 {
-    const GameSystemData& data = Game::Data();
+    const GameSystemDataProgress& data = Game::Progress();
     return data.GetAlertCollectionNewSheep() || data.GetAlertCollectionSheepProduct() ||
            data.GetAlertCollectionSheepSeedEmpty();
 }
@@ -82,31 +83,31 @@ void ContentCollection::OnChangeAlertSheep()
 
 void ContentCollection::OnChangeAlertProduct()
 {
-    SetTapAlert(COLLECT_TYPE::PRODUCT, Game::Data().GetAlertCollectionProduct());
+    SetTapAlert(COLLECT_TYPE::PRODUCT, Game::Progress().GetAlertCollectionProduct());
 }
 
 void ContentCollection::OnChangeAlertArt()
 {
-    SetTapAlert(COLLECT_TYPE::ART, Game::Data().GetAlertCollectionArt());
+    SetTapAlert(COLLECT_TYPE::ART, Game::Progress().GetAlertCollectionArt());
 }
 
 void ContentCollection::OnChangeProductPoint()
 {
     const auto canUpgrade = [](SKIN_TYPE type) { return Game::Contents().Skin().CanUpgradeSkin(type); };
     if (std::ranges::any_of(ContentSkin::Kinds, canUpgrade))
-        Game::Data().SetAlertCollectWarehouse(true);
+        Game::Progress().SetAlertCollectWarehouse(true);
 }
 
 void ContentCollection::SetAlertCollectArt(bool isAlert)
 {
-    Game::Data().SetAlertCollectArt(isAlert);
+    Game::Progress().SetAlertCollectArt(isAlert);
 }
 
 // Products
 
 void ContentCollection::AddProduct(int index, int count)
 {
-    Game::Data().AddProduct(index, count);
+    Game::Progress().AddProduct(index, count);
     if (count <= 0)
         return;
     Game::Tables().LocalData().SetNewProduct(index);
@@ -116,7 +117,7 @@ void ContentCollection::AddProduct(int index, int count)
 
 void ContentCollection::AddProductCheckCollectProduct(int productIndex)
 {
-    const TableCollectProduct* set = Game::Data().GetTableCollectProductContainProduct(productIndex);
+    const TableCollectProduct* set = Game::Progress().GetTableCollectProductContainProduct(productIndex);
     if (!set)
         return;
     CheckProductCollectState(*GetSaveCollectProduct(set->index));
@@ -130,7 +131,7 @@ void ContentCollection::CheckProductCollectState(DataSaveCollectProduct& record)
     if (!set || record.state != LOCK || !std::ranges::all_of(set->GetProducts(), isHeld))
         return;
     record.state = ENABLE_UNLOCK;
-    Game::Data().SetAlertCollectProduct(true);
+    Game::Progress().SetAlertCollectProduct(true);
 }
 
 void ContentCollection::GetRewardCollectProduct(DataSaveCollectProduct& record)
@@ -154,7 +155,8 @@ void ContentCollection::GetRewardCollectProduct(DataSaveCollectProduct& record)
 void ContentCollection::CheckCollectProductAlert()
 {
     const auto hasReward = [](const auto& set) { return set->state != LOCK; };
-    Game::Data().SetAlertCollectProduct(std::ranges::any_of(Game::Save().UserData().m_listCollectProduct, hasReward));
+    Game::Progress().SetAlertCollectProduct(
+        std::ranges::any_of(Game::Save().UserData().m_listCollectProduct, hasReward));
 }
 
 void ContentCollection::DisableNewProductAlert()
@@ -170,22 +172,22 @@ bool ContentCollection::GetNewProductAlert(int productIndex) const
 
 std::shared_ptr<DataSaveCollectProduct> ContentCollection::GetSaveCollectProduct(int index) const
 {
-    return Game::Data().GetSaveCollectProduct(index);
+    return Game::Progress().GetSaveCollectProduct(index);
 }
 
 std::shared_ptr<DataSaveProduct> ContentCollection::GetDataSaveProduct(int index) const
 {
-    return Game::Data().GetDataSaveProduct(index);
+    return Game::Progress().GetDataSaveProduct(index);
 }
 
 const TableCollectProduct* ContentCollection::GetTableCollectProduct(int index) const
 {
-    return Game::Data().GetTableCollectProduct(index);
+    return Game::Progress().GetTableCollectProduct(index);
 }
 
 std::shared_ptr<DataSaveArt> ContentCollection::GetDataSaveArt(int index) const
 {
-    return Game::Data().GetSaveArt(index);
+    return Game::Progress().GetSaveArt(index);
 }
 
 // Feeding the collection pen
@@ -193,7 +195,7 @@ std::shared_ptr<DataSaveArt> ContentCollection::GetDataSaveArt(int index) const
 void ContentCollection::InitializeCollectionSheepExp()
 {
     Log::Debug("[InitializeCollectionSheepExp]");
-    Game::Data().RefreshCollectionSheepExp();
+    Game::Progress().RefreshCollectionSheepExp();
     RegisterTimerCollectionSheep();
     if (HasSheepAlert())
         Game::Notice().NoticeChangeAlertCollectSheep.SendEventNotice();
@@ -210,7 +212,7 @@ void ContentCollection::OnTimerCollectionSheepExp(int /*expType*/, TimeSpan /*ti
 {
     // While its screen is open, the pen feeds itself.
     if (!GetUI<UICollectionSheep>()) {
-        Game::Data().RefreshCollectionSheepExp();
+        Game::Progress().RefreshCollectionSheepExp();
         Game::Notice().NoticeChangeAlertCollectSheep.SendEventNotice();
     }
     RegisterTimerCollectionSheep();

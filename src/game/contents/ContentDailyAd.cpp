@@ -1,6 +1,7 @@
 #include "game/contents/ContentDailyAd.h"
 
-#include "game/systems/GameSystemData.h"
+#include "data/ManagerData.h"
+#include "game/systems/GameSystemDataWallet.h"
 #include "game/systems/GameSystemTimer.h"
 
 namespace {
@@ -9,7 +10,7 @@ std::vector<TableRewardContents> RewardsInColumn(int TableRewardDailyAd::*column
 {
     std::vector<TableRewardContents> rewards;
     for (const TableRewardDailyAd& ad : Game::Tables().ItemInfo().GetDailyAdInfo())
-        if (const TableRewardContents* reward = Game::Data().GetTableRewardContents(ad.contents_type, ad.*column))
+        if (const TableRewardContents* reward = Game::Wallet().GetTableRewardContents(ad.contents_type, ad.*column))
             rewards.push_back(*reward);
     return rewards;
 }

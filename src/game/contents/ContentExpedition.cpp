@@ -1,9 +1,12 @@
 #include "game/contents/ContentExpedition.h"
 
+#include "data/ManagerData.h"
 #include "game/contents/ContentAchievement.h"
 #include "game/contents/ContentCollection.h"
 #include "game/systems/GameSystemContents.h"
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataItems.h"
+#include "game/systems/GameSystemDataProgress.h"
+#include "game/systems/GameSystemDataWallet.h"
 #include "game/systems/GameSystemNotice.h"
 #include "game/systems/GameSystemTimer.h"
 #include "shell/services/AnalyticsManager.h"
@@ -41,15 +44,15 @@ void ContentExpedition::Initialize()
     Game::Notice().NoticeChangeGem.AddEventListener({this, &ContentExpedition::CheckExpeditionChangeGem});
     SetExpeditionAlertType(Game::Save().IsEnableAlarmExpedition());
     // Gems that were still in flight when the game was left have arrived without a notice.
-    CheckExpeditionChangeGem(Game::Data().GetGem());
+    CheckExpeditionChangeGem(Game::Wallet().GetGem());
 }
 
 void ContentExpedition::OpenExpedition(EXPEDITION_TYPE type)
 {
-    const auto expedition = Game::Data().GetDataSaveExpedition(type);
+    const auto expedition = Game::Progress().GetDataSaveExpedition(type);
     if (!expedition || expedition->m_state != CLOSE)
         return;
-    const TableExpedition* row = Game::Data().GetDataTableExpedition(type);
+    const TableExpedition* row = Game::Progress().GetDataTableExpedition(type);
     if (!row)
         return;
     SetExpeditionState(*expedition, WAIT_OPEN);
@@ -60,7 +63,7 @@ void ContentExpedition::OpenExpedition(EXPEDITION_TYPE type)
 void ContentExpedition::SendExpedition(DataSaveExpedition& expedition)
 {
     CheckExpeditionState(expedition);
-    const TableExpedition* row = Game::Data().GetDataTableExpedition(expedition.m_type);
+    const TableExpedition* row = Game::Progress().GetDataTableExpedition(expedition.m_type);
     if (!row || expedition.m_state != ENABLE)
         return;
 
@@ -71,7 +74,7 @@ void ContentExpedition::SendExpedition(DataSaveExpedition& expedition)
               isFirstFreeTrip ? TimeSpan::FromSeconds(FirstFreeTripSeconds) : TimeSpan::FromHours(row->time_hour));
     expedition.m_isEverExpedition = true;
 
-    Game::Data().AddGem(-row->opencost_gems);
+    Game::Wallet().AddGem(-row->opencost_gems);
     if (row->opencost_gems > 0)
         AnalyticsManager::Instance()->UseResource(RESOURCE_TYPE::ETC, ITEM_ID::Expedition, CURRENCY::Gem,
                                                   static_cast<float>(row->opencost_gems));
@@ -83,7 +86,7 @@ void ContentExpedition::RewardExpedition(DataSaveExpedition& expedition)
 {
     if (expedition.m_state != COMEPLTE)
         return;
-    Game::Data().SetExpeditionReward(expedition);
+    Game::Progress().SetExpeditionReward(expedition);
     for (const auto& reward : Game::Tables().LocalData().GetListRewardExpedition())
         Grant(*reward);
     expedition.m_state = OPEN;
@@ -93,15 +96,14 @@ void ContentExpedition::RewardExpedition(DataSaveExpedition& expedition)
 
 void ContentExpedition::Grant(const DataExpeditionReward& reward)
 {
-    GameSystemData& data = Game::Data();
     switch (reward.type) {
     case EXPEDITION_REWARD_TYPE::NONE:
         break;
     case EXPEDITION_REWARD_TYPE::COIN:
-        data.AddStorageGold(data.GetProductPerSecond() * reward.value);
+        Game::Wallet().AddStorageGold(Game::Wallet().GetProductPerSecond() * reward.value);
         break;
     case EXPEDITION_REWARD_TYPE::GEM:
-        data.AddStorageGem(reward.value * GemsPerRewardValue);
+        Game::Wallet().AddStorageGem(reward.value * GemsPerRewardValue);
         AnalyticsManager::Instance()->GetResource(RESOURCE_TYPE::ETC, ITEM_ID::Expedition, CURRENCY::Gem,
                                                   static_cast<float>(reward.value * GemsPerRewardValue));
         break;
@@ -109,15 +111,15 @@ void ContentExpedition::Grant(const DataExpeditionReward& reward)
         Game::Contents().Collection().AddProduct(reward.value, 1);
         break;
     case EXPEDITION_REWARD_TYPE::TIMETICKET:
-        data.AddItemTimeTicket(reward.value, 1);
+        Game::Items().AddItemTimeTicket(reward.value, 1);
         ReportItem(ITEM_TYPE::TimeTicket, reward.value);
         break;
     case EXPEDITION_REWARD_TYPE::BOOST:
-        data.AddItemBoost(reward.value, 1);
+        Game::Items().AddItemBoost(reward.value, 1);
         ReportItem(ITEM_TYPE::Boost, reward.value);
         break;
     case EXPEDITION_REWARD_TYPE::ART:
-        data.AddArt(reward.value);
+        Game::Progress().AddArt(reward.value);
         break;
     }
 }
@@ -129,8 +131,8 @@ void ContentExpedition::CheckExpeditionState(DataSaveExpedition& expedition)
         SetExpeditionState(expedition, before == WAIT_OPEN ? OPEN : COMEPLTE);
 
     if (const EXPEDITION_STATE state = expedition.m_state; state == OPEN || state == ENABLE || state == DISABLE) {
-        const TableExpedition* row = Game::Data().GetDataTableExpedition(expedition.m_type);
-        SetExpeditionState(expedition, row && Game::Data().GetGem() >= row->opencost_gems ? ENABLE : DISABLE);
+        const TableExpedition* row = Game::Progress().GetDataTableExpedition(expedition.m_type);
+        SetExpeditionState(expedition, row && Game::Wallet().GetGem() >= row->opencost_gems ? ENABLE : DISABLE);
     }
     if (expedition.m_state != before)
         Game::Notice().NoticeChangeExpedition.SendEventNotice();
@@ -138,7 +140,7 @@ void ContentExpedition::CheckExpeditionState(DataSaveExpedition& expedition)
 
 void ContentExpedition::CheckExpeditionState(EXPEDITION_TYPE type)
 {
-    if (const auto expedition = Game::Data().GetDataSaveExpedition(type))
+    if (const auto expedition = Game::Progress().GetDataSaveExpedition(type))
         CheckExpeditionState(*expedition);
 }
 
@@ -192,7 +194,7 @@ bool ContentExpedition::GetIsAnyLeavingExpedition() const
 
 bool ContentExpedition::IsShownExpeditionGuide()
 {
-    const bool wasShown = Game::Data().IsShownExpeditionGuide();
-    Game::Data().ShowExpeditionGuide();
+    const bool wasShown = Game::Progress().IsShownExpeditionGuide();
+    Game::Progress().ShowExpeditionGuide();
     return wasShown;
 }

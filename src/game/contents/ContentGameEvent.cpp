@@ -6,6 +6,7 @@
 #include "engine/base/Random.h"
 #include "game/structures/StructureSheepfold.h"
 #include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataProgress.h"
 #include "game/systems/GameSystemInGame.h"
 #include "game/systems/GameSystemMaker.h"
 #include "game/systems/GameSystemNotice.h"
@@ -31,7 +32,7 @@ void ReportStart(EVENT_CATEGORY category)
 /// From now on the event takes part in the draw, if the farm has come far enough for it.
 void Unlock(EventContentType type, OpenContentType flag)
 {
-    if (Game::Data().CheckOpenEventContent(type))
+    if (Game::Progress().CheckOpenEventContent(type))
         Game::Save().SetOpenContentState(flag, true);
 }
 
@@ -78,7 +79,7 @@ void ContentGameEvent::Release()
 
 int ContentGameEvent::GetFeverSeconds()
 {
-    const float research = Game::Data().GetResearchEffect(ResearchType::Increase_Speed_Up_Duration);
+    const float research = Game::Progress().GetResearchEffect(ResearchType::Increase_Speed_Up_Duration);
     const int base = GetEventInfo(EventContentType::EventMusician).standard_multiply;
     return static_cast<int>((1 + research) * static_cast<float>(base));
 }
@@ -96,7 +97,7 @@ void ContentGameEvent::SendEventEnd(EventContentType type, const Args& param)
 void ContentGameEvent::RegisterTimerEventContent()
 {
     // One timer serves all the events.
-    const DateTime next = Game::Data().GetEventContentTime();
+    const DateTime next = Game::Progress().GetEventContentTime();
     Game::Timer().CreateTimer(EventContentType::EventAngelSheep, next, {},
                               {this, [this](int, TimeSpan) { OnTimeEventContent(); }});
     Log::Debug("이벤트 타이머 등록함 / Time : {0}", next.ToString());
@@ -104,10 +105,10 @@ void ContentGameEvent::RegisterTimerEventContent()
 
 void ContentGameEvent::OnTimeEventContent()
 {
-    if (Game::Data().CheckTutorialProgress())
+    if (Game::Progress().CheckTutorialProgress())
         Log::Debug("[OnTimeEventContent] Tutorial isn't Complete");
     else
-        StartEventContent(Game::Data().GetRandomEventContent(), false);
+        StartEventContent(Game::Progress().GetRandomEventContent(), false);
     // Otherwise the end of the running event sets the timer.
     if (m_activeEvents.empty())
         RegisterTimerEventContent();

@@ -1,7 +1,10 @@
 #include "game/contents/ContentOfflineReward.h"
 
+#include "data/ManagerData.h"
 #include "engine/base/Log.h"
 #include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataFarm.h"
+#include "game/systems/GameSystemDataProgress.h"
 #include "game/systems/GameSystemInGame.h"
 #include "game/systems/GameSystemNotice.h"
 
@@ -15,12 +18,12 @@ void ContentOfflineReward::Release()
 
 void ContentOfflineReward::CheckOfflineReward()
 {
-    if (Game::Data().CheckTutorialProgress()) {
+    if (Game::Progress().CheckTutorialProgress()) {
         Log::Debug("[CheckOfflineReward] Tutorial isn't Complete");
         return;
     }
     const bool isDue =
-        GetOfflineSeconds() >= MinOfflineSeconds && Game::Data().GetCurrentMapData()->m_state == MAP_STATE::OPEN;
+        GetOfflineSeconds() >= MinOfflineSeconds && Game::Farm().GetCurrentMapData()->m_state == MAP_STATE::OPEN;
     Game::Tables().LocalData().SetEnableOfflineReward(isDue);
     if (isDue)
         SetOfflineGold();
@@ -36,7 +39,7 @@ double ContentOfflineReward::GetOfflineSeconds() const
 void ContentOfflineReward::SetOfflineGold()
 {
     const BigInteger perSecond = Game::InGame().GetMapProductPerSecond(Game::Data().GetMapIndex());
-    const long bonusPercent = std::lrint(Game::Data().GetResearchEffect(ResearchType::Increase_Idle_Gold) * 100);
+    const long bonusPercent = std::lrint(Game::Progress().GetResearchEffect(ResearchType::Increase_Idle_Gold) * 100);
     m_offlineGold = perSecond * static_cast<int>(GetOfflineSeconds()) * (100 + bonusPercent) / 100 / 2;
 }
 
@@ -48,7 +51,7 @@ void ContentOfflineReward::RecieveOfflineReward()
 
 DateTime ContentOfflineReward::GetOfflineTime() const
 {
-    return Game::Data().GetCurrentMapData()->GetOfflineTime();
+    return Game::Farm().GetCurrentMapData()->GetOfflineTime();
 }
 
 void ContentOfflineReward::SetOfflineTime()
@@ -59,6 +62,6 @@ void ContentOfflineReward::SetOfflineTime()
 
 void ContentOfflineReward::SetOfflineTime(int mapIndex)
 {
-    if (const auto farm = Game::Data().GetMapData(mapIndex))
+    if (const auto farm = Game::Farm().GetMapData(mapIndex))
         farm->SetOfflineTime();
 }

@@ -1,9 +1,13 @@
 #include "game/contents/ContentQuest.h"
 
+#include "data/ManagerData.h"
 #include "data/tables/DataGroupFactory.h"
 #include "engine/base/Random.h"
 #include "game/structures/StructureSheepfold.h"
 #include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataFarm.h"
+#include "game/systems/GameSystemDataProgress.h"
+#include "game/systems/GameSystemDataWallet.h"
 #include "game/systems/GameSystemMaker.h"
 #include "game/systems/GameSystemNotice.h"
 #include "game/systems/GameSystemRoot.h"
@@ -21,7 +25,7 @@ constexpr int LastPen = GameSystemData::MaxSheepfold - 1;
 
 DataSaveMap& Farm()
 {
-    return *Game::Data().GetCurrentMapData();
+    return *Game::Farm().GetCurrentMapData();
 }
 
 int PenCount()
@@ -31,7 +35,7 @@ int PenCount()
 
 bool HasArtQuest()
 {
-    const TableMapCost* row = Game::Data().GetCurrentMapTable();
+    const TableMapCost* row = Game::Farm().GetCurrentMapTable();
     return row && row->reward_art >= 0;
 }
 
@@ -93,7 +97,7 @@ BigInteger ContentQuest::AddQuestGold(const BigInteger& value)
 
 void ContentQuest::OnDetailChangeGold(const BigInteger& /*balance*/, const BigInteger& change)
 {
-    if (change > 0 && !Game::Data().CheckTutorialProgress())
+    if (change > 0 && !Game::Progress().CheckTutorialProgress())
         AddQuestGold(change);
 }
 
@@ -110,12 +114,12 @@ void ContentQuest::OnCompletedQuestGold()
 BigInteger ContentQuest::GetQuestGoldRewardGold() const
 {
     constexpr int SecondsPerMinute = 60;
-    return Game::Data().GetMapProductPerSecond() * CurrentQuestGoldInfo().reward_gold_time * SecondsPerMinute;
+    return Game::Wallet().GetMapProductPerSecond() * CurrentQuestGoldInfo().reward_gold_time * SecondsPerMinute;
 }
 
 const TableItemProduct& ContentQuest::GetQuestGoldRewardCollectProduct() const
 {
-    return Game::Data().GetRandomTableItemCollect();
+    return Game::Progress().GetRandomTableItemCollect();
 }
 
 const TableRewardQuestGold* ContentQuest::GetQuestGoldRewardInfo() const
@@ -182,7 +186,7 @@ int ContentQuest::GetTotalMaxLevelSheepFold() const
 
 int ContentQuest::GetFactoryLevel() const
 {
-    return Game::Data().GetFactoryData()->m_level;
+    return Game::Farm().GetFactoryData()->m_level;
 }
 
 void ContentQuest::OnChangeFactory(EventFactoryState state)
@@ -195,7 +199,7 @@ void ContentQuest::CheckQuestArt(int index, StructureSheepfold* pen, EventSheepf
 {
     if (index == LastPen && state == EventSheepfoldState::Open) {
         if (Farm().m_questArtState == QUEST_ART_STATE::CLOSE_QUEST && HasArtQuest())
-            Game::Data().SetQuestArtState(QUEST_ART_STATE::ENABLE_QUEST);
+            Game::Progress().SetQuestArtState(QUEST_ART_STATE::ENABLE_QUEST);
         else if (Farm().m_questArtState == QUEST_ART_STATE::ENABLE_QUEST)
             CheckArtist();
     } else if (state == EventSheepfoldState::Upgrade && pen->GetCurrentLevel() >= pen->GetMaxLevel()) {
@@ -226,7 +230,7 @@ void ContentQuest::CheckCompleteQuestArt()
     GameSystemData& data = Game::Data();
     if (data.GetMapIndex() == LastFarm && IsCurrentFarmMaxReset() && IsCurrentAllSheepfoldMaxLevel() &&
         IsCurrentSheepMaxCount() && IsCurrentFactoryMaxLevel())
-        data.SetMapState(MAP_STATE::COMPLETE);
+        Game::Farm().SetMapState(MAP_STATE::COMPLETE);
 
     if (Farm().m_questArtState != QUEST_ART_STATE::ACCEPT_QUEST)
         return;
@@ -234,6 +238,6 @@ void ContentQuest::CheckCompleteQuestArt()
     const auto isClear = [this](QUEST_ART_TYPE type) { return IsClearQuestArt(type); };
     if (!quest || !std::ranges::all_of(quest->GetConditions(), isClear))
         return;
-    data.SetQuestArtState(QUEST_ART_STATE::COMPLETE_QUEST);
+    Game::Progress().SetQuestArtState(QUEST_ART_STATE::COMPLETE_QUEST);
     AnalyticsManager::Instance()->QuestArtComplete(data.GetMapIndex(), Game::Save().UserData().m_playTime);
 }

@@ -1,9 +1,12 @@
 #include "game/contents/ContentShop.h"
 
+#include "data/ManagerData.h"
 #include "engine/base/Random.h"
 #include "game/contents/ContentBoostItem.h"
 #include "game/systems/GameSystemContents.h"
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataItems.h"
+#include "game/systems/GameSystemDataProgress.h"
+#include "game/systems/GameSystemDataWallet.h"
 #include "game/systems/GameSystemNotice.h"
 #include "game/systems/GameSystemTimer.h"
 #include "shell/services/AnalyticsManager.h"
@@ -23,13 +26,13 @@ const DataGroupContents& Tables()
 
 void PayGems(int cost, ITEM_ID purpose)
 {
-    Game::Data().AddGem(-cost);
+    Game::Wallet().AddGem(-cost);
     AnalyticsManager::Instance()->UseResource(RESOURCE_TYPE::Shop, purpose, CURRENCY::Gem, static_cast<float>(cost));
 }
 
 bool PayForItem(const TableShopItem& row, ITEM_ID purpose, ITEM_TYPE type)
 {
-    if (Game::Data().GetGem() < row.cost)
+    if (Game::Wallet().GetGem() < row.cost)
         return false;
     PayGems(row.cost, purpose);
     AnalyticsManager::Instance()->GetItem(type, ITEM_PLACE_01::Shop, ITEM_PLACE_02::GemBuy, row.item, 1);
@@ -55,28 +58,28 @@ void ContentShop::Release()
 
 void ContentShop::SetShopAdsToGetGemState(SHOP_ADS_GET_GEM_STATE state)
 {
-    if (state == ENABLE_ADS && Game::Data().GetAdsGetGemState() == DAILY_FREE)
+    if (state == ENABLE_ADS && Game::Progress().GetAdsGetGemState() == DAILY_FREE)
         return;
-    Game::Data().SetShopAdsToGetGemState(state);
+    Game::Progress().SetShopAdsToGetGemState(state);
     Game::Notice().NoticeChangeDailyBonus.SendEventNotice();
 }
 
 void ContentShop::ShowAdsGetGem()
 {
-    Game::Data().ShowAdsGetGem();
+    Game::Progress().ShowAdsGetGem();
     SetShopAdsToGetGemState(NONE);
     RegisterTimerShopAdsToGetGem();
 }
 
 void ContentShop::CheckNewDay()
 {
-    if (Game::Data().IsNewDay())
+    if (Game::Progress().IsNewDay())
         SetShopAdsToGetGemState(DAILY_FREE);
 }
 
 void ContentShop::RegisterTimerShopAdsToGetGem()
 {
-    if (Game::Data().GetAdsGetGemState() == DAILY_FREE)
+    if (Game::Progress().GetAdsGetGemState() == DAILY_FREE)
         return;
     Game::Timer().CreateTimer(SHOP_ADS_GET_GEM_TIME_STATE::WAIT_ADS_TIME,
                               Game::Save().UserData().m_nextEnableAdsGemTime, {},
@@ -139,7 +142,7 @@ const TableRandomBoostItem* ContentShop::GetRandomBoostItem(SHOP_RANDOM_BOOST_CA
 
     const TableRandomBoostItem* drawn = Random::Pick(items);
     const bool isPaid = type == SHOP_RANDOM_BOOST_CATEGORY::GEM;
-    Game::Data().AddItemBoost(drawn->item, 1);
+    Game::Items().AddItemBoost(drawn->item, 1);
     AnalyticsManager::Instance()->GetItem(ITEM_TYPE::Boost, ITEM_PLACE_01::Shop,
                                           isPaid ? ITEM_PLACE_02::GemRandomBoost : ITEM_PLACE_02::FreeRandomBoost,
                                           drawn->item, 1);
@@ -174,7 +177,7 @@ bool ContentShop::ShopBuyBoost(const TableShopBoost& row)
 {
     if (!PayForItem(row, ITEM_ID::Boost, ITEM_TYPE::Boost))
         return false;
-    Game::Data().AddItemBoost(row.item, 1, false);
+    Game::Items().AddItemBoost(row.item, 1, false);
     return true;
 }
 
@@ -182,7 +185,7 @@ bool ContentShop::ShopBuyTimeTicket(const TableShopTimeticket& row)
 {
     if (!PayForItem(row, ITEM_ID::Timeticket, ITEM_TYPE::TimeTicket))
         return false;
-    Game::Data().AddItemTimeTicket(row.item, 1, false);
+    Game::Items().AddItemTimeTicket(row.item, 1, false);
     return true;
 }
 
@@ -197,8 +200,8 @@ void ContentShop::CallbackInappResult(bool isSuccess, const Product* product)
     if (isPackage)
         Game::Contents().BoostItem().RegisterTimerBoostItem();
     if (row->item_type == INAPP_ITEM_TYPE::PIECESOFGEM)
-        notice.NoticeChangeGemPieces.SendEventNotice(Game::Data().GetGemPieces());
-    notice.NoticeChangeGem.SendEventNotice(Game::Data().GetGem());
+        notice.NoticeChangeGemPieces.SendEventNotice(Game::Wallet().GetGemPieces());
+    notice.NoticeChangeGem.SendEventNotice(Game::Wallet().GetGem());
     if (isPackage) {
         notice.NoticeChangeItemBoost.SendEventNotice(1, false);
         notice.NoticeChangeItemTimeTicket.SendEventNotice(1, false);

@@ -1,6 +1,9 @@
 #include "game/contents/ContentSkin.h"
 
+#include "data/ManagerData.h"
 #include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataProgress.h"
+#include "game/systems/GameSystemDataWallet.h"
 #include "game/systems/GameSystemNotice.h"
 #include "game/systems/GameSystemTimer.h"
 #include "shell/resources/ResourceLoader.h"
@@ -29,27 +32,27 @@ const std::vector<TableSkin>& ContentSkin::GetTableSkins(SKIN_TYPE type) const
 
 const TableSkin* ContentSkin::GetTableSkin(SKIN_TYPE type, int index) const
 {
-    return Game::Data().GetTableSkin(type, index);
+    return Game::Progress().GetTableSkin(type, index);
 }
 
 const TableSkin* ContentSkin::GetCurrentTableSkin(SKIN_TYPE type) const
 {
-    return GetTableSkin(type, Game::Data().CurrentSkinIndex(type));
+    return GetTableSkin(type, Game::Progress().CurrentSkinIndex(type));
 }
 
 std::shared_ptr<DataSaveSkin> ContentSkin::GetDataSaveSkin(SKIN_TYPE type, int index) const
 {
-    return Game::Data().GetDataSaveSkin(type, index);
+    return Game::Progress().GetDataSaveSkin(type, index);
 }
 
 std::shared_ptr<DataSaveSkin> ContentSkin::GetCurrentSaveSkin(SKIN_TYPE type) const
 {
-    return Game::Data().GetCurrentSaveSkin(type);
+    return Game::Progress().GetCurrentSaveSkin(type);
 }
 
 const TableSkinUpgrade* ContentSkin::GetTableSkinUpgrade(int lv) const
 {
-    return Game::Data().GetTableSkinUpgrade(lv);
+    return Game::Progress().GetTableSkinUpgrade(lv);
 }
 
 std::optional<int> ContentSkin::GetStyleMapIndex(SKIN_TYPE type, int index)
@@ -89,7 +92,7 @@ void ContentSkin::ChangeEquipSkin(SKIN_TYPE type, int index)
     const bool isIdle = equipped == SKIN_STATE::OPEN || equipped == SKIN_STATE::MAX;
     if (!isIdle || GetDataSaveSkin(type, index)->state == SKIN_STATE::CLOSE)
         return;
-    Game::Data().CurrentSkinIndex(type) = index;
+    Game::Progress().CurrentSkinIndex(type) = index;
     AnnounceEffect(type);
     AnnounceState(type);
 }
@@ -101,7 +104,7 @@ bool ContentSkin::CanUpgradeSkin(SKIN_TYPE type) const
     if (!row || skin->state != SKIN_STATE::OPEN || skin->lv >= row->max_Lv)
         return false;
     const TableSkinUpgrade* upgrade = GetTableSkinUpgrade(skin->lv);
-    return upgrade && Game::Data().GetProductionPoint() >= upgrade->Point;
+    return upgrade && Game::Wallet().GetProductionPoint() >= upgrade->Point;
 }
 
 void ContentSkin::UpgradeSkin(SKIN_TYPE type)
@@ -115,7 +118,7 @@ void ContentSkin::UpgradeSkin(SKIN_TYPE type)
     skin->completeTime = DateTime::Now().AddMinutes(upgrade.Time);
     RegisterTimerUpgrade(type);
 
-    Game::Data().AddProductionPoint(-upgrade.Point);
+    Game::Wallet().AddProductionPoint(-upgrade.Point);
     AnalyticsManager::Instance()->UseResource(RESOURCE_TYPE::Warehouse, ITEM_ID::Make, CURRENCY::MakingPoint,
                                               static_cast<float>(upgrade.Point));
     AnnounceState(type);
@@ -146,9 +149,9 @@ void ContentSkin::ForceUpgradeComplete(SKIN_TYPE type)
 {
     const auto skin = GetCurrentSaveSkin(type);
     const int cost = GetForceUpgradeCost(type);
-    if (skin->state != SKIN_STATE::UPGREADE || Game::Data().GetGem() < cost)
+    if (skin->state != SKIN_STATE::UPGREADE || Game::Wallet().GetGem() < cost)
         return;
-    Game::Data().AddGem(-cost);
+    Game::Wallet().AddGem(-cost);
     AnalyticsManager::Instance()->UseResource(RESOURCE_TYPE::Warehouse, ITEM_ID::TiemReduce, CURRENCY::Gem,
                                               static_cast<float>(cost));
     skin->completeTime = DateTime::Now();
@@ -197,7 +200,7 @@ void ContentSkin::FinishUpgrade(SKIN_TYPE type)
     Game::Timer().RemoveTimer(type);
     Game::Timer().RemoveTimer(static_cast<SKIN_ADS_TYPE>(type));
     AnnounceState(type);
-    Game::Data().SetAlertCollectWarehouse(true);
+    Game::Progress().SetAlertCollectWarehouse(true);
 }
 
 void ContentSkin::OnCompleteUpgradeSkin(int kind, TimeSpan /*time*/)

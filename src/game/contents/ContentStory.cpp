@@ -1,6 +1,8 @@
 #include "game/contents/ContentStory.h"
 
-#include "game/systems/GameSystemData.h"
+#include "data/ManagerData.h"
+#include "game/systems/GameSystemDataProgress.h"
+#include "game/systems/GameSystemDataWallet.h"
 #include "game/systems/GameSystemNotice.h"
 #include "shell/services/AnalyticsManager.h"
 
@@ -27,7 +29,7 @@ struct StoryLine {
         state = to;
         notice.SendEventNotice();
         if (WaitsForPlayer())
-            Game::Data().SetAlertCollectArt(true);
+            Game::Progress().SetAlertCollectArt(true);
     }
 
     void EndChapter(std::span<const int> rewards, bool hasNextChapter)
@@ -35,7 +37,7 @@ struct StoryLine {
         if (state != SUCCESS)
             return;
         for (const int reward : rewards)
-            Game::Data().ReceiveCommonReward(RewardContentsType::STORY, reward);
+            Game::Wallet().ReceiveCommonReward(RewardContentsType::STORY, reward);
         AnalyticsManager::Instance()->StoryProgress(isOldman, ++chapter);
         Step(SUCCESS, hasNextChapter ? PROGRESS : COMPLETE);
     }
@@ -64,7 +66,7 @@ bool IsCaught(int sheepIndex)
 
 void ContentStory::Initialize()
 {
-    Game::Data().SetAlertCollectArt(Oldman().WaitsForPlayer() || Girl().WaitsForPlayer());
+    Game::Progress().SetAlertCollectArt(Oldman().WaitsForPlayer() || Girl().WaitsForPlayer());
 }
 
 // The old man
@@ -109,7 +111,7 @@ void ContentStory::AcceptOldmanStory()
 void ContentStory::CheckSuccessOldmanStory()
 {
     if (const TableStoryOldman* chapter = GetCurrentOldmanTable();
-        chapter && Game::Data().GetSaveArt(chapter->target)->isGet)
+        chapter && Game::Progress().GetSaveArt(chapter->target)->isGet)
         Oldman().Step(PROGRESS, SUCCESS);
 }
 

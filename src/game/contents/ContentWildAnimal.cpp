@@ -1,5 +1,6 @@
 #include "game/contents/ContentWildAnimal.h"
 
+#include "data/ManagerData.h"
 #include "data/tables/DataGroupSheep.h"
 #include "data/tables/DataGroupSheepdog.h"
 #include "data/tables/DataGroupUnitAbility.h"
@@ -9,6 +10,7 @@
 #include "game/structures/StructureWasteland.h"
 #include "game/systems/GameSystemContents.h"
 #include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataUnits.h"
 #include "game/systems/GameSystemInGame.h"
 #include "game/systems/GameSystemMaker.h"
 #include "game/systems/GameSystemNotice.h"
@@ -131,7 +133,7 @@ void ContentWildAnimal::TamingSuccess()
 
 unsigned ContentWildAnimal::KeepWildAnimal() const
 {
-    const auto record = Game::Data().CreateWildAnimalData(m_wildData.m_unitIndex, m_wildData.m_unitGrade);
+    const auto record = Game::Units().CreateWildAnimalData(m_wildData.m_unitIndex, m_wildData.m_unitGrade);
     Game::Contents().Achievement().AddAchievement(ACHIEVEMENT_TYPE::WILD_ANIMAL_GET, 1);
     Game::Notice().NoticeBuyManagerUnit.SendEventNotice();
     return record->m_id;
@@ -139,7 +141,7 @@ unsigned ContentWildAnimal::KeepWildAnimal() const
 
 unsigned ContentWildAnimal::KeepWildSheep() const
 {
-    const auto record = Game::Data().CreateWildSheepData(m_wildData.m_unitIndex, m_wildData.m_unitGrade);
+    const auto record = Game::Units().CreateWildSheepData(m_wildData.m_unitIndex, m_wildData.m_unitGrade);
     Game::Notice().NoticeChangeWildAnimalState.SendEventNotice(EventWildAnimalState::Taming_Success, nullptr);
     Game::Contents().Achievement().AddAchievement(ACHIEVEMENT_TYPE::WILD_SHEEP_GET, 1);
     Game::Notice().NoticeChangeWildSheepCount.SendEventNotice();

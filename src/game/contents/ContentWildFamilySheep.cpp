@@ -1,5 +1,8 @@
 #include "game/contents/ContentWildFamilySheep.h"
 
+#include "data/LocalDataGroup.h"
+#include "data/ManagerData.h"
+#include "data/tables/DataGroupContents.h"
 #include "data/tables/DataGroupSheep.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"

@@ -1,6 +1,9 @@
 #include "game/contents/ContentWorldMap.h"
 
+#include "data/ManagerData.h"
 #include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataFarm.h"
+#include "game/systems/GameSystemDataWallet.h"
 #include "game/systems/GameSystemNotice.h"
 #include "shell/services/AnalyticsManager.h"
 
@@ -9,13 +12,13 @@
 void ContentWorldMap::AddStorageResetReward()
 {
     GameSystemData& data = Game::Data();
-    if (!std::exchange(data.GetCurrentMapData()->m_isEnableResetReward, false))
+    if (!std::exchange(Game::Farm().GetCurrentMapData()->m_isEnableResetReward, false))
         return;
     const TableRewardReset* reward = Game::Tables().ItemInfo().GetRewardReset(data.GetResetCount() - 1);
     if (!reward)
         return;
-    data.AddStorageGem(reward->gem);
-    data.AddResearchPoint(reward->research_point);
+    Game::Wallet().AddStorageGem(reward->gem);
+    Game::Wallet().AddResearchPoint(reward->research_point);
 
     const auto report = [](CURRENCY currency, int amount) {
         AnalyticsManager::Instance()->GetResource(RESOURCE_TYPE::Farm, ITEM_ID::Reset, currency,
@@ -27,7 +30,7 @@ void ContentWorldMap::AddStorageResetReward()
 
 void ContentWorldMap::ResetMap(int mapIndex)
 {
-    if (const auto farm = Game::Data().GetMapData(mapIndex))
+    if (const auto farm = Game::Farm().GetMapData(mapIndex))
         farm->m_isEnableResetReward = true;
     Game::Tables().LocalData().SetIsPlayResetSound(false);
 }
@@ -50,7 +53,7 @@ bool ContentWorldMap::GetAnyResetMap() const
 
 void ContentWorldMap::SetAlertEnableReset(bool isAlert)
 {
-    if (Game::Data().GetAlertEanbleReset() == isAlert)
+    if (Game::Farm().GetAlertEanbleReset() == isAlert)
         return;
     Game::Tables().LocalData().SetAlertEanbleReset(isAlert);
     Game::Notice().NoticeChangeAlertEnableResetMap.SendEventNotice();

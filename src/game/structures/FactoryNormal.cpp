@@ -8,7 +8,9 @@
 #include "game/contents/ContentAchievement.h"
 #include "game/structures/FieldButtons.h"
 #include "game/systems/GameSystemContents.h"
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataProgress.h"
+#include "game/systems/GameSystemDataUnits.h"
+#include "game/systems/GameSystemDataWallet.h"
 #include "game/systems/GameSystemInGame.h"
 #include "game/systems/GameSystemMaker.h"
 #include "game/systems/GameSystemNotice.h"
@@ -51,7 +53,7 @@ void FactoryNormal::Initialize(const Args& param)
     m_buttonUpgrade->OnOpenPopup = {this, &FactoryNormal::OpenUpgradeUI};
     m_buttonUpgrade->OnQuickUpgrade = {this, &FactoryNormal::QuickUpgrade};
     m_buttonManager->OnClick = {this, &FactoryNormal::OnClickManager};
-    m_buttonManager->IsAffordable = [] { return Game::Data().CheckBuyManagerCostEnough(); };
+    m_buttonManager->IsAffordable = [] { return Game::Units().CheckBuyManagerCostEnough(); };
     ListenWhileActive(Game::Notice().NoticeChangeGold, this, &FactoryNormal::RefreshUpgradeInfo);
     ListenWhileActive(Game::Notice().NoticeChangeUpgradeMultiply, this, &FactoryNormal::RefreshUpgradeInfo);
 
@@ -59,7 +61,7 @@ void FactoryNormal::Initialize(const Args& param)
         CreateWorker()->SetActive(false);
     for (int i = 0; i < FirstTransportCount; ++i)
         CreateTransport()->SetActive(false);
-    if (auto record = Game::Data().GetEquipManagerData())
+    if (auto record = Game::Units().GetEquipManagerData())
         CreateUnitManager(std::move(record))->EventState(EventManagerState::Idle);
 
     GetCanvas()->SetActive(m_data->m_eventState == EventFactoryState::Open);
@@ -149,17 +151,16 @@ void FactoryNormal::RefreshUpgradeInfo()
 
 void FactoryNormal::EventUpgrade(int level, const BigInteger& cost)
 {
-    GameSystemData& data = Game::Data();
-    if (data.GetGold() < cost)
+    if (Game::Wallet().GetGold() < cost)
         return;
     const int levelsGained = level - std::exchange(m_data->m_level, level);
-    data.AddGold(-cost);
-    data.AddQuestValue(QuestType::Factory_Upgrage, levelsGained);
+    Game::Wallet().AddGold(-cost);
+    Game::Progress().AddQuestValue(QuestType::Factory_Upgrage, levelsGained);
     Game::Contents().Achievement().AddAchievement(ACHIEVEMENT_TYPE::UPGRADE_FACTORY, levelsGained);
     RefreshUpgradeReward(false);
     RefreshManagerButton();
     Game::Notice().NoticeChangeFactory.SendEventNotice(EventFactoryState::Upgrade);
-    data.GetMapProductPerSecond();
+    Game::Wallet().GetMapProductPerSecond();
 }
 
 /// Hires the workers of the milestones reached. After an upgrade, whoever asked for it pays the gems and moves on to
@@ -178,7 +179,7 @@ void FactoryNormal::RefreshUpgradeReward(bool isFirst)
 void FactoryNormal::QuickUpgrade(const UpgradePlan& plan)
 {
     if (const int gems = BuyUpgrade(plan); gems > 0)
-        Game::Data().AddGem(gems);
+        Game::Wallet().AddGem(gems);
 }
 
 void FactoryNormal::OpenUpgradeUI()

@@ -9,7 +9,8 @@
 #include "engine/text/Text.h"
 #include "engine/widgets/Button.h"
 #include "game/Game.h"
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataProgress.h"
+#include "game/systems/GameSystemDataWallet.h"
 #include "game/systems/GameSystemNotice.h"
 #include "shell/screens/Bindings.h"
 #include "shell/services/AnalyticsManager.h"
@@ -24,7 +25,7 @@ REGISTER_COMPONENT(PurchasePanel);
 
 void NotifyTutorialOfTap()
 {
-    if (Game::Data().CheckTutorialProgress())
+    if (Game::Progress().CheckTutorialProgress())
         Game::Notice().NoticeChangeDialogueState.SendEventNotice();
 }
 
@@ -54,16 +55,16 @@ void FieldUpgradeButton::Show(int level, UpgradePlan plan)
     m_objectUpgradeCost->SetActive(!m_plan.IsAtMaximum());
     m_textMaxLevel->SetActive(m_plan.IsAtMaximum());
 
-    const bool isAffordable = m_plan.IsAffordable(Game::Data().GetGold());
+    const bool isAffordable = m_plan.IsAffordable(Game::Wallet().GetGold());
     GetNode()->GetComponent<Image>()->SetGrey(!isAffordable);
     m_imageLevelUpArrow->SetActive(isAffordable);
 }
 
 void FieldUpgradeButton::OnRepeat()
 {
-    if (!m_plan.IsAffordable(Game::Data().GetGold()))
+    if (!m_plan.IsAffordable(Game::Wallet().GetGold()))
         return;
-    if (Game::Data().CheckTutorialProgress()) {
+    if (Game::Progress().CheckTutorialProgress()) {
         if (!std::exchange(m_isTutorial, true))
             OpenPopup();
         return;
@@ -117,19 +118,19 @@ void GemButton::ShowPrice(int gems)
 
 void GemButton::Refresh()
 {
-    const bool isAffordable = Game::Data().GetGem() >= m_price;
+    const bool isAffordable = Game::Wallet().GetGem() >= m_price;
     GetNode()->GetComponent<Image>()->SetGrey(!isAffordable);
     GetNode()->GetComponent<Shine>()->SetEnabled(isAffordable);
 }
 
 bool GemButton::TryPay(ITEM_ID purpose)
 {
-    if (Game::Data().GetGem() < m_price) {
+    if (Game::Wallet().GetGem() < m_price) {
         if (UIShop* shop = UIShop::Show(SHOP_ITEM_TYPE::GEM))
             shop->AddOnClose({this, &GemButton::Refresh});
         return false;
     }
-    Game::Data().AddGem(-m_price);
+    Game::Wallet().AddGem(-m_price);
     AnalyticsManager::Instance()->UseResource(RESOURCE_TYPE::Farm, purpose, CURRENCY::Gem, static_cast<float>(m_price));
     return true;
 }
@@ -152,16 +153,16 @@ void PurchasePanel::Show(Offer offer)
 
 void PurchasePanel::RefreshGoldButton()
 {
-    const bool isAffordable = Game::Data().GetGold() >= m_offer.gold;
+    const bool isAffordable = Game::Wallet().GetGold() >= m_offer.gold;
     m_buttonBuyGold->SetInteractable(isAffordable);
     m_buttonBuyGold->GetNode()->GetComponent<Shine>()->SetEnabled(isAffordable);
 }
 
 void PurchasePanel::BuyForGold()
 {
-    if (m_isBuy || Game::Data().GetGold() < m_offer.gold)
+    if (m_isBuy || Game::Wallet().GetGold() < m_offer.gold)
         return;
-    Game::Data().AddGold(-m_offer.gold);
+    Game::Wallet().AddGold(-m_offer.gold);
     CompletePurchase();
 }
 

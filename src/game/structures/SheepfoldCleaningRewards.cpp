@@ -9,7 +9,8 @@
 #include "game/Game.h"
 #include "game/effects/EffectCleaningRewardItem.h"
 #include "game/effects/EffectsForUI.h"
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataItems.h"
+#include "game/systems/GameSystemDataWallet.h"
 #include "game/systems/GameSystemInGame.h"
 #include "game/systems/GameSystemPool.h"
 #include "shell/screens/ManagerUI.h"
@@ -48,7 +49,7 @@ void ReportItem(ITEM_TYPE type, int index)
 
 void CollectBoost(int index, Vec2 start)
 {
-    Game::Data().AddItemBoost(index, 1, true);
+    Game::Items().AddItemBoost(index, 1, true);
     ReportItem(ITEM_TYPE::Boost, index);
     if (const TableItemBoost* boost = Game::Tables().ItemInfo().GetItemBoostInfo(index))
         Game::Pool().GetEffectItemBoostForUI(FlightLayer())->SetEffect(boost->icon, FlightToInventory(start));
@@ -56,7 +57,7 @@ void CollectBoost(int index, Vec2 start)
 
 void CollectTimeTicket(int index, Vec2 start)
 {
-    Game::Data().AddItemTimeTicket(index, 1, true);
+    Game::Items().AddItemTimeTicket(index, 1, true);
     ReportItem(ITEM_TYPE::TimeTicket, index);
     if (const TableItemTimeTicket* ticket = Game::Tables().ItemInfo().GetItemTimeTicketInfo(index))
         Game::Pool().GetEffectItemTimeTicketForUI(FlightLayer())->SetEffect(ticket->time, FlightToInventory(start));
@@ -72,7 +73,7 @@ void CountPieceFlights(int change)
 
 void CollectGemPieces(int pieces, Vec2 start)
 {
-    Game::Data().AddGemPieces(pieces);
+    Game::Wallet().AddGemPieces(pieces);
     AnalyticsManager::Instance()->GetResource(RESOURCE_TYPE::Farm, ITEM_ID::FarmClear, CURRENCY::GemPiece,
                                               static_cast<float>(pieces));
     const Vec2 box = GetUI<UIGame>()->GetGemRepairPosition()->GetPosition();

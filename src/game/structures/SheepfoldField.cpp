@@ -5,7 +5,7 @@
 #include "game/structures/FieldButtons.h"
 #include "game/structures/SheepfoldCleaningRewards.h"
 #include "game/structures/StructureSheepfold.h"
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataProgress.h"
 #include "shell/Managers.h"
 #include "shell/sound/ManagerSound.h"
 
@@ -39,7 +39,7 @@ void SheepfoldFieldLock::Initialize(StructureSheepfold& sheepfold)
 
 void SheepfoldFieldLock::OnPurchased()
 {
-    Game::Data().AddQuestValue(QuestType::Purchase_Sheepfold, 1);
+    Game::Progress().AddQuestValue(QuestType::Purchase_Sheepfold, 1);
     m_sheepfold->GetData()->SetConstructionTimeStamp(CleaningStampSeconds);
     m_sheepfold->GetData()->m_eventState = EventSheepfoldState::Cleaning;
     m_sheepfold->EventState(EventSheepfoldState::Cleaning);

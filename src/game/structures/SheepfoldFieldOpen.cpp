@@ -14,6 +14,8 @@
 #include "game/structures/StructureSheepfold.h"
 #include "game/systems/GameSystemContents.h"
 #include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataProgress.h"
+#include "game/systems/GameSystemDataWallet.h"
 #include "game/systems/GameSystemNotice.h"
 #include "game/units/UnitSheep.h"
 #include "game/units/UnitSheepdog.h"
@@ -116,12 +118,11 @@ void SheepfoldFieldOpen::OnClickPurchaseSheep()
     if (const UnitSheepdog* sheepdog = m_sheepfold->GetSheepdog())
         sheep->EventState(EventSheepState::Skill, {sheepdog->GetSkillState()});
 
-    GameSystemData& data = Game::Data();
-    data.AddGold(-price);
+    Game::Wallet().AddGold(-price);
     Game::Notice().NoticeCreateSheep.SendEventNotice();
-    data.AddQuestValue(QuestType::Purchase_Sheep, 1);
+    Game::Progress().AddQuestValue(QuestType::Purchase_Sheep, 1);
     Game::Contents().Achievement().AddAchievement(ACHIEVEMENT_TYPE::PURCHASE_SHEEP, 1);
-    data.GetMapProductPerSecond();
+    Game::Wallet().GetMapProductPerSecond();
 }
 
 void SheepfoldFieldOpen::OnClickWildSheep()
@@ -140,7 +141,7 @@ void SheepfoldFieldOpen::OpenUpgradeUI()
 void SheepfoldFieldOpen::QuickUpgrade(const UpgradePlan& plan)
 {
     if (const int gems = m_sheepfold->BuyUpgrade(plan); gems > 0)
-        Game::Data().AddGem(gems);
+        Game::Wallet().AddGem(gems);
 }
 
 Node* SheepfoldFieldOpen::GetButtonUpgrade() const

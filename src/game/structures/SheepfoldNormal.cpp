@@ -7,6 +7,7 @@
 #include "game/structures/FieldButtons.h"
 #include "game/structures/SheepfoldFieldOpen.h"
 #include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataWallet.h"
 #include "game/systems/GameSystemInGame.h"
 #include "game/systems/GameSystemNotice.h"
 #include "game/systems/GameSystemRoot.h"
@@ -132,13 +133,13 @@ void SheepfoldNormal::EventOpen()
 
 void SheepfoldNormal::EventUpgrade(int level, const BigInteger& cost)
 {
-    if (Game::Data().GetGold() < cost)
+    if (Game::Wallet().GetGold() < cost)
         return;
     m_data->m_level = level;
-    Game::Data().AddGold(-cost);
+    Game::Wallet().AddGold(-cost);
     RefreshSheepdogButton();
     Game::Notice().NoticeChangeSheepfold.SendEventNotice(m_index, this, EventSheepfoldState::Upgrade);
-    Game::Data().GetMapProductPerSecond();
+    Game::Wallet().GetMapProductPerSecond();
 }
 
 void SheepfoldNormal::EventScreenState(bool isOnScreen)

@@ -7,6 +7,8 @@
 #include "game/structures/FieldButtons.h"
 #include "game/structures/SheepfoldFieldOpen.h"
 #include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataProgress.h"
+#include "game/systems/GameSystemDataUnits.h"
 #include "game/systems/GameSystemMaker.h"
 #include "game/systems/GameSystemNotice.h"
 #include "game/units/UnitSheep.h"
@@ -38,17 +40,17 @@ void SheepfoldNormal::InitializeAnimals()
 {
     for (int i = 0; i < m_data->m_sheepCount; ++i)
         CreateSheep()->SetActive(false);
-    m_wildSheepData = Game::Data().GetEquipWildSheepData(m_index);
+    m_wildSheepData = Game::Units().GetEquipWildSheepData(m_index);
     if (m_wildSheepData)
         CreateWildSheep()->SetActive(false);
 
-    if (auto record = Game::Data().GetEquipUnitSheepdogData(m_index)) {
+    if (auto record = Game::Units().GetEquipUnitSheepdogData(m_index)) {
         UnitSheepdog* sheepdog = CreateSheepdog(std::move(record));
         sheepdog->EventState(EventSheepdogState::Idle);
         sheepdog->EventState(EventSheepdogState::ScreenState, {IsNearScreen()});
     }
     m_buttonSheepdog->OnClick = {this, &SheepfoldNormal::OnClickSheepdog};
-    m_buttonSheepdog->IsAffordable = [] { return Game::Data().CheckBuySheepdogCostEnough(); };
+    m_buttonSheepdog->IsAffordable = [] { return Game::Units().CheckBuySheepdogCostEnough(); };
     RefreshSheepdogButton();
 }
 
@@ -68,7 +70,7 @@ UnitSheep* SheepfoldNormal::CreateSheep()
 
 void SheepfoldNormal::AppearSheepCreate()
 {
-    Game::Data().AddQuestValue(QuestType::Purchase_Sheep, 1);
+    Game::Progress().AddQuestValue(QuestType::Purchase_Sheep, 1);
     m_data->m_sheepCount = 1;
     m_data->m_eventState = EventSheepfoldState::Open;
     if (m_listSheep.empty())
@@ -105,7 +107,7 @@ void SheepfoldNormal::OnChangeEquipCollectUnit(bool isEquip, int sheepfoldIndex)
     if (SheepfoldFieldOpen* overlay = GetSheepfoldOpen())
         overlay->SetWildSheepButtonState();
     RemoveWildSheep();
-    m_wildSheepData = isEquip ? Game::Data().GetEquipWildSheepData(m_index) : nullptr;
+    m_wildSheepData = isEquip ? Game::Units().GetEquipWildSheepData(m_index) : nullptr;
     if (m_wildSheepData)
         CreateWildSheep()->EventState(EventSheepState::Appear);
 }

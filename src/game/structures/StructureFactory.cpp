@@ -6,6 +6,8 @@
 #include "game/Game.h"
 #include "game/structures/FieldButtons.h"
 #include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataProgress.h"
+#include "game/systems/GameSystemDataWallet.h"
 #include "game/systems/GameSystemNotice.h"
 #include "shell/resources/ResourceLoader.h"
 #include "shell/screens/Bindings.h"
@@ -39,8 +41,8 @@ void StructureFactory::Release()
 
 void StructureFactory::RefreshSkinEffectValues()
 {
-    m_skinWorkerEffectValue = Game::Data().GetIncreaseEffectValue(INCREASE_EFFECT::TRANSPORT);
-    m_skinTransportEffectValue = Game::Data().GetIncreaseEffectValue(INCREASE_EFFECT::SELL);
+    m_skinWorkerEffectValue = Game::Progress().GetIncreaseEffectValue(INCREASE_EFFECT::TRANSPORT);
+    m_skinTransportEffectValue = Game::Progress().GetIncreaseEffectValue(INCREASE_EFFECT::SELL);
 }
 
 LocalDataFactory StructureFactory::GetDataFactoryUpgrade() const
@@ -69,13 +71,14 @@ BigInteger StructureFactory::GetCostFactoryUpgrade(int level) const
 {
     const BigInteger cost = Game::Tables().FactoryInfo().GetCostFactoryUpgrade(level);
     return Discounted(Discounted(cost, m_skillUpgradeCostDecrease),
-                      Game::Data().GetResearchEffectToPersentage(ResearchType::Decrease_Upgrade_Cost_Factory));
+                      Game::Progress().GetResearchEffectToPersentage(ResearchType::Decrease_Upgrade_Cost_Factory));
 }
 
 UpgradePlan StructureFactory::PlanUpgrade() const
 {
     return UpgradePlan::ForFactory(Game::Data().GameOption().GetFactoryMultiple(), GetCurrentLevel(), m_LimitLevel,
-                                   Game::Data().GetGold(), [this](int level) { return GetCostFactoryUpgrade(level); });
+                                   Game::Wallet().GetGold(),
+                                   [this](int level) { return GetCostFactoryUpgrade(level); });
 }
 
 int StructureFactory::BuyUpgrade(const UpgradePlan& plan)

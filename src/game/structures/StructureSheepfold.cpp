@@ -16,6 +16,8 @@
 #include "game/structures/SheepfoldFieldOpen.h"
 #include "game/structures/SheepfoldScenery.h"
 #include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataProgress.h"
+#include "game/systems/GameSystemDataWallet.h"
 #include "game/systems/GameSystemNotice.h"
 #include "game/units/UnitSheep.h"
 #include "shell/resources/ResourceLoader.h"
@@ -78,7 +80,7 @@ void StructureSheepfold::Release()
 
 void StructureSheepfold::RefreshFoodSkin()
 {
-    m_skinEffectValue = Game::Data().GetIncreaseEffectValue(INCREASE_EFFECT::WOOL);
+    m_skinEffectValue = Game::Progress().GetIncreaseEffectValue(INCREASE_EFFECT::WOOL);
     const int food = Game::Save().UserData().m_currentSkinFood;
     if (const TableSkin* skin = Game::Tables().ContentsInfo().GetTableSkin(SKIN_TYPE::FOOD, food))
         m_scenery->SetFood(ResourceLoader::LoadSpriteSkin(SKIN_TYPE::FOOD, skin->image, false));
@@ -129,31 +131,31 @@ BigInteger StructureSheepfold::GetProductionWool(bool isCollectionSheep) const
 
 BigInteger StructureSheepfold::WoolWithResearch(const BigInteger& wool)
 {
-    return wool + Bonus(wool, Game::Data().GetResearchEffectToPersentage(ResearchType::Increase_Product_Wool));
+    return wool + Bonus(wool, Game::Progress().GetResearchEffectToPersentage(ResearchType::Increase_Product_Wool));
 }
 
 BigInteger StructureSheepfold::GetWoolProductionPerSecond() const
 {
-    return Game::Data().GetSheepfoldProductPerSecond(m_index);
+    return Game::Wallet().GetSheepfoldProductPerSecond(m_index);
 }
 
 BigInteger StructureSheepfold::GetCostSheep() const
 {
     return Discounted(Game::Tables().SheepInfo().GetSheepCost(m_index, m_data->m_sheepCount - 1),
-                      Game::Data().GetResearchEffectToPersentage(ResearchType::Decrease_Purchase_Sheep_Cost));
+                      Game::Progress().GetResearchEffectToPersentage(ResearchType::Decrease_Purchase_Sheep_Cost));
 }
 
 BigInteger StructureSheepfold::GetCostSheepfoldUpgrade(int level) const
 {
     const BigInteger cost = Game::Tables().SheepfoldInfo().GetCostSheepfoldUpgrade(m_index, level);
     return Discounted(Discounted(cost, m_skillUpgradeCostDecrease),
-                      Game::Data().GetResearchEffectToPersentage(ResearchType::Decrease_Upgrade_Cost_Sheepfold));
+                      Game::Progress().GetResearchEffectToPersentage(ResearchType::Decrease_Upgrade_Cost_Sheepfold));
 }
 
 UpgradePlan StructureSheepfold::PlanUpgrade() const
 {
     return UpgradePlan::ForSheepfold(Game::Data().GameOption().GetSheepfoldMultiple(), GetCurrentLevel(), m_LimitLevel,
-                                     Game::Data().GetGold(),
+                                     Game::Wallet().GetGold(),
                                      [this](int level) { return GetCostSheepfoldUpgrade(level); });
 }
 
@@ -179,22 +181,22 @@ int StructureSheepfold::GetCostBuyForGem() const
 
 bool StructureSheepfold::CheckAvailableUpgrade() const
 {
-    return GetCurrentLevel() < m_LimitLevel && Game::Data().GetGold() >= GetCostSheepfoldUpgrade(GetCurrentLevel());
+    return GetCurrentLevel() < m_LimitLevel && Game::Wallet().GetGold() >= GetCostSheepfoldUpgrade(GetCurrentLevel());
 }
 
 bool StructureSheepfold::CheckAvailableBuySheep() const
 {
-    return !IsMaxSheepCount() && Game::Data().GetGold() >= GetCostSheep();
+    return !IsMaxSheepCount() && Game::Wallet().GetGold() >= GetCostSheep();
 }
 
 bool StructureSheepfold::CheckAvailableBuyForGold() const
 {
-    return Game::Data().GetGold() >= GetCostBuyForGold();
+    return Game::Wallet().GetGold() >= GetCostBuyForGold();
 }
 
 bool StructureSheepfold::CheckAvailableBuyForGem() const
 {
-    return Game::Data().GetGem() >= GetCostBuyForGem();
+    return Game::Wallet().GetGem() >= GetCostBuyForGem();
 }
 
 void StructureSheepfold::SendEventSheepState(EventSheepState state, const Args& param)

@@ -3,7 +3,7 @@
 #include "data/ManagerData.h"
 #include "data/tables/DataGroupSheepfold.h"
 #include "game/Game.h"
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataWallet.h"
 #include "game/systems/GameSystemMaker.h"
 #include "game/units/UnitSheep.h"
 
@@ -56,17 +56,17 @@ int StructureWasteland::GetCostConstructionForGem() const
 
 bool StructureWasteland::CheckAvailableBuyForGold() const
 {
-    return Game::Data().GetGold() >= GetCostBuyForGold();
+    return Game::Wallet().GetGold() >= GetCostBuyForGold();
 }
 
 bool StructureWasteland::CheckAvailableBuyForGem() const
 {
-    return Game::Data().GetGem() >= GetCostBuyForGem();
+    return Game::Wallet().GetGem() >= GetCostBuyForGem();
 }
 
 bool StructureWasteland::CheckAvailableConstructionForGem() const
 {
-    return Game::Data().GetGem() >= GetCostConstructionForGem();
+    return Game::Wallet().GetGem() >= GetCostConstructionForGem();
 }
 
 void StructureWasteland::SendEventSheepState(EventSheepState state, const Args& param)

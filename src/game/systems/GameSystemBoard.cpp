@@ -2,6 +2,7 @@
 
 #include "engine/base/Format.h"
 #include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataItems.h"
 #include "game/systems/GameSystemNotice.h"
 #include "shell/screens/Bindings.h"
 #include "shell/screens/ManagerUI.h"
@@ -24,11 +25,11 @@ void GameSystemBoard::Initialize()
 
 void GameSystemBoard::SetBoostSlot()
 {
-    const auto boosts = Game::Data().GetUsedBoostItemToList(false);
+    const auto boosts = Game::Items().GetUsedBoostItemToList(false);
     m_soonestBoost.reset();
     if (!boosts.empty())
         m_soonestBoost = std::ranges::min(boosts, SortComparerItemBoost{})->m_multiplyType;
-    m_textTotalBoostMultiply->SetText(Format("x{0:0.##}", Game::Data().GetTotalEffectMultiply()));
+    m_textTotalBoostMultiply->SetText(Format("x{0:0.##}", Game::Items().GetTotalEffectMultiply()));
     for (int slot = 1; slot < m_transformBoosts.Count(); ++slot)
         m_transformBoosts[slot]->SetActive(slot < std::ssize(boosts));
 }
@@ -36,22 +37,22 @@ void GameSystemBoard::SetBoostSlot()
 void GameSystemBoard::SetResetBoard()
 {
     m_transformReset->SetActive(Game::Data().GetResetCount() > 0);
-    m_textResetMultiply->SetText(Format("x{0}", Game::Data().GetResetEffect()));
+    m_textResetMultiply->SetText(Format("x{0}", Game::Items().GetResetEffect()));
 }
 
 void GameSystemBoard::SetADBoostBoard()
 {
-    m_transformADBoost->SetActive(Game::Data().CheckADBoostActive());
+    m_transformADBoost->SetActive(Game::Items().CheckADBoostActive());
 }
 
 void GameSystemBoard::SetUnlimitedBoard()
 {
-    m_transformUnlimited->SetActive(Game::Data().CheckUnlimitedDubleActive());
+    m_transformUnlimited->SetActive(Game::Items().CheckUnlimitedDubleActive());
 }
 
 bool GameSystemBoard::CheckActivateBoost() const
 {
-    return !Game::Data().GetUsedBoostItemToList(false).empty();
+    return !Game::Items().GetUsedBoostItemToList(false).empty();
 }
 
 void GameSystemBoard::ShowBoostScaleEffect()

@@ -20,6 +20,7 @@
 #include "game/contents/ContentWildFamilySheep.h"
 #include "game/contents/ContentWorldMap.h"
 #include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataProgress.h"
 #include "game/systems/GameSystemRoot.h"
 #include "shell/screens/ManagerUI.h"
 #include "ui/main/UIGame.h"
@@ -60,7 +61,7 @@ void GameSystemContents::Initialize()
         ShowResetResult();
     } else {
         StartGame();
-        if (Game::Data().CheckTutorialProgress())
+        if (Game::Progress().CheckTutorialProgress())
             UIDialogue::PlayTutorial();
     }
 

@@ -1,8 +1,13 @@
+#include "game/systems/GameSystemDataFarm.h"
+#include "data/ManagerData.h"
 #include "data/tables/DataGroupSheep.h"
 #include "game/GameManager.h"
 #include "game/contents/ContentOfflineReward.h"
 #include "game/systems/GameSystemContents.h"
 #include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataItems.h"
+#include "game/systems/GameSystemDataProgress.h"
+#include "game/systems/GameSystemDataUnits.h"
 #include "game/systems/GameSystemNotice.h"
 #include "shell/Managers.h"
 #include "shell/services/AnalyticsManager.h"
@@ -14,27 +19,27 @@ constexpr int StartingGems = 10;
 
 } // namespace
 
-std::shared_ptr<DataSaveFactory> GameSystemData::GetFactoryData()
+std::shared_ptr<DataSaveFactory> GameSystemDataFarm::GetFactoryData()
 {
-    if (!m_mapData->m_factoryData) {
-        m_mapData->m_factoryData = std::make_shared<DataSaveFactory>();
-        m_mapData->m_factoryData->m_eventState = EventFactoryState::Appear;
+    if (!MapData()->m_factoryData) {
+        MapData()->m_factoryData = std::make_shared<DataSaveFactory>();
+        MapData()->m_factoryData->m_eventState = EventFactoryState::Appear;
     }
-    return m_mapData->m_factoryData;
+    return MapData()->m_factoryData;
 }
 
-const RecordList<DataSaveWasteland>& GameSystemData::GetAllWastelandData()
+const RecordList<DataSaveWasteland>& GameSystemDataFarm::GetAllWastelandData()
 {
     using enum EventWastelandState;
-    if (m_mapData->m_listWastelandData.empty())
+    if (MapData()->m_listWastelandData.empty())
         for (const EventWastelandState state : {Open, Close, Close})
             CreateWastelandData(state);
-    return m_mapData->m_listWastelandData;
+    return MapData()->m_listWastelandData;
 }
 
-std::shared_ptr<DataSaveWasteland> GameSystemData::CreateWastelandData(EventWastelandState state)
+std::shared_ptr<DataSaveWasteland> GameSystemDataFarm::CreateWastelandData(EventWastelandState state)
 {
-    auto& wastelands = m_mapData->m_listWastelandData.Ensure();
+    auto& wastelands = MapData()->m_listWastelandData.Ensure();
     const auto record = std::make_shared<DataSaveWasteland>();
     record->m_index = static_cast<int>(wastelands.size());
     record->m_mapIndex = GetMapIndex();
@@ -44,37 +49,38 @@ std::shared_ptr<DataSaveWasteland> GameSystemData::CreateWastelandData(EventWast
     return wastelands.emplace_back(record);
 }
 
-const RecordList<DataSaveSheepfold>& GameSystemData::GetAllSheepfoldData()
+const RecordList<DataSaveSheepfold>& GameSystemDataFarm::GetAllSheepfoldData()
 {
-    if (m_mapData->m_listSheepfoldData.empty())
+    if (MapData()->m_listSheepfoldData.empty())
         CreateFirstGroup();
-    return m_mapData->m_listSheepfoldData;
+    return MapData()->m_listSheepfoldData;
 }
 
-void GameSystemData::CreateFirstGroup()
+void GameSystemDataFarm::CreateFirstGroup()
 {
     const auto first = CreateSheepfoldData(SheepfoldType::Top, EventSheepfoldState::Appear);
     CollectSheep(static_cast<int>(first->m_sheepType));
-    AddQuestValue(QuestType::Purchase_Sheepfold, 1);
+    Game::Progress().AddQuestValue(QuestType::Purchase_Sheepfold, 1);
     if (GetMapIndex() == 0 && GetResetCount() == 0) {
-        m_mapData->m_gold += StartingGold;
+        MapData()->m_gold += StartingGold;
         Save().AddGem(StartingGems);
-        SetEquipSheepdog(true, CreateFirstFreeSheepdogData()->m_id, first->m_index);
+        Game::Units().SetEquipSheepdog(true, Game::Units().CreateFirstFreeSheepdogData()->m_id, first->m_index);
     }
     CreateSheepfoldData(SheepfoldType::Middle, EventSheepfoldState::Lock);
     CreateSheepfoldData(SheepfoldType::Bottom, EventSheepfoldState::Close);
 }
 
-RecordList<DataSaveSheepfold> GameSystemData::CreateGroupSheepfoldData()
+RecordList<DataSaveSheepfold> GameSystemDataFarm::CreateGroupSheepfoldData()
 {
     return {CreateSheepfoldData(SheepfoldType::Top, EventSheepfoldState::Lock),
             CreateSheepfoldData(SheepfoldType::Middle, EventSheepfoldState::Close),
             CreateSheepfoldData(SheepfoldType::Bottom, EventSheepfoldState::Close)};
 }
 
-std::shared_ptr<DataSaveSheepfold> GameSystemData::CreateSheepfoldData(SheepfoldType type, EventSheepfoldState state)
+std::shared_ptr<DataSaveSheepfold> GameSystemDataFarm::CreateSheepfoldData(SheepfoldType type,
+                                                                           EventSheepfoldState state)
 {
-    auto& pens = m_mapData->m_listSheepfoldData.Ensure();
+    auto& pens = MapData()->m_listSheepfoldData.Ensure();
     const auto record = std::make_shared<DataSaveSheepfold>();
     record->m_index = static_cast<int>(pens.size());
     record->m_mapIndex = GetMapIndex();
@@ -91,7 +97,7 @@ std::shared_ptr<DataSaveSheepfold> GameSystemData::CreateSheepfoldData(Sheepfold
     return pens.emplace_back(record);
 }
 
-bool GameSystemData::CollectSheep(int sheepIndex)
+bool GameSystemDataFarm::CollectSheep(int sheepIndex)
 {
     if (Save().CheckCollectedSheep(GetMapIndex(), sheepIndex))
         return false;
@@ -99,39 +105,39 @@ bool GameSystemData::CollectSheep(int sheepIndex)
     return true;
 }
 
-void GameSystemData::SetMapState(int mapIndex, MAP_STATE state)
+void GameSystemDataFarm::SetMapState(int mapIndex, MAP_STATE state)
 {
     if (const auto farm = GetMapData(mapIndex))
         farm->SetMapSate(state);
 }
 
-void GameSystemData::SetOpenEnableNextMap(int openedSheepfoldIndex)
+void GameSystemDataFarm::SetOpenEnableNextMap(int openedSheepfoldIndex)
 {
     const auto next = GetMapData(GetMapIndex() + 1);
-    if (openedSheepfoldIndex < MaxSheepfold - 1 || !next || next->m_state != MAP_STATE::CLOSE)
+    if (openedSheepfoldIndex < GameSystemData::MaxSheepfold - 1 || !next || next->m_state != MAP_STATE::CLOSE)
         return;
     next->SetMapSate(MAP_STATE::OPEN_ENABLE);
     Game::Notice().NoticeChangeMapState.SendEventNotice(next);
 }
 
-void GameSystemData::SetOpenMap(int mapIndex)
+void GameSystemDataFarm::SetOpenMap(int mapIndex)
 {
     const auto farm = GetMapData(mapIndex);
     const TableMapCost* row = GetMapTable(mapIndex);
     if (!farm || !row || farm->m_state != MAP_STATE::OPEN_ENABLE)
         return;
     farm->SetMapSate(MAP_STATE::OPEN);
-    AddItemBoost(row->open_reward_boost, 1);
+    Game::Items().AddItemBoost(row->open_reward_boost, 1);
     Game::Contents().OfflineReward().SetOfflineTime(mapIndex);
     Game::Notice().NoticeChangeMapState.SendEventNotice(farm);
     AnalyticsManager::Instance()->GetItem(ITEM_TYPE::Boost, ITEM_PLACE_01::Reward, ITEM_PLACE_02::MapOpen,
                                           row->open_reward_boost, 1);
 }
 
-void GameSystemData::SetMapReset(int index, bool isReloadScene)
+void GameSystemDataFarm::SetMapReset(int index, bool isReloadScene)
 {
     const auto farm = GetMapData(index);
-    if (!farm || farm->GetResetCount() >= MaxResetCount)
+    if (!farm || farm->GetResetCount() >= GameSystemData::MaxResetCount)
         return;
     if (!isReloadScene) {
         Save().SetResetData(index);

@@ -1,9 +1,9 @@
+#include "game/systems/GameSystemDataItems.h"
 #include "game/contents/ContentBoostItem.h"
 #include "game/systems/GameSystemContents.h"
-#include "game/systems/GameSystemData.h"
 #include "game/systems/GameSystemNotice.h"
 
-int GameSystemData::AddItemBoost(int index, int count, bool enableNotice)
+int GameSystemDataItems::AddItemBoost(int index, int count, bool enableNotice)
 {
     const int owned = Save().AddItemBoost(index, count);
     if (count < 0)
@@ -13,7 +13,7 @@ int GameSystemData::AddItemBoost(int index, int count, bool enableNotice)
     return owned;
 }
 
-int GameSystemData::AddItemTimeTicket(int index, int count, bool enableNotice)
+int GameSystemDataItems::AddItemTimeTicket(int index, int count, bool enableNotice)
 {
     const int owned = Save().AddItemTimeTicket(index, count);
     if (enableNotice)
@@ -21,7 +21,7 @@ int GameSystemData::AddItemTimeTicket(int index, int count, bool enableNotice)
     return owned;
 }
 
-int GameSystemData::AddStorageItemBoost(int boostIndex, int value)
+int GameSystemDataItems::AddStorageItemBoost(int boostIndex, int value)
 {
     const int pending = Save().AddStorageItemBoost(boostIndex, value);
     if (value < 0)
@@ -29,7 +29,7 @@ int GameSystemData::AddStorageItemBoost(int boostIndex, int value)
     return pending;
 }
 
-bool GameSystemData::AllTransitionStorageItemBoost(bool isUseNotice)
+bool GameSystemDataItems::AllTransitionStorageItemBoost(bool isUseNotice)
 {
     const bool hasMoved = Save().AllTransitionStorageItemBoost();
     if (hasMoved && isUseNotice)
@@ -37,7 +37,7 @@ bool GameSystemData::AllTransitionStorageItemBoost(bool isUseNotice)
     return hasMoved;
 }
 
-int GameSystemData::AddStorageItemTimeTicket(int index, int value)
+int GameSystemDataItems::AddStorageItemTimeTicket(int index, int value)
 {
     const int pending = Save().AddStorageItemTimeTicket(index, value);
     if (value < 0)
@@ -45,24 +45,24 @@ int GameSystemData::AddStorageItemTimeTicket(int index, int value)
     return pending;
 }
 
-void GameSystemData::AddADBoostTime(int addSecond)
+void GameSystemDataItems::AddADBoostTime(int addSecond)
 {
     Save().AddADBoostTime(GetMapIndex(), addSecond);
     Game::Contents().BoostItem().RegisterTimerBoostItem();
 }
 
-std::shared_ptr<DataSaveItemBoost> GameSystemData::GetTotalUsedItemBoost() const
+std::shared_ptr<DataSaveItemBoost> GameSystemDataItems::GetTotalUsedItemBoost() const
 {
     const auto total = Save().GetTotalUsedItemBoost();
     return total->CheckActiveBoost() ? total : nullptr;
 }
 
-int GameSystemData::GetResetEffect() const
+int GameSystemDataItems::GetResetEffect() const
 {
     return GetResetCount() > 0 ? Pens().GetSheepfoldResetIncrease(GetResetCount() - 1) : 1;
 }
 
-float GameSystemData::GetCurrentUnlimitedBoostEffect() const
+float GameSystemDataItems::GetCurrentUnlimitedBoostEffect() const
 {
     int sum = 0;
     for (const int effect : {GetADBoostEffect(), GetResetEffect(), GetUnlimitedDoubleEffect()})
@@ -70,7 +70,7 @@ float GameSystemData::GetCurrentUnlimitedBoostEffect() const
     return static_cast<float>(std::max(sum, 1));
 }
 
-int GameSystemData::GetTotalUsedBoostItemEffect() const
+int GameSystemDataItems::GetTotalUsedBoostItemEffect() const
 {
     int sum = 0;
     for (const int effect : GetBoostEffectList())
@@ -78,12 +78,12 @@ int GameSystemData::GetTotalUsedBoostItemEffect() const
     return std::max(sum, 1);
 }
 
-float GameSystemData::GetTotalEffectMultiply() const
+float GameSystemDataItems::GetTotalEffectMultiply() const
 {
     return GetCurrentUnlimitedBoostEffect() * static_cast<float>(GetTotalUsedBoostItemEffect());
 }
 
-std::vector<int> GameSystemData::GetBoostEffectList() const
+std::vector<int> GameSystemDataItems::GetBoostEffectList() const
 {
     std::vector<int> effects;
     for (const auto& [type, boost] : Save().GetUsedItemBoost())
@@ -92,7 +92,7 @@ std::vector<int> GameSystemData::GetBoostEffectList() const
     return effects;
 }
 
-RecordList<DataSaveItemBoost> GameSystemData::GetUsedBoostItemToList(bool includeUnlimitedItem) const
+RecordList<DataSaveItemBoost> GameSystemDataItems::GetUsedBoostItemToList(bool includeUnlimitedItem) const
 {
     RecordList<DataSaveItemBoost> boosts;
     if (const auto adBoost = GetADBoost())

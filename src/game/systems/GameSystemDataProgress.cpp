@@ -1,29 +1,30 @@
+#include "game/systems/GameSystemDataProgress.h"
 #include "engine/base/Random.h"
 #include "game/contents/ContentStory.h"
 #include "game/systems/GameSystemContents.h"
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataWallet.h"
 #include "game/systems/GameSystemNotice.h"
 #include "shell/services/AnalyticsManager.h"
 
-float GameSystemData::GetResearchEffect(ResearchType type) const
+float GameSystemDataProgress::GetResearchEffect(ResearchType type) const
 {
     return Contents().GetResearchEffect(type, Save().GetResearchInfo(type)->m_level);
 }
 
-int GameSystemData::GetResearchEffectToPersentage(ResearchType type) const
+int GameSystemDataProgress::GetResearchEffectToPersentage(ResearchType type) const
 {
     return static_cast<int>(GetResearchEffect(type) * 100);
 }
 
-bool GameSystemData::CheckAvailableResearchUpgrade() const
+bool GameSystemDataProgress::CheckAvailableResearchUpgrade() const
 {
     return std::ranges::any_of(Contents().GetSlotResearchOrderData(-1), [this](const SlotResearchOrderData& slot) {
-        return slot.m_cost <= GetResearchPoint() &&
+        return slot.m_cost <= Game::Wallet().GetResearchPoint() &&
                Save().GetResearchInfo(slot.m_researchType)->m_upgradeCounter < slot.m_max_level;
     });
 }
 
-RecordList<DataSaveSkin>& GameSystemData::GetDataSaveSkins(SKIN_TYPE type) const
+RecordList<DataSaveSkin>& GameSystemDataProgress::GetDataSaveSkins(SKIN_TYPE type) const
 {
     DataSaveUserInfo& user = Save().UserData();
     if (type == SKIN_TYPE::FOOD)
@@ -31,7 +32,7 @@ RecordList<DataSaveSkin>& GameSystemData::GetDataSaveSkins(SKIN_TYPE type) const
     return (type == SKIN_TYPE::WAGON ? user.m_listSkinWagon : user.m_listSkinShip).Ensure();
 }
 
-int& GameSystemData::CurrentSkinIndex(SKIN_TYPE type) const
+int& GameSystemDataProgress::CurrentSkinIndex(SKIN_TYPE type) const
 {
     DataSaveUserInfo& user = Save().UserData();
     if (type == SKIN_TYPE::FOOD)
@@ -39,7 +40,7 @@ int& GameSystemData::CurrentSkinIndex(SKIN_TYPE type) const
     return type == SKIN_TYPE::WAGON ? user.m_currentSkinWagon : user.m_currentSkinShip;
 }
 
-std::shared_ptr<DataSaveSkin> GameSystemData::GetDataSaveSkin(SKIN_TYPE type, int index) const
+std::shared_ptr<DataSaveSkin> GameSystemDataProgress::GetDataSaveSkin(SKIN_TYPE type, int index) const
 {
     RecordList<DataSaveSkin>& skins = GetDataSaveSkins(type);
     if (const auto skin = std::ranges::find(skins, index, &DataSaveSkin::index); skin != skins.end())
@@ -48,34 +49,34 @@ std::shared_ptr<DataSaveSkin> GameSystemData::GetDataSaveSkin(SKIN_TYPE type, in
     return skins.emplace_back(std::make_shared<DataSaveSkin>(index, type, row ? row->start_Lv : 0));
 }
 
-int GameSystemData::GetIncreaseEffectValue(INCREASE_EFFECT effect) const
+int GameSystemDataProgress::GetIncreaseEffectValue(INCREASE_EFFECT effect) const
 {
     const TableSkinUpgrade* row = GetTableSkinUpgrade(GetCurrentSaveSkin(static_cast<SKIN_TYPE>(effect))->lv);
     return row ? row->Effect : 0;
 }
 
-const TableQuestOrder* GameSystemData::GetCurrentQuestOrderInfo() const
+const TableQuestOrder* GameSystemDataProgress::GetCurrentQuestOrderInfo() const
 {
     return Contents().GetQuestOrderInfo(GetCurrentQuestOrderIndex());
 }
 
-const TableQuestOrder* GameSystemData::GetPreviousQuestOrderInfo() const
+const TableQuestOrder* GameSystemDataProgress::GetPreviousQuestOrderInfo() const
 {
     return Contents().GetQuestOrderInfo(GetCurrentQuestOrderIndex() - 1);
 }
 
-const TableQuest* GameSystemData::GetCurrentQuestInfo() const
+const TableQuest* GameSystemDataProgress::GetCurrentQuestInfo() const
 {
     const TableQuestOrder* order = GetCurrentQuestOrderInfo();
     return order ? &GetQuestInfo(order->quest_index) : nullptr;
 }
 
-bool GameSystemData::CheckCurrentQuestCompleted() const
+bool GameSystemDataProgress::CheckCurrentQuestCompleted() const
 {
     return Save().CheckQuestCompleted(GetMapIndex(), GetCurrentQuestOrderIndex());
 }
 
-bool GameSystemData::SetNextQuestOrder()
+bool GameSystemDataProgress::SetNextQuestOrder()
 {
     if (!CheckCurrentQuestOrder())
         return false;
@@ -83,20 +84,20 @@ bool GameSystemData::SetNextQuestOrder()
     return true;
 }
 
-int GameSystemData::AddQuestValue(QuestType questType, int value)
+int GameSystemDataProgress::AddQuestValue(QuestType questType, int value)
 {
     const int total = Save().AddQuestValue(GetMapIndex(), questType, value);
     Game::Notice().NoticeChangeQuest.SendEventNotice(questType, total);
     return total;
 }
 
-void GameSystemData::SetQuestArtState(QUEST_ART_STATE state)
+void GameSystemDataProgress::SetQuestArtState(QUEST_ART_STATE state)
 {
-    m_mapData->SetQuestArtState(state);
+    MapData()->SetQuestArtState(state);
     Game::Notice().NoticeChangeQuestArt.SendEventNotice();
 }
 
-std::span<const TableAchievementTarget> GameSystemData::GetTableAchievementTargets(int achieveIndex) const
+std::span<const TableAchievementTarget> GameSystemDataProgress::GetTableAchievementTargets(int achieveIndex) const
 {
     const auto& targets = Contents().GetTable_AchievementTarget();
     if (achieveIndex < 0 || achieveIndex >= std::ssize(targets))
@@ -104,28 +105,28 @@ std::span<const TableAchievementTarget> GameSystemData::GetTableAchievementTarge
     return targets[achieveIndex];
 }
 
-const TableAchievementTarget* GameSystemData::GetTableAchievementTarget(int achieveIndex, int targetIndex) const
+const TableAchievementTarget* GameSystemDataProgress::GetTableAchievementTarget(int achieveIndex, int targetIndex) const
 {
     const auto targets = GetTableAchievementTargets(achieveIndex);
     const auto target = std::ranges::find(targets, targetIndex, &TableAchievementTarget::index);
     return target == targets.end() ? nullptr : &*target;
 }
 
-void GameSystemData::AddAchievement(ACHIEVEMENT_TYPE type, int count)
+void GameSystemDataProgress::AddAchievement(ACHIEVEMENT_TYPE type, int count)
 {
     const int index = static_cast<int>(type);
     GetDataSaveAchievement(index)->currentCount += count;
     Game::Notice().NoticeChangeAchievement.SendEventNotice(index);
 }
 
-void GameSystemData::GetRewardAchievement(DataSaveAchievement& record, int targetCount)
+void GameSystemDataProgress::GetRewardAchievement(DataSaveAchievement& record, int targetCount)
 {
     record.currentCount -= targetCount;
     ++record.rewardCount;
     Game::Notice().NoticeChangeAchievement.SendEventNotice(record.index);
 }
 
-void GameSystemData::SetAlertAchievement(bool isAlert)
+void GameSystemDataProgress::SetAlertAchievement(bool isAlert)
 {
     if (Local().GetAlertAchievement() == isAlert)
         return;
@@ -133,49 +134,49 @@ void GameSystemData::SetAlertAchievement(bool isAlert)
     Game::Notice().NoticeChangeAlertAchievement.SendEventNotice();
 }
 
-const TableCollectProduct* GameSystemData::GetTableCollectProductContainProduct(int productIndex) const
+const TableCollectProduct* GameSystemDataProgress::GetTableCollectProductContainProduct(int productIndex) const
 {
     return Contents().GetTableCollectProductConatinProduct(productIndex);
 }
 
-void GameSystemData::AddArt(int artIndex)
+void GameSystemDataProgress::AddArt(int artIndex)
 {
     Save().AddArt(artIndex);
     Game::Contents().Story().CheckSuccessOldmanStory();
     SetAlertCollectArt(true);
 }
 
-void GameSystemData::BuyCollectionSeed(int cost)
+void GameSystemDataProgress::BuyCollectionSeed(int cost)
 {
-    AddGem(-cost);
+    Game::Wallet().AddGem(-cost);
     Save().AddCollectionSeedBox(GetMapIndex());
     Save().AddAccrueCount(AccrueCountType::CollectionSeed);
 }
 
-void GameSystemData::SetAlertCollectProduct(bool isAlert)
+void GameSystemDataProgress::SetAlertCollectProduct(bool isAlert)
 {
     Local().SetAlertCollectProduct(isAlert);
     Game::Notice().NoticeChangeAlertCollectProduct.SendEventNotice();
 }
 
-void GameSystemData::SetAlertCollectArt(bool isAlert)
+void GameSystemDataProgress::SetAlertCollectArt(bool isAlert)
 {
     Local().SetAlertCollectArt(isAlert);
     Game::Notice().NoticeChangeAlertCollectArt.SendEventNotice();
 }
 
-void GameSystemData::SetAlertCollectWarehouse(bool isAlert)
+void GameSystemDataProgress::SetAlertCollectWarehouse(bool isAlert)
 {
     Local().SetAlertCollectWarehouse(isAlert);
     Game::Notice().NoticeChangeAlertCollectWarehouse.SendEventNotice();
 }
 
-bool GameSystemData::GetAlertCollectionWarehouse() const
+bool GameSystemDataProgress::GetAlertCollectionWarehouse() const
 {
     return Save().GetOpenContentState(OpenContentType::WAREHOUSE) && Local().GetAlertCollectionWarehouse();
 }
 
-std::optional<int> GameSystemData::DrawExpeditionArt(EXPEDITION_TYPE type) const
+std::optional<int> GameSystemDataProgress::DrawExpeditionArt(EXPEDITION_TYPE type) const
 {
     constexpr int OneIn = 10;
     const TableStoryOldman* chapter = Contents().GetTableStoryOldman(Save().UserData().m_currentStoryOldmanIndex);
@@ -185,7 +186,8 @@ std::optional<int> GameSystemData::DrawExpeditionArt(EXPEDITION_TYPE type) const
     return Random::Range(0, OneIn) == 0 ? std::optional(chapter->index) : std::nullopt;
 }
 
-std::vector<DataExpeditionRewardDraw> GameSystemData::GetExpeditionRewardDraws(const TableExpedition& table) const
+std::vector<DataExpeditionRewardDraw>
+GameSystemDataProgress::GetExpeditionRewardDraws(const TableExpedition& table) const
 {
     const std::pair<int, int> columns[] = {
         {table.reward01, table.reward01_chance}, {table.reward02, table.reward02_chance},
@@ -198,7 +200,7 @@ std::vector<DataExpeditionRewardDraw> GameSystemData::GetExpeditionRewardDraws(c
     return draws;
 }
 
-void GameSystemData::SetExpeditionReward(const DataSaveExpedition& saveExpedition)
+void GameSystemDataProgress::SetExpeditionReward(const DataSaveExpedition& saveExpedition)
 {
     auto& rewards = Local().GetListRewardExpedition();
     const auto add = [&rewards](EXPEDITION_REWARD_TYPE type, int value) {
@@ -226,7 +228,7 @@ void GameSystemData::SetExpeditionReward(const DataSaveExpedition& saveExpeditio
     }
 }
 
-bool GameSystemData::IsNewDay()
+bool GameSystemDataProgress::IsNewDay()
 {
     DateTime& lastDay = Save().UserData().m_newLoginDate;
     if ((DateTime::Now() - lastDay).Days() < 1)
@@ -235,7 +237,7 @@ bool GameSystemData::IsNewDay()
     return true;
 }
 
-TutorialState GameSystemData::SetNextTutorialState()
+TutorialState GameSystemDataProgress::SetNextTutorialState()
 {
     const TutorialState left = GetTutorialState();
     const TutorialState state = Save().SetNextTutorialState();

@@ -1,6 +1,8 @@
+#include "game/systems/GameSystemDataUnits.h"
 #include "engine/base/Format.h"
 #include "engine/base/Random.h"
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataProgress.h"
+#include "game/systems/GameSystemDataWallet.h"
 #include "game/systems/GameSystemNotice.h"
 #include "shell/Managers.h"
 #include "shell/sound/ManagerSound.h"
@@ -33,138 +35,149 @@ std::shared_ptr<Unit> AnnounceNew(std::shared_ptr<Unit> unit)
 
 } // namespace
 
-int GameSystemData::SkillSeconds(int minutes, ResearchType research) const
+int GameSystemDataUnits::SkillSeconds(int minutes, ResearchType research) const
 {
     const int seconds = minutes * 60;
-    return seconds + static_cast<int>(std::ceil(GetResearchEffect(research) * static_cast<float>(seconds)));
+    return seconds +
+           static_cast<int>(std::ceil(Game::Progress().GetResearchEffect(research) * static_cast<float>(seconds)));
 }
 
-BigInteger GameSystemData::GetSheepdogCost() const
+BigInteger GameSystemDataUnits::GetSheepdogCost() const
 {
-    return BigInteger::Pow(2, m_mapData->m_sheepdogCounter) * FirstUnitCost;
+    return BigInteger::Pow(2, MapData()->m_sheepdogCounter) * FirstUnitCost;
 }
 
-std::shared_ptr<DataSaveSheepdog> GameSystemData::CreateSheepdogData()
+bool GameSystemDataUnits::CheckBuySheepdogCostEnough() const
+{
+    return GetSheepdogCost() <= Game::Wallet().GetGold();
+}
+
+std::shared_ptr<DataSaveSheepdog> GameSystemDataUnits::CreateSheepdogData()
 {
     return AnnounceNew(Save().CreateSheepdogData(GetMapIndex(), GetSheepdogCost() / 2));
 }
 
-std::shared_ptr<DataSaveSheepdog> GameSystemData::CreateFirstFreeSheepdogData()
+std::shared_ptr<DataSaveSheepdog> GameSystemDataUnits::CreateFirstFreeSheepdogData()
 {
     return Save().CreateFirstFreeSheepdogData(GetSheepdogCost() / 2);
 }
 
-std::shared_ptr<DataSaveSheepdog> GameSystemData::SetEquipSheepdog(bool isEquip, unsigned id, int sheepfoldIndex)
+std::shared_ptr<DataSaveSheepdog> GameSystemDataUnits::SetEquipSheepdog(bool isEquip, unsigned id, int sheepfoldIndex)
 {
     return Save().SetEquipSheepdog(isEquip, GetMapIndex(), id, sheepfoldIndex);
 }
 
-std::shared_ptr<DataSaveSheepdog> GameSystemData::GetEquipUnitSheepdogData(int sheepfoldIndex) const
+std::shared_ptr<DataSaveSheepdog> GameSystemDataUnits::GetEquipUnitSheepdogData(int sheepfoldIndex) const
 {
     return Save().GetEquipSheepdogData(GetMapIndex(), sheepfoldIndex);
 }
 
-RecordList<DataSaveSheepdog> GameSystemData::GetUnequipSheepdogData()
+RecordList<DataSaveSheepdog> GameSystemDataUnits::GetUnequipSheepdogData()
 {
     return EndCoolDowns(Save().GetUnequipSheepdogData(GetMapIndex()));
 }
 
-int GameSystemData::GetSheepdogSkillTotalSecondDuration(int minutes) const
+int GameSystemDataUnits::GetSheepdogSkillTotalSecondDuration(int minutes) const
 {
     return SkillSeconds(minutes, ResearchType::Increase_Skill_Duration_Sheepdog);
 }
 
-std::shared_ptr<DataSaveSheepdog> GameSystemData::SetStampSheepdogSkill(unsigned id, int minutes)
+std::shared_ptr<DataSaveSheepdog> GameSystemDataUnits::SetStampSheepdogSkill(unsigned id, int minutes)
 {
     return Save().SetStampSkillSheepdog(GetMapIndex(), id, GetSheepdogSkillTotalSecondDuration(minutes));
 }
 
-std::shared_ptr<DataSaveSheepdog> GameSystemData::SetStampSheepdogCoolTime(unsigned id)
+std::shared_ptr<DataSaveSheepdog> GameSystemDataUnits::SetStampSheepdogCoolTime(unsigned id)
 {
     return Save().SetStampSkillCoolTimeSheepdog(GetMapIndex(), id);
 }
 
-std::shared_ptr<DataSaveSheepdog> GameSystemData::CreateWildAnimalData(int unitIndex, UnitGradeType grade)
+std::shared_ptr<DataSaveSheepdog> GameSystemDataUnits::CreateWildAnimalData(int unitIndex, UnitGradeType grade)
 {
     return AnnounceNew(Save().CreateWildAnimalData(GetMapIndex(), unitIndex, grade));
 }
 
-RecordList<DataSaveSheepdog> GameSystemData::GetUnequipWildAnimalData()
+RecordList<DataSaveSheepdog> GameSystemDataUnits::GetUnequipWildAnimalData()
 {
     return EndCoolDowns(Save().GetUnequipWildAnimalData(GetMapIndex()));
 }
 
-BigInteger GameSystemData::GetManagerCost() const
+BigInteger GameSystemDataUnits::GetManagerCost() const
 {
-    return BigInteger::Pow(3, m_mapData->m_managerCounter) * FirstUnitCost;
+    return BigInteger::Pow(3, MapData()->m_managerCounter) * FirstUnitCost;
 }
 
-std::shared_ptr<DataSaveUnitManager> GameSystemData::CreateManagerData()
+bool GameSystemDataUnits::CheckBuyManagerCostEnough() const
+{
+    return GetManagerCost() <= Game::Wallet().GetGold();
+}
+
+std::shared_ptr<DataSaveUnitManager> GameSystemDataUnits::CreateManagerData()
 {
     return AnnounceNew(Save().CreateManagerData(GetMapIndex(), GetManagerCost() / 2));
 }
 
-std::shared_ptr<DataSaveUnitManager> GameSystemData::SetEquipManager(bool isEquip, unsigned id)
+std::shared_ptr<DataSaveUnitManager> GameSystemDataUnits::SetEquipManager(bool isEquip, unsigned id)
 {
     return Save().SetEquipUnitManager(isEquip, GetMapIndex(), id);
 }
 
-RecordList<DataSaveUnitManager> GameSystemData::GetTotalEquipManagerData() const
+RecordList<DataSaveUnitManager> GameSystemDataUnits::GetTotalEquipManagerData() const
 {
     return Save().GetTotalEquipUnitManagerData(GetMapIndex());
 }
 
-RecordList<DataSaveUnitManager> GameSystemData::GetUnequipManagerData()
+RecordList<DataSaveUnitManager> GameSystemDataUnits::GetUnequipManagerData()
 {
     return EndCoolDowns(Save().GetTotalUnequipUnitManagerData(GetMapIndex()));
 }
 
-int GameSystemData::GetManagerSkillTotalSecondDuration(int minutes) const
+int GameSystemDataUnits::GetManagerSkillTotalSecondDuration(int minutes) const
 {
     return SkillSeconds(minutes, ResearchType::Increase_Skill_Duration_Manager);
 }
 
-std::shared_ptr<DataSaveUnitManager> GameSystemData::SetStampManagerSkill(unsigned id, int minutes)
+std::shared_ptr<DataSaveUnitManager> GameSystemDataUnits::SetStampManagerSkill(unsigned id, int minutes)
 {
     return Save().SetStampSkillUnitManager(GetMapIndex(), id, GetManagerSkillTotalSecondDuration(minutes));
 }
 
-std::shared_ptr<DataSaveUnitManager> GameSystemData::SetStampManagerCoolTime(unsigned id)
+std::shared_ptr<DataSaveUnitManager> GameSystemDataUnits::SetStampManagerCoolTime(unsigned id)
 {
     return Save().SetStampSkillCoolTimeUnitManager(GetMapIndex(), id);
 }
 
-std::shared_ptr<DataSaveWildSheep> GameSystemData::CreateWildSheepData(int unitIndex, UnitGradeType grade)
+std::shared_ptr<DataSaveWildSheep> GameSystemDataUnits::CreateWildSheepData(int unitIndex, UnitGradeType grade)
 {
     return Save().CreateWildSheepData(GetMapIndex(), unitIndex, grade);
 }
 
-void GameSystemData::RemoveWildSheepData(std::shared_ptr<DataSaveWildSheep> record)
+void GameSystemDataUnits::RemoveWildSheepData(std::shared_ptr<DataSaveWildSheep> record)
 {
     Save().RemoveWildSheepData(GetMapIndex(), std::move(record));
     Game::Notice().NoticeChangeWildSheepCount.SendEventNotice();
 }
 
-std::shared_ptr<DataSaveWildSheep> GameSystemData::SetEquipWildSheep(bool isEquip, unsigned id, int sheepfoldIndex)
+std::shared_ptr<DataSaveWildSheep> GameSystemDataUnits::SetEquipWildSheep(bool isEquip, unsigned id, int sheepfoldIndex)
 {
     const auto sheep = Save().SetEquipWildSheep(isEquip, GetMapIndex(), id, sheepfoldIndex);
     Game::Notice().NoticeChangeEquipCollectUnit.SendEventNotice(isEquip, sheepfoldIndex);
     return sheep;
 }
 
-std::shared_ptr<DataSaveWildSheep> GameSystemData::GetEquipWildSheepData(int sheepfoldIndex) const
+std::shared_ptr<DataSaveWildSheep> GameSystemDataUnits::GetEquipWildSheepData(int sheepfoldIndex) const
 {
     return Save().GetEquipWildSheepData(GetMapIndex(), sheepfoldIndex);
 }
 
-RecordList<DataSaveWildSheep> GameSystemData::GetUnequipWildSheepData() const
+RecordList<DataSaveWildSheep> GameSystemDataUnits::GetUnequipWildSheepData() const
 {
     auto sheep = Save().GetUnequipWildSheepData(GetMapIndex());
     std::ranges::stable_sort(sheep, std::greater{}, &DataSaveWildSheep::m_id);
     return sheep;
 }
 
-int GameSystemData::GetWildSheepTotalEffect() const
+int GameSystemDataUnits::GetWildSheepTotalEffect() const
 {
     int total = 0;
     for (const auto& sheep : GetEquipWildSheepData())
@@ -172,7 +185,7 @@ int GameSystemData::GetWildSheepTotalEffect() const
     return total;
 }
 
-void GameSystemData::PlaySkillSoundBySheepdogType(SheepdogType type)
+void GameSystemDataUnits::PlaySkillSoundBySheepdogType(SheepdogType type)
 {
     using enum SoundSFXType;
     const auto call = [](SoundSFXType sound, int times = 1, float pause = 0.35f) {
@@ -196,7 +209,7 @@ void GameSystemData::PlaySkillSoundBySheepdogType(SheepdogType type)
     }
 }
 
-void GameSystemData::PlaySkillSoundByFactoryManagerType(FactoryManagerType type)
+void GameSystemDataUnits::PlaySkillSoundByFactoryManagerType(FactoryManagerType type)
 {
     using enum SoundSFXType;
     constexpr std::array Voices{Charlie, Polly, Steve, Ana, William};
@@ -204,7 +217,7 @@ void GameSystemData::PlaySkillSoundByFactoryManagerType(FactoryManagerType type)
     PlaySound(index < Voices.size() ? Voices[index] : Charlie);
 }
 
-std::string GameSystemData::GetRichTextColorForGrade(UnitGradeType grade, std::string_view value)
+std::string GameSystemDataUnits::GetRichTextColorForGrade(UnitGradeType grade, std::string_view value)
 {
     // Dogs, wild animals and wild sheep each have a low, a middle and a high grade.
     constexpr std::array Colors{"#00abb3", "#8a63ce", "#d98010"};
@@ -212,7 +225,7 @@ std::string GameSystemData::GetRichTextColorForGrade(UnitGradeType grade, std::s
     return Format("<color={0}>{1}</color>", Colors[rank], value);
 }
 
-Color GameSystemData::GetColorForSkillTime(SkillState skillState)
+Color GameSystemDataUnits::GetColorForSkillTime(SkillState skillState)
 {
     return skillState == SkillState::Skill_CoolTime ? Color::Black() : Color::FromRgb(0x1c7600);
 }

@@ -1,41 +1,25 @@
+#include "game/systems/GameSystemDataWallet.h"
 #include "game/contents/ContentSkin.h"
 #include "game/systems/GameSystemContents.h"
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataItems.h"
 #include "game/systems/GameSystemInGame.h"
 #include "game/systems/GameSystemNotice.h"
 #include "shell/services/AnalyticsManager.h"
 
-void GameSystemData::Initialize()
-{
-    m_dataManager = &Game::Tables();
-    m_mapData = Save().GetCurrentMapData();
-    TransitionAllStorages();
-}
-
-// Rewards whose flight was cut short by leaving the scene arrive here.
-void GameSystemData::TransitionAllStorages()
-{
-    Save().AllTransitionStorageGold(GetMapIndex());
-    Save().AllTransitionStorageGem();
-    Save().AllTransitionStorageProductionPoint();
-    Save().AllTransitionStorageItemBoost();
-    Save().AllTransitionStorageItemTimeTicket();
-}
-
-void GameSystemData::AnnounceGold(const BigInteger& balance, const BigInteger& change)
+void GameSystemDataWallet::AnnounceGold(const BigInteger& balance, const BigInteger& change)
 {
     Game::Notice().NoticeChangeGold.SendEventNotice(balance);
     Game::Notice().NoticeDetailChangeGold.SendEventNotice(balance, change);
 }
 
-BigInteger GameSystemData::AddGold(int mapIndex, const BigInteger& value)
+BigInteger GameSystemDataWallet::AddGold(int mapIndex, const BigInteger& value)
 {
     const BigInteger balance = Save().AddGold(mapIndex, value);
     AnnounceGold(balance, value);
     return balance;
 }
 
-BigInteger GameSystemData::AddStorageGold(const BigInteger& value)
+BigInteger GameSystemDataWallet::AddStorageGold(const BigInteger& value)
 {
     const BigInteger pending = Save().AddStorageGold(GetMapIndex(), value);
     if (value < 0)
@@ -43,7 +27,7 @@ BigInteger GameSystemData::AddStorageGold(const BigInteger& value)
     return pending;
 }
 
-BigInteger GameSystemData::AllTransitionStorageGold(bool isUseNotice)
+BigInteger GameSystemDataWallet::AllTransitionStorageGold(bool isUseNotice)
 {
     const BigInteger moved = Save().AllTransitionStorageGold(GetMapIndex());
     if (isUseNotice)
@@ -51,14 +35,14 @@ BigInteger GameSystemData::AllTransitionStorageGold(bool isUseNotice)
     return moved;
 }
 
-int GameSystemData::AddGem(int value)
+int GameSystemDataWallet::AddGem(int value)
 {
     const int balance = Save().AddGem(value);
     Game::Notice().NoticeChangeGem.SendEventNotice(balance);
     return balance;
 }
 
-int GameSystemData::AddStorageGem(int value)
+int GameSystemDataWallet::AddStorageGem(int value)
 {
     const int pending = Save().AddStorageGem(value);
     if (value < 0)
@@ -66,7 +50,7 @@ int GameSystemData::AddStorageGem(int value)
     return pending;
 }
 
-int GameSystemData::AllTransitionStorageGem(bool isUseNotice)
+int GameSystemDataWallet::AllTransitionStorageGem(bool isUseNotice)
 {
     const int moved = Save().AllTransitionStorageGem();
     if (isUseNotice)
@@ -74,55 +58,55 @@ int GameSystemData::AllTransitionStorageGem(bool isUseNotice)
     return moved;
 }
 
-int GameSystemData::AddGemPieces(int value)
+int GameSystemDataWallet::AddGemPieces(int value)
 {
     const int count = Save().AddGemPieces(value);
     Game::Notice().NoticeChangeGemPieces.SendEventNotice(count);
     return count;
 }
 
-int GameSystemData::AddResearchPoint(int mapIndex, int value)
+int GameSystemDataWallet::AddResearchPoint(int mapIndex, int value)
 {
     const int points = Save().AddResearchPoint(mapIndex, value);
     Game::Notice().NoticeChangeResearchPoint.SendEventNotice(value);
     return points;
 }
 
-int GameSystemData::AddProductionPoint(int point)
+int GameSystemDataWallet::AddProductionPoint(int point)
 {
     const int points = Save().AddProductionPoint(point);
     Game::Notice().NoticeChangeWarehousePoint.SendEventNotice();
     return points;
 }
 
-BigInteger GameSystemData::GetMapProductPerSecond()
+BigInteger GameSystemDataWallet::GetMapProductPerSecond()
 {
     m_productPerSecond = Game::InGame().GetMapProductPerSecond(GetMapIndex());
     Game::Notice().NoticeChangeTotalProductPerSecond.SendEventNotice();
     return m_productPerSecond;
 }
 
-BigInteger GameSystemData::GetFactoryProductPerSecond() const
+BigInteger GameSystemDataWallet::GetFactoryProductPerSecond() const
 {
     return Game::InGame().GetFactoryProductPerSecond(GetMapIndex());
 }
 
-BigInteger GameSystemData::GetTotalSheepfoldProductPerSecond() const
+BigInteger GameSystemDataWallet::GetTotalSheepfoldProductPerSecond() const
 {
     return Game::InGame().GetTotalSheepfoldProductPerSecond(GetMapIndex());
 }
 
-BigInteger GameSystemData::GetSheepfoldProductPerSecond(int sheepfoldIndex) const
+BigInteger GameSystemDataWallet::GetSheepfoldProductPerSecond(int sheepfoldIndex) const
 {
     return Game::InGame().GetSheepfoldProductPerSecond(GetMapIndex(), sheepfoldIndex);
 }
 
-const TableRewardContents* GameSystemData::GetTableRewardContents(RewardContentsType contents, int index) const
+const TableRewardContents* GameSystemDataWallet::GetTableRewardContents(RewardContentsType contents, int index) const
 {
     return Items().GetContentsRewardInfo(contents, index);
 }
 
-void GameSystemData::ReceiveCommonReward(RewardContentsType contents, int index)
+void GameSystemDataWallet::ReceiveCommonReward(RewardContentsType contents, int index)
 {
     const TableRewardContents* row = GetTableRewardContents(contents, index);
     if (!row)
@@ -145,11 +129,11 @@ void GameSystemData::ReceiveCommonReward(RewardContentsType contents, int index)
         AddGold(GetMapProductPerSecond() * row->reward_count);
         break;
     case CommonRewardType::Boost:
-        AddItemBoost(row->reward_index, row->reward_count);
+        Game::Items().AddItemBoost(row->reward_index, row->reward_count);
         reportItem(ITEM_TYPE::Boost);
         break;
     case CommonRewardType::TimeTicket:
-        AddItemTimeTicket(row->reward_index, row->reward_count);
+        Game::Items().AddItemTimeTicket(row->reward_index, row->reward_count);
         reportItem(ITEM_TYPE::TimeTicket);
         break;
     case CommonRewardType::SkinFood:

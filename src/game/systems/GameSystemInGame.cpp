@@ -1,9 +1,12 @@
 #include "game/systems/GameSystemInGame.h"
 
+#include "data/ManagerData.h"
 #include "engine/base/Log.h"
 #include "game/structures/StructureSheepfold.h"
 #include "game/structures/StructureWasteland.h"
 #include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataFarm.h"
+#include "game/systems/GameSystemDataWallet.h"
 #include "game/systems/GameSystemMaker.h"
 #include "game/systems/GameSystemRoot.h"
 #include "game/systems/MoveCamera.h"
@@ -53,7 +56,7 @@ void GameSystemInGame::Initialize()
 
 void GameSystemInGame::CreateSceneObject()
 {
-    GameSystemData& data = Game::Data();
+    GameSystemDataFarm& data = Game::Farm();
     Game::Maker().CreateFactory(data.GetFactoryData());
     for (const auto& pen : data.GetAllSheepfoldData())
         Game::Maker().CreateSheepfold(pen);
@@ -74,8 +77,8 @@ void GameSystemInGame::CreateNextSheepfolds(int index)
     else if (StructureWasteland* land = Game::Maker().GetWasteland(pen->GetData()->m_wastelandIndex + 1))
         land->EventState(EventWastelandState::Lock);
 
-    Game::Data().SetOpenEnableNextMap(index);
-    Game::Data().GetMapProductPerSecond();
+    Game::Farm().SetOpenEnableNextMap(index);
+    Game::Wallet().GetMapProductPerSecond();
     if (index > 0)
         MoveToNewSheepfold(pen->GetNode()->GetPosition(), index % GroupSize == GroupSize - 1);
     UpdateCameraLimit();
@@ -97,7 +100,7 @@ void GameSystemInGame::ProcessOpenWasteland(int index)
     }
     // Two wastelands lie ahead for as long as the farm has that many left.
     if (index + 2 < GameSystemData::MaxWasteland)
-        if (auto* land = Game::Maker().CreateWasteland(Game::Data().CreateWastelandData(EventWastelandState::Close)))
+        if (auto* land = Game::Maker().CreateWasteland(Game::Farm().CreateWastelandData(EventWastelandState::Close)))
             land->OnGameStart();
 
     ShowWastelandReward(index, pens);
@@ -107,7 +110,7 @@ void GameSystemInGame::ProcessOpenWasteland(int index)
 GameSystemInGame::Pens GameSystemInGame::CreateGroupSheepfold()
 {
     Pens pens;
-    for (const auto& record : Game::Data().CreateGroupSheepfoldData())
+    for (const auto& record : Game::Farm().CreateGroupSheepfoldData())
         pens.emplace_back(Game::Maker().CreateSheepfold(record));
     return pens;
 }
@@ -115,8 +118,8 @@ GameSystemInGame::Pens GameSystemInGame::CreateGroupSheepfold()
 // The new pens start working only once the popups have been closed.
 void GameSystemInGame::ShowWastelandReward(int wastelandIndex, const Pens& newPens)
 {
-    const int sheep = Game::Data().GetWastelandSheep(wastelandIndex);
-    const bool isNewSheep = Game::Data().CollectSheep(sheep);
+    const int sheep = Game::Farm().GetWastelandSheep(wastelandIndex);
+    const bool isNewSheep = Game::Farm().CollectSheep(sheep);
     const Callback<> startPens{this, [newPens] {
                                    for (StructureSheepfold* pen : newPens)
                                        if (pen)
@@ -125,7 +128,7 @@ void GameSystemInGame::ShowWastelandReward(int wastelandIndex, const Pens& newPe
     const Callback<> onClose =
         isNewSheep ? Callback<>{this, [sheep, startPens] { IntroduceSheep(sheep, startPens); }} : startPens;
     const TableRewardWasteland* reward =
-        Game::Tables().ItemInfo().GetRewardWastedlandInfo(Game::Data().GetWastelandReward(wastelandIndex));
+        Game::Tables().ItemInfo().GetRewardWastedlandInfo(Game::Farm().GetWastelandReward(wastelandIndex));
     if (auto* popup = OpenUI<UIWastelandReward>())
         popup->SetData(wastelandIndex, reward, onClose);
     else

@@ -1,10 +1,13 @@
 #include "core/UtilBigInteger.h"
+#include "data/ManagerData.h"
 #include "data/tables/DataGroupFactory.h"
 #include "data/tables/DataGroupSheep.h"
 #include "data/tables/ProductionModel.h"
 #include "game/structures/StructureFactory.h"
 #include "game/structures/StructureSheepfold.h"
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataFarm.h"
+#include "game/systems/GameSystemDataItems.h"
+#include "game/systems/GameSystemDataWallet.h"
 #include "game/systems/GameSystemInGame.h"
 #include "game/systems/GameSystemMaker.h"
 
@@ -19,7 +22,7 @@ constexpr float ReturnShare = 1 / ProductionModel::DeliverSpeedMultiply;
 
 BigInteger GameSystemInGame::GetSheepfoldProductPerSecond(int mapIndex, int sheepfoldIndex) const
 {
-    const auto& pens = Game::Data().GetMapData(mapIndex)->m_listSheepfoldData;
+    const auto& pens = Game::Farm().GetMapData(mapIndex)->m_listSheepfoldData;
     if (sheepfoldIndex < 0 || sheepfoldIndex >= std::ssize(pens))
         return 0;
     const DataSaveSheepfold& pen = *pens[sheepfoldIndex];
@@ -35,7 +38,7 @@ BigInteger GameSystemInGame::GetSheepfoldProductPerSecond(int mapIndex, int shee
 BigInteger GameSystemInGame::GetTotalSheepfoldProductPerSecond(int mapIndex) const
 {
     BigInteger total;
-    for (const auto& pen : Game::Data().GetMapData(mapIndex)->m_listSheepfoldData)
+    for (const auto& pen : Game::Farm().GetMapData(mapIndex)->m_listSheepfoldData)
         total += GetSheepfoldProductPerSecond(mapIndex, pen->m_index);
     return total;
 }
@@ -44,7 +47,7 @@ BigInteger GameSystemInGame::GetFactoryProductPerSecond(int mapIndex) const
 {
     const StructureFactory* factory = Game::Maker().GetFactory();
     const StructureSheepfold* last = GetLastOpenSheepfold();
-    const auto record = Game::Data().GetMapData(mapIndex)->m_factoryData;
+    const auto record = Game::Farm().GetMapData(mapIndex)->m_factoryData;
     if (!factory || !last || !record)
         return 0;
     const auto distanceTo = [factory](const StructureSheepfold* pen) {
@@ -73,7 +76,7 @@ BigInteger GameSystemInGame::GetMapProductPerSecond(int mapIndex) const
     const BigInteger slowest = std::min({GetTransportProductPerSecond(mapIndex), GetFactoryProductPerSecond(mapIndex),
                                          GetTotalSheepfoldProductPerSecond(mapIndex)});
     // Unlike in a sale, the doubles are added to a farm's plain 1.
-    const GameSystemData& data = Game::Data();
+    const GameSystemDataItems& data = Game::Items();
     const int multiplier =
         data.GetResetEffect() + (data.CheckADBoostActive() ? 2 : 0) + (data.CheckUnlimitedDubleActive() ? 2 : 0);
     return (slowest.IsZero() ? BigInteger(1) : slowest) * multiplier;
@@ -81,7 +84,7 @@ BigInteger GameSystemInGame::GetMapProductPerSecond(int mapIndex) const
 
 BigInteger GameSystemInGame::FactoryEarnGold(const BigInteger& gold)
 {
-    const BigInteger credited = UtilBigInteger::BigIntegerMultiplyByFloat(gold, Game::Data().GetTotalEffectMultiply());
-    Game::Data().AddGold(credited);
+    const BigInteger credited = UtilBigInteger::BigIntegerMultiplyByFloat(gold, Game::Items().GetTotalEffectMultiply());
+    Game::Wallet().AddGold(credited);
     return credited;
 }

@@ -3,7 +3,7 @@
 #include "engine/base/Random.h"
 #include "game/Game.h"
 #include "game/structures/StructureFactory.h"
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataUnits.h"
 #include "shell/screens/ManagerUI.h"
 #include "ui/units/UIUnitManager.h"
 
@@ -30,7 +30,7 @@ void ManagerNormal::EventState(EventManagerState state, const Args& param)
 
 void ManagerNormal::OnClickSkill()
 {
-    Game::Data().PlaySkillSoundByFactoryManagerType(GetManagerType());
+    Game::Units().PlaySkillSoundByFactoryManagerType(GetManagerType());
     EventState(EventManagerState::Skill, {SkillState::Skill_On, true});
 }
 

@@ -2,7 +2,7 @@
 
 #include "game/Game.h"
 #include "game/structures/StructureSheepfold.h"
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataUnits.h"
 #include "game/units/Walk.h"
 #include "shell/screens/ManagerUI.h"
 #include "ui/units/UIUnitSheepdog.h"
@@ -39,7 +39,7 @@ void SheepdogNormal::EventState(EventSheepdogState state, const Args& param)
 
 void SheepdogNormal::OnClickSkill()
 {
-    Game::Data().PlaySkillSoundBySheepdogType(GetSheepdogType());
+    Game::Units().PlaySkillSoundBySheepdogType(GetSheepdogType());
     EventState(EventSheepdogState::Skill, {SkillState::Skill_On, true});
 }
 

@@ -2,7 +2,7 @@
 
 #include "game/Game.h"
 #include "game/structures/StructureFactory.h"
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataUnits.h"
 
 void UnitManager::Initialize(const Args& param)
 {
@@ -17,12 +17,12 @@ void UnitManager::Initialize(const Args& param)
 
 void UnitManager::StampSkill()
 {
-    Game::Data().SetStampManagerSkill(GetRecord().m_id, GetRecord().m_durationTime);
+    Game::Units().SetStampManagerSkill(GetRecord().m_id, GetRecord().m_durationTime);
 }
 
 void UnitManager::StampCoolTime()
 {
-    Game::Data().SetStampManagerCoolTime(GetRecord().m_id);
+    Game::Units().SetStampManagerCoolTime(GetRecord().m_id);
 }
 
 Sprite UnitManager::LoadSkillIcon(ResourceLoader::SkillIconType type) const

@@ -2,7 +2,7 @@
 
 #include "game/Game.h"
 #include "game/structures/StructureSheepfold.h"
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataUnits.h"
 
 void UnitSheepdog::Initialize(const Args& param)
 {
@@ -17,12 +17,12 @@ void UnitSheepdog::Initialize(const Args& param)
 
 void UnitSheepdog::StampSkill()
 {
-    Game::Data().SetStampSheepdogSkill(GetRecord().m_id, GetRecord().m_durationTime);
+    Game::Units().SetStampSheepdogSkill(GetRecord().m_id, GetRecord().m_durationTime);
 }
 
 void UnitSheepdog::StampCoolTime()
 {
-    Game::Data().SetStampSheepdogCoolTime(GetRecord().m_id);
+    Game::Units().SetStampSheepdogCoolTime(GetRecord().m_id);
 }
 
 Sprite UnitSheepdog::LoadSkillIcon(ResourceLoader::SkillIconType type) const

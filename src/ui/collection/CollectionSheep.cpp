@@ -1,10 +1,11 @@
 #include "ui/collection/CollectionSheep.h"
 
+#include "data/ManagerData.h"
+#include "data/save/DataGroupSave.h"
 #include "data/tables/DataGroupSheep.h"
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "game/effects/EffectsForUI.h"
-#include "game/systems/GameSystemData.h"
 #include "game/systems/GameSystemNotice.h"
 #include "game/systems/GameSystemPool.h"
 #include "shell/resources/ResourceLoader.h"

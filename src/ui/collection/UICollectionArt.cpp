@@ -1,11 +1,12 @@
 #include "ui/collection/UICollectionArt.h"
 
+#include "data/ManagerData.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Attributes.h"
 #include "game/contents/ContentCollection.h"
 #include "game/contents/ContentStory.h"
 #include "game/systems/GameSystemContents.h"
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataProgress.h"
 #include "game/systems/GameSystemNotice.h"
 #include "shell/resources/ResourceLoader.h"
 #include "shell/screens/ManagerUI.h"
@@ -54,7 +55,7 @@ bool IsUncovered(int artIndex)
 {
     const TableStoryOldman* chapter = Story().GetOldmanByArtIndex(artIndex);
     return chapter && chapter->index < Game::Save().UserData().m_currentStoryOldmanIndex &&
-           Game::Data().GetSaveArt(artIndex)->isGet && !HasEveryoneLeft();
+           Game::Progress().GetSaveArt(artIndex)->isGet && !HasEveryoneLeft();
 }
 
 template <class Card>
@@ -177,7 +178,7 @@ void UICollectionArt::OnStart()
     if (const TableStoryGirl* chapter = Story().GetCurrntGirlTable(); chapter && m_switches.add)
         Story().CatchSheep(chapter->sheep_index);
     if (m_switches.addArt)
-        Game::Data().AddArt(m_switches.indexss);
+        Game::Progress().AddArt(m_switches.indexss);
 }
 
 void UICollectionArt::OnCreate()

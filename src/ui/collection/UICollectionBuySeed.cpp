@@ -1,7 +1,8 @@
 #include "ui/collection/UICollectionBuySeed.h"
 
 #include "game/Game.h"
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataProgress.h"
+#include "game/systems/GameSystemDataWallet.h"
 #include "game/systems/GameSystemNotice.h"
 #include "shell/services/AnalyticsManager.h"
 #include "shell/translation/ManagerTranslate.h"
@@ -17,7 +18,7 @@ constexpr int FullStock = 9 * DataSaveCollect::SeedsPerBox;
 
 bool CheckEnoughGem()
 {
-    return Game::Data().GetGem() >= Game::Data().GetCollectionSeedCost();
+    return Game::Wallet().GetGem() >= Game::Progress().GetCollectionSeedCost();
 }
 
 } // namespace
@@ -39,8 +40,8 @@ void UICollectionBuySeed::Escape()
 
 void UICollectionBuySeed::RefreshUI()
 {
-    m_textButtonBuySeedCost->SetText(std::to_string(Game::Data().GetCollectionSeedCost()));
-    m_textSeedBoxCount->SetText(std::to_string(Game::Data().GetCollectionSeedBoxCount()));
+    m_textButtonBuySeedCost->SetText(std::to_string(Game::Progress().GetCollectionSeedCost()));
+    m_textSeedBoxCount->SetText(std::to_string(Game::Progress().GetCollectionSeedBoxCount()));
     m_imageButtonBuySeedPanel->SetSprite(
         Sprite::Load(CheckEnoughGem() ? "Interface/button_violet" : "Interface/button_grey"));
 }
@@ -73,8 +74,8 @@ void UICollectionBuySeed::OnClickBuySeed()
 /// The count goes up when the clip's box lands.
 void UICollectionBuySeed::BuySeed()
 {
-    const int cost = Game::Data().GetCollectionSeedCost();
-    Game::Data().BuyCollectionSeed(cost);
+    const int cost = Game::Progress().GetCollectionSeedCost();
+    Game::Progress().BuyCollectionSeed(cost);
     AnalyticsManager::Instance()->UseResource(RESOURCE_TYPE::ETC, ITEM_ID::FoodBuy, CURRENCY::Gem,
                                               static_cast<float>(cost));
     m_animatorBuySeed->Play("Buy");

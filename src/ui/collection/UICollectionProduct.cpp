@@ -1,8 +1,10 @@
 #include "ui/collection/UICollectionProduct.h"
 
+#include "data/ManagerData.h"
+#include "data/tables/DataGroupContents.h"
+#include "data/tables/DataGroupItem.h"
 #include "game/contents/ContentCollection.h"
 #include "game/systems/GameSystemContents.h"
-#include "game/systems/GameSystemData.h"
 #include "game/systems/GameSystemNotice.h"
 #include "shell/resources/ResourceLoader.h"
 #include "shell/services/AnalyticsManager.h"

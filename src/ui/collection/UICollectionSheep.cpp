@@ -1,7 +1,10 @@
 #include "ui/collection/UICollectionSheep.h"
 
+#include "data/ManagerData.h"
+#include "data/tables/DataGroupItem.h"
 #include "engine/base/Log.h"
 #include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataFarm.h"
 #include "game/systems/GameSystemNotice.h"
 #include "game/systems/GameSystemRoot.h"
 #include "shell/resources/ResourceLoader.h"
@@ -61,7 +64,7 @@ void UICollectionSheep::SetData(int mapIndex)
         state = EventCollectionState::Open;
         Log::Debug("콜렉션 양 상태 오픈으로 변경");
     }
-    if (const TableMapCost* farm = Game::Data().GetMapTable(mapIndex))
+    if (const TableMapCost* farm = Game::Farm().GetMapTable(mapIndex))
         SetTextKey(m_textMapTitle, farm->name);
     m_ResetLevel->SetData(Game::Data().GetResetCount());
     RefreshRewardData();

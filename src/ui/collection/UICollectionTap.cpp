@@ -1,8 +1,8 @@
 #include "ui/collection/UICollectionTap.h"
 
+#include "data/save/DataGroupSave.h"
 #include "game/contents/ContentCollection.h"
 #include "game/systems/GameSystemContents.h"
-#include "game/systems/GameSystemData.h"
 #include "game/systems/GameSystemNotice.h"
 #include "shell/screens/ManagerUI.h"
 #include "ui/collection/UICollectionArt.h"

@@ -1,7 +1,8 @@
 #include "ui/collection/UICollectionWarehouse.h"
 
 #include "game/contents/ContentSkin.h"
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataProgress.h"
+#include "game/systems/GameSystemDataWallet.h"
 #include "game/systems/GameSystemNotice.h"
 #include "shell/screens/ManagerUI.h"
 #include "ui/collection/UICollectionWarehouseItem.h"
@@ -14,7 +15,7 @@ void UICollectionWarehouse::OnCreate()
 {
     BindButton(m_btnInfo, [] { OpenUI<UINoticeWarehouse>(); });
     ListenWhileActive(Game::Notice().NoticeChangeWarehousePoint, this, &UICollectionWarehouse::OnChangePoint);
-    Game::Data().SetAlertCollectWarehouse(false);
+    Game::Progress().SetAlertCollectWarehouse(false);
     m_collectionTap->Initialized(COLLECT_TYPE::WAREHOUSE);
     OnChangePoint();
     FillCells<UICollectionWarehouseItem>(m_transRootItem, "UI/UICollectionWarehouseItem", ContentSkin::Kinds);
@@ -22,7 +23,7 @@ void UICollectionWarehouse::OnCreate()
 
 void UICollectionWarehouse::OnChangePoint()
 {
-    m_textPointValue->SetText(std::to_string(Game::Data().GetProductionPoint()));
+    m_textPointValue->SetText(std::to_string(Game::Wallet().GetProductionPoint()));
 }
 
 void UINoticeWarehouse::OnCreate()

@@ -2,7 +2,7 @@
 
 #include "game/contents/ContentSkin.h"
 #include "game/systems/GameSystemContents.h"
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataWallet.h"
 #include "game/systems/GameSystemNotice.h"
 #include "shell/screens/ManagerUI.h"
 #include "shell/services/AnalyticsManager.h"
@@ -136,7 +136,7 @@ void UICollectionWarehouseItem::OnChangeGem()
 {
     const int price = Skins().GetForceUpgradeCost(m_skinType);
     m_textGemCount->SetText(std::to_string(price));
-    m_btnGemComplete->SetInteractable(Game::Data().GetGem() >= price);
+    m_btnGemComplete->SetInteractable(Game::Wallet().GetGem() >= price);
 }
 
 /// Only shows the time: ContentSkin's timer ends the upgrade.

@@ -2,7 +2,7 @@
 
 #include "engine/animation/Tween.h"
 #include "game/Game.h"
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataProgress.h"
 #include "shell/resources/ResourceLoader.h"
 #include "shell/sound/ManagerSound.h"
 
@@ -19,7 +19,7 @@ constexpr float FlightSeconds = 0.8f;
 
 void UIEffectGetProduct::SendProduct(Vec2 from, Vec2 to, Callback<> onComplete)
 {
-    if (const TableItemProduct* product = Game::Data().GetCreateProduct())
+    if (const TableItemProduct* product = Game::Progress().GetCreateProduct())
         m_imgProduct->SetSprite(ResourceLoader::LoadIconItemProduct(product->index));
     m_imgProduct->GetNode()->SetPosition(from);
     StartRoutine(Fly(to, std::move(onComplete)));

@@ -2,7 +2,7 @@
 
 #include "game/contents/ContentSkin.h"
 #include "game/systems/GameSystemContents.h"
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataProgress.h"
 #include "game/systems/GameSystemNotice.h"
 #include "shell/translation/ManagerTranslate.h"
 #include "ui/shop/UIShopItem.h"
@@ -26,7 +26,7 @@ void UISkinItem::SetData(const TableSkin& row)
     const SKIN_TYPE type = GetSkinType();
     const auto skin = Game::Contents().Skin().GetDataSaveSkin(type, row.index);
     const bool isOwned = skin->state != SKIN_STATE::CLOSE;
-    const bool isEquip = Game::Data().CurrentSkinIndex(type) == row.index;
+    const bool isEquip = Game::Progress().CurrentSkinIndex(type) == row.index;
 
     m_skinView->Show(type, row, isOwned);
     m_objHave->SetActive(isOwned);

@@ -5,7 +5,8 @@
 #include "game/contents/ContentSkin.h"
 #include "game/effects/EffectsForUI.h"
 #include "game/systems/GameSystemContents.h"
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataItems.h"
+#include "game/systems/GameSystemDataWallet.h"
 #include "game/systems/GameSystemPool.h"
 #include "shell/resources/ResourceLoader.h"
 #include "shell/screens/ManagerUI.h"
@@ -58,9 +59,9 @@ void FlightScreen::OnEventEffectEnd()
 
 void UIEffectWealth::ShowGoldEffect(const BigInteger& gold, Swarm swarm)
 {
-    Game::Data().AddStorageGold(gold);
+    Game::Wallet().AddStorageGold(gold);
     Reward reward{.amount = gold,
-                  .deliver = [](const BigInteger& share) { Game::Data().AddStorageGold(-share); },
+                  .deliver = [](const BigInteger& share) { Game::Wallet().AddStorageGold(-share); },
                   .launch = [](Node* parent, Flight flight) { Start(Make<EffectGoldForUI>(parent), flight); },
                   .home = Home::GoldCounter,
                   .lastTakesRest = true};
@@ -72,10 +73,10 @@ void UIEffectWealth::ShowGoldEffect(const BigInteger& gold, Swarm swarm)
 
 void UIEffectWealth::ShowGemEffect(int gems, int storageGem, Swarm swarm)
 {
-    Game::Data().AddStorageGem(storageGem);
+    Game::Wallet().AddStorageGem(storageGem);
     const float delay = swarm.delay;
     Reward reward{.amount = gems,
-                  .deliver = [](const BigInteger& share) { Game::Data().AddStorageGem(-share.ToInt()); },
+                  .deliver = [](const BigInteger& share) { Game::Wallet().AddStorageGem(-share.ToInt()); },
                   .launch = [](Node* parent, Flight flight) { Start(Make<EffectGemForUI>(parent), flight); },
                   .home = Home::GemCounter,
                   .audibleEvery = 2,
@@ -88,9 +89,9 @@ void UIEffectWealth::ShowGemEffect(int gems, int storageGem, Swarm swarm)
 
 void UIEffectWealth::ShowEffectItemBoost(int boostIndex, int itemCount, std::string iconName, Swarm swarm)
 {
-    Game::Data().AddStorageItemBoost(boostIndex, itemCount);
+    Game::Items().AddStorageItemBoost(boostIndex, itemCount);
     const auto deliver = [boostIndex](const BigInteger& share) {
-        Game::Data().AddStorageItemBoost(boostIndex, -share.ToInt());
+        Game::Items().AddStorageItemBoost(boostIndex, -share.ToInt());
     };
     const auto launch = [iconName](Node*, Flight flight) {
         Start(Game::Pool().GetEffectItemBoostForUI(EffectLayer()), iconName, flight);
@@ -101,9 +102,9 @@ void UIEffectWealth::ShowEffectItemBoost(int boostIndex, int itemCount, std::str
 
 void UIEffectWealth::ShowEffectItemTimeTicket(int timeTicketIndex, int itemCount, int minutes, Swarm swarm)
 {
-    Game::Data().AddStorageItemTimeTicket(timeTicketIndex, itemCount);
+    Game::Items().AddStorageItemTimeTicket(timeTicketIndex, itemCount);
     const auto deliver = [timeTicketIndex](const BigInteger& share) {
-        Game::Data().AddStorageItemTimeTicket(timeTicketIndex, -share.ToInt());
+        Game::Items().AddStorageItemTimeTicket(timeTicketIndex, -share.ToInt());
     };
     const auto launch = [minutes](Node*, Flight flight) {
         Start(Game::Pool().GetEffectItemTimeTicketForUI(EffectLayer()), minutes, flight);

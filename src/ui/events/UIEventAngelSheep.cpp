@@ -4,6 +4,7 @@
 #include "engine/resources/Templates.h"
 #include "game/contents/ContentGameEvent.h"
 #include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataProgress.h"
 #include "shell/screens/ManagerUI.h"
 #include "shell/services/AnalyticsManager.h"
 
@@ -80,14 +81,14 @@ void UIEventAngelSheep::OnClickAngelSheep()
     SetData(EventContentType::EventAngelSheep);
     // Opening it again moves this very screen to the front, as a popup.
     OpenUI<UIEventAngelSheep>();
-    Game::Data().AddQuestValue(QuestType::Play_EventAngelSheep, 1);
+    Game::Progress().AddQuestValue(QuestType::Play_EventAngelSheep, 1);
     AnalyticsManager::Instance()->EventState(EVENT_CATEGORY::AngelSheep, EVENT_RESULT::Complete);
 }
 
 void UIEventAngelSheep::RewardResult(bool isMultiple)
 {
     if (isMultiple)
-        Game::Data().AddQuestValue(QuestType::Play_EventAngelSheep, 1);
+        Game::Progress().AddQuestValue(QuestType::Play_EventAngelSheep, 1);
     EventGoldPopup::RewardResult(isMultiple);
 }
 

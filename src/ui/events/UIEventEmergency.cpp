@@ -1,9 +1,10 @@
 #include "ui/events/UIEventEmergency.h"
 
 #include "core/UtilBigInteger.h"
+#include "data/tables/ContentsRows.h"
 #include "game/contents/ContentGameEvent.h"
 #include "game/systems/GameSystemContents.h"
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataWallet.h"
 #include "game/systems/GameSystemNotice.h"
 #include "shell/services/AnalyticsManager.h"
 #include "shell/sound/ManagerSound.h"
@@ -79,7 +80,7 @@ void UIEventEmergency::SetDisplayState(EmergencyPopupType page)
     m_objAdCount->SetActive(isResult);
 
     if (page == Page::Quest)
-        SetAmounts(Game::Data().GetMapProductPerSecond() * SecondsOfIncome());
+        SetAmounts(Game::Wallet().GetMapProductPerSecond() * SecondsOfIncome());
     else if (isResult)
         SetAmounts(Game::Contents().GameEvent().GetEventEmergencyTarget());
     if (page == Page::Success)

@@ -4,7 +4,7 @@
 #include "game/contents/ContentAchievement.h"
 #include "game/contents/ContentGameEvent.h"
 #include "game/systems/GameSystemContents.h"
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataProgress.h"
 #include "game/systems/GameSystemNotice.h"
 #include "shell/resources/ResourceLoader.h"
 #include "shell/services/AnalyticsManager.h"
@@ -69,7 +69,7 @@ void UIEventMusician::StartFeverMode()
     Game::Notice().NoticeEventContents.SendEventNotice(EventContentType::EventMusician, true, {true});
 
     m_adCountPanel->AddShowADCount();
-    Game::Data().AddQuestValue(QuestType::Play_EventMusician, 1);
+    Game::Progress().AddQuestValue(QuestType::Play_EventMusician, 1);
     Game::Contents().Achievement().AddAchievement(ACHIEVEMENT_TYPE::PROGRESS_EVENT, 1);
     AnalyticsManager::Instance()->ShowAds(ADS_CATEGORY::Event, ADS_PLACE::MusicPerformance);
     AnalyticsManager::Instance()->EventState(EVENT_CATEGORY::MusicPerformance, EVENT_RESULT::Complete);

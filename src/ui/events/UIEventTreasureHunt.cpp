@@ -6,6 +6,7 @@
 #include "engine/base/Random.h"
 #include "game/contents/ContentGameEvent.h"
 #include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataWallet.h"
 #include "game/systems/GameSystemInGame.h"
 #include "shell/resources/ResourceLoader.h"
 #include "shell/services/AnalyticsManager.h"
@@ -46,7 +47,7 @@ void UIEventTreasureHunt::SetData(const TableRewardContents& reward)
     m_boost = nullptr;
     m_ticket = nullptr;
     if (m_type == TreasureHuntRewardType::Gold)
-        m_rewardGold = Game::Data().GetMapProductPerSecond() * m_count;
+        m_rewardGold = Game::Wallet().GetMapProductPerSecond() * m_count;
     else if (m_type == TreasureHuntRewardType::Boost)
         m_boost = Game::Tables().ItemInfo().GetItemBoostInfo(reward.reward_index);
     else if (m_type == TreasureHuntRewardType::TimeTicket)

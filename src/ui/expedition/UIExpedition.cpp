@@ -2,7 +2,7 @@
 
 #include "game/contents/ContentExpedition.h"
 #include "game/systems/GameSystemContents.h"
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataProgress.h"
 #include "game/systems/GameSystemNotice.h"
 #include "shell/screens/ManagerUI.h"
 #include "shell/translation/ManagerTranslate.h"
@@ -36,7 +36,7 @@ void UIExpedition::SetData(bool isAnimate)
 {
     bool isMove = false;
     for (int type = 0; type < m_arrayExpeditionItems.Count(); ++type) {
-        const auto record = Game::Data().GetDataSaveExpedition(static_cast<EXPEDITION_TYPE>(type));
+        const auto record = Game::Progress().GetDataSaveExpedition(static_cast<EXPEDITION_TYPE>(type));
         if (!record)
             continue;
         m_arrayExpeditionItems[type]->SetData(record, {this, &UIExpedition::CallbackSendExpedition},

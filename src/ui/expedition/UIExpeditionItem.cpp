@@ -1,6 +1,6 @@
 #include "ui/expedition/UIExpeditionItem.h"
 
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataProgress.h"
 #include "shell/screens/Bindings.h"
 #include "shell/translation/ManagerTranslate.h"
 #include "ui/common/Durations.h"
@@ -74,7 +74,7 @@ void UIExpeditionItem::SetData(std::shared_ptr<DataSaveExpedition> record, Actio
 void UIExpeditionItem::SetItem()
 {
     const TableExpedition* table =
-        m_dataSaveExpedition ? Game::Data().GetDataTableExpedition(m_dataSaveExpedition->m_type) : nullptr;
+        m_dataSaveExpedition ? Game::Progress().GetDataTableExpedition(m_dataSaveExpedition->m_type) : nullptr;
     if (!table)
         return;
     const Look look = LookOf(m_dataSaveExpedition->m_state);

@@ -1,10 +1,14 @@
 #include "ui/expedition/UIExpeditionReward.h"
 
 #include "core/UtilBigInteger.h"
+#include "data/LocalDataGroup.h"
+#include "data/ManagerData.h"
+#include "data/tables/DataGroupItem.h"
 #include "engine/animation/Tween.h"
 #include "engine/base/Time.h"
 #include "game/contents/ContentExpedition.h"
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataProgress.h"
+#include "game/systems/GameSystemDataWallet.h"
 #include "shell/resources/ResourceLoader.h"
 #include "shell/sound/ManagerSound.h"
 #include "shell/translation/ManagerTranslate.h"
@@ -45,7 +49,8 @@ RewardLook LookOf(const DataExpeditionReward& reward)
 {
     switch (reward.type) {
     case EXPEDITION_REWARD_TYPE::COIN: {
-        const std::string gold = UtilBigInteger::BigIntegerToString(Game::Data().GetProductPerSecond() * reward.value);
+        const std::string gold =
+            UtilBigInteger::BigIntegerToString(Game::Wallet().GetProductPerSecond() * reward.value);
         return {Sprite::Load("Icons/Common/gold_pile_2"), Format("{1} {0}", Translate("Normal11"), gold), "gold"};
     }
     case EXPEDITION_REWARD_TYPE::GEM: {
@@ -201,7 +206,7 @@ void UIExpeditionReward::OnClickBox()
 
 void UIExpeditionReward::OnClickReceive()
 {
-    Game::Data().AllTransitionStorageGem(true);
-    Game::Data().AllTransitionStorageGold(true);
+    Game::Wallet().AllTransitionStorageGem(true);
+    Game::Wallet().AllTransitionStorageGold(true);
     CloseSelf();
 }

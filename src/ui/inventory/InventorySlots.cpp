@@ -1,6 +1,9 @@
 #include "ui/inventory/InventorySlots.h"
 
-#include "game/systems/GameSystemData.h"
+#include "data/LocalDataGroup.h"
+#include "data/ManagerData.h"
+#include "data/tables/DataGroupItem.h"
+#include "game/systems/GameSystemDataItems.h"
 #include "shell/resources/ResourceLoader.h"
 #include "shell/screens/Bindings.h"
 
@@ -12,7 +15,7 @@ REGISTER_COMPONENT(SlotInventoryTimeTicket);
 
 std::vector<std::shared_ptr<DataSaveItemBoost>> GetBoostsByEnd(bool includeUnlimitedItem)
 {
-    auto boosts = Game::Data().GetUsedBoostItemToList(includeUnlimitedItem);
+    auto boosts = Game::Items().GetUsedBoostItemToList(includeUnlimitedItem);
     std::stable_sort(boosts.begin(), boosts.end(), SortComparerItemBoost());
     return {boosts.begin(), boosts.end()};
 }
@@ -23,7 +26,7 @@ void SlotActiveBoost::SetData(bool isFirst, const DataSaveItemBoost& boost)
     const bool isPermanent = type < BoostMultiplyType::Total;
     m_imageIcon->SetSprite(ResourceLoader::LoadIconItemBoost(type));
     m_textBoostMultiple->SetActive(type == BoostMultiplyType::Unlimited_Reset);
-    m_textBoostMultiple->SetText(Format("<size=40>x</size>{0}", Game::Data().GetResetEffect()));
+    m_textBoostMultiple->SetText(Format("<size=40>x</size>{0}", Game::Items().GetResetEffect()));
     m_imagePartition->SetActive(!isFirst);
     m_imageUnlimited->SetActive(isPermanent);
     m_textTime->SetActive(!isPermanent);
@@ -46,12 +49,12 @@ void SlotInventoryBase::ShowCount(int count, bool isNew)
 void SlotInventoryBoost::RefreshData()
 {
     m_item->SetData(Game::Tables().ItemInfo().GetItemBoostInfo(Index()));
-    ShowCount(Game::Data().GetItemBoost(Index()), Game::Tables().LocalData().GetNewBoostItem(Index(), true));
+    ShowCount(Game::Items().GetItemBoost(Index()), Game::Tables().LocalData().GetNewBoostItem(Index(), true));
 }
 
 void SlotInventoryTimeTicket::RefreshData()
 {
     m_item->SetData(Game::Tables().ItemInfo().GetItemTimeTicketInfo(Index()), true);
     const bool isNew = Game::Tables().LocalData().GetNewTimeTicketItem(static_cast<TimeTicketType>(Index()), true);
-    ShowCount(Game::Data().GetItemTimeTicket(Index()), isNew);
+    ShowCount(Game::Items().GetItemTimeTicket(Index()), isNew);
 }

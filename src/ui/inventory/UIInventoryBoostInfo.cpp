@@ -1,7 +1,7 @@
 #include "ui/inventory/UIInventoryBoostInfo.h"
 
 #include "engine/resources/Templates.h"
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataItems.h"
 #include "game/systems/GameSystemNotice.h"
 #include "shell/translation/ManagerTranslate.h"
 #include "ui/inventory/InventorySlots.h"
@@ -71,7 +71,7 @@ void UIInventoryBoostInfo::OnBoostTimer(BoostMultiplyType type, TimerState state
     // The boost that ends first reports the whole multiplier, the permanent part times the running items.
     const auto boosts = GetBoostsByEnd(false);
     if (!boosts.empty() && boosts.front()->m_multiplyType == type) {
-        const GameSystemData& data = Game::Data();
+        const GameSystemDataItems& data = Game::Items();
         const int items = data.GetTotalUsedBoostItemEffect();
         const float whole = data.GetCurrentUnlimitedBoostEffect() * static_cast<float>(items);
         m_textTotalMulti->SetText(whole > 1 ? FormatIncome(whole) : "0");
@@ -83,7 +83,7 @@ void UIInventoryBoostInfo::OnBoostTimer(BoostMultiplyType type, TimerState state
 
 void UIInventoryBoostInfo::RefreshBoostSlots()
 {
-    const GameSystemData& data = Game::Data();
+    const GameSystemDataItems& data = Game::Items();
     m_AdBoostInfoSlot->ShowADBoost(data.GetADBoost().get());
     m_BoostUnlimitedInfoSlot->ShowUnlimitedBoost(data.CheckUnlimitedDubleActive());
     m_ResetBoostInfoSlot->ShowResetBoost(data.GetResetEffect());
@@ -95,7 +95,7 @@ void UIInventoryBoostInfo::RefreshBoostSlots()
 void UIInventoryBoostInfo::RefreshItemBoosts()
 {
     // A running ad boost has a line of its own above, but still counts as a running boost here.
-    const auto running = Game::Data().GetUsedBoostItemToList(false);
+    const auto running = Game::Items().GetUsedBoostItemToList(false);
     auto boosts = running;
     std::erase_if(boosts, [](const auto& boost) { return boost->m_multiplyType == BoostMultiplyType::AD; });
 
@@ -106,13 +106,13 @@ void UIInventoryBoostInfo::RefreshItemBoosts()
             slot->SetData(boost == boosts.front(), *boost);
     m_objNoBoost->SetActive(running.empty());
     m_objUsedTotal->SetActive(!running.empty());
-    m_textUsedTotal->SetText(FormatMultiply(static_cast<float>(Game::Data().GetTotalUsedBoostItemEffect())));
+    m_textUsedTotal->SetText(FormatMultiply(static_cast<float>(Game::Items().GetTotalUsedBoostItemEffect())));
 }
 
 void UIInventoryBoostInfo::RefreshTotal()
 {
     // Until the next tick of a timer, the permanent part alone; with none of it, what was shown stays.
-    if (const float permanent = Game::Data().GetCurrentUnlimitedBoostEffect(); permanent > 1)
+    if (const float permanent = Game::Items().GetCurrentUnlimitedBoostEffect(); permanent > 1)
         m_textTotalMulti->SetText(FormatIncome(permanent));
     const auto timed = GetBoostsByEnd(false);
     m_textTotalTime->Start(timed.empty() ? DateTime::Now() : timed.front()->m_timeStampDurationTime);

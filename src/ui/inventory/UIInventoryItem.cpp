@@ -1,9 +1,11 @@
 #include "ui/inventory/UIInventoryItem.h"
 
+#include "data/ManagerData.h"
 #include "engine/resources/Templates.h"
 #include "game/contents/ContentAchievement.h"
 #include "game/systems/GameSystemContents.h"
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataItems.h"
+#include "game/systems/GameSystemDataProgress.h"
 #include "game/systems/GameSystemNotice.h"
 #include "shell/screens/ManagerUI.h"
 #include "shell/translation/ManagerTranslate.h"
@@ -49,7 +51,7 @@ void UIInventoryItem::RefreshActiveBoostSlot()
     m_scrollViewBoost->SetOffset(Vec2{0});
     m_textNoActiveBoostTitle->SetActive(boosts.empty());
 
-    const float multiply = Game::Data().GetTotalEffectMultiply();
+    const float multiply = Game::Items().GetTotalEffectMultiply();
     const char* format = multiply > 1 ? "{0} : <color=#FCC002>x{1}</color>" : "{0} : 0";
     m_textTotalMultiply->SetText(Format(format, Translate("Boost05"), multiply));
     RefreshTotalTime();
@@ -142,17 +144,17 @@ void UIInventoryItem::OnClickSlotTimeTicketItem(int index)
 
 void UIInventoryItem::UseBoostItem(int index)
 {
-    Game::Data().AddQuestValue(QuestType::Use_ItemBoost, 1);
+    Game::Progress().AddQuestValue(QuestType::Use_ItemBoost, 1);
     Game::Contents().Achievement().AddAchievement(ACHIEVEMENT_TYPE::USE_BOOST, 1);
-    Game::Data().AddItemBoost(index, -1);
+    Game::Items().AddItemBoost(index, -1);
     RefreshActiveBoostSlot();
     RefreshItemInventorySlot();
 }
 
 void UIInventoryItem::UseTimeTicketItem(int index)
 {
-    Game::Data().AddQuestValue(QuestType::Use_ItemTimeTicket, 1);
+    Game::Progress().AddQuestValue(QuestType::Use_ItemTimeTicket, 1);
     Game::Contents().Achievement().AddAchievement(ACHIEVEMENT_TYPE::USE_TIMETICKET, 1);
-    Game::Data().AddItemTimeTicket(index, -1);
+    Game::Items().AddItemTimeTicket(index, -1);
     RefreshItemInventorySlot();
 }

@@ -1,7 +1,8 @@
 #include "ui/main/CurrencyCounters.h"
 
 #include "core/UtilBigInteger.h"
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataItems.h"
+#include "game/systems/GameSystemDataWallet.h"
 #include "game/systems/GameSystemNotice.h"
 #include "shell/screens/Bindings.h"
 #include "shell/translation/ManagerTranslate.h"
@@ -14,7 +15,7 @@ namespace {
 /// What a sale is multiplied by, in whole numbers.
 int TotalMultiplier()
 {
-    return static_cast<int>(Game::Data().GetTotalEffectMultiply());
+    return static_cast<int>(Game::Items().GetTotalEffectMultiply());
 }
 
 Color ColorOfMultiplier(int multiplier)
@@ -47,12 +48,12 @@ void CurrencyCounters::OnEnable()
 
 void CurrencyCounters::RefreshGold()
 {
-    m_textGold->SetText(UtilBigInteger::BigIntegerToString(Game::Data().GetGold()));
+    m_textGold->SetText(UtilBigInteger::BigIntegerToString(Game::Wallet().GetGold()));
 }
 
 void CurrencyCounters::RefreshGems()
 {
-    m_textGem->SetText(std::to_string(Game::Data().GetGem()));
+    m_textGem->SetText(std::to_string(Game::Wallet().GetGem()));
 }
 
 void CurrencyCounters::RefreshMultiplier()

@@ -1,5 +1,6 @@
 #include "ui/main/GamePanelMiddle.h"
 
+#include "data/ManagerData.h"
 #include "engine/resources/Templates.h"
 #include "game/contents/ContentAchievement.h"
 #include "game/contents/ContentDailyAd.h"
@@ -8,6 +9,9 @@
 #include "game/contents/ContentWildFamilySheep.h"
 #include "game/systems/GameSystemContents.h"
 #include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataFarm.h"
+#include "game/systems/GameSystemDataProgress.h"
+#include "game/systems/GameSystemDataWallet.h"
 #include "game/systems/GameSystemInGame.h"
 #include "game/systems/GameSystemMaker.h"
 #include "game/systems/GameSystemNotice.h"
@@ -146,19 +150,20 @@ void GamePanelMiddle::Reveal(SideButton& button, bool isShown)
 
 void GamePanelMiddle::GreyFinishedContents()
 {
-    m_buttonQuest->SetGreyed(!Game::Data().CheckCurrentQuestOrder());
-    m_buttonResearch->SetGreyed(Game::Data().CheckCompletedResearchUpgrade());
+    m_buttonQuest->SetGreyed(!Game::Progress().CheckCurrentQuestOrder());
+    m_buttonResearch->SetGreyed(Game::Progress().CheckCompletedResearchUpgrade());
     m_buttonAchievement->SetGreyed(Game::Contents().Achievement().IsAllCompleteAchievement());
 }
 
 void GamePanelMiddle::RefreshQuestBadge()
 {
-    m_buttonQuest->Badge().Show(Game::Data().CheckCurrentQuestOrder() && Game::Data().CheckCurrentQuestCompleted());
+    m_buttonQuest->Badge().Show(Game::Progress().CheckCurrentQuestOrder() &&
+                                Game::Progress().CheckCurrentQuestCompleted());
 }
 
 void GamePanelMiddle::RefreshResearchBadge()
 {
-    m_buttonResearch->Badge().Show(Game::Data().CheckAvailableResearchUpgrade());
+    m_buttonResearch->Badge().Show(Game::Progress().CheckAvailableResearchUpgrade());
 }
 
 void GamePanelMiddle::RefreshAchievementBadge()
@@ -168,7 +173,7 @@ void GamePanelMiddle::RefreshAchievementBadge()
 
 void GamePanelMiddle::OnClickQuest()
 {
-    if (!Game::Data().CheckCurrentQuestOrder()) {
+    if (!Game::Progress().CheckCurrentQuestOrder()) {
         m_questCompleteBox->Show();
         return;
     }
@@ -180,7 +185,7 @@ void GamePanelMiddle::OnClickQuest()
 
 void GamePanelMiddle::OnClickResearch()
 {
-    if (Game::Data().CheckCompletedResearchUpgrade()) {
+    if (Game::Progress().CheckCompletedResearchUpgrade()) {
         m_researchCompleteBox->Show();
         return;
     }
@@ -209,7 +214,7 @@ void GamePanelMiddle::RefreshGemPieces()
     m_buttonGemRepair->GetNode()->SetIgnoresTouches(!isIntroduced);
 
     const TableShopPiecesGem* chest = Game::Contents().Shop().GetTableShopPiecesGem();
-    if (chest && Game::Data().GetGemPieces() >= chest->minCount)
+    if (chest && Game::Wallet().GetGemPieces() >= chest->minCount)
         m_buttonGemRepair->Badge().Show(true);
 }
 
@@ -227,7 +232,7 @@ void GamePanelMiddle::OnClickGemPieces()
 
 void GamePanelMiddle::RefreshDailyBonus()
 {
-    const SHOP_ADS_GET_GEM_STATE state = Game::Data().GetAdsGetGemState();
+    const SHOP_ADS_GET_GEM_STATE state = Game::Progress().GetAdsGetGemState();
     const bool isOnOffer = state == SHOP_ADS_GET_GEM_STATE::DAILY_FREE || state == SHOP_ADS_GET_GEM_STATE::ENABLE_ADS;
     Reveal(*m_buttonDaily, isOnOffer);
     m_buttonDaily->Badge().Show(isOnOffer);
@@ -295,7 +300,7 @@ void GamePanelMiddle::OnClickExpedition()
 void GamePanelMiddle::RefreshQuestArt()
 {
     using enum QUEST_ART_STATE;
-    const QUEST_ART_STATE state = Game::Data().GetCurrentMapData()->m_questArtState;
+    const QUEST_ART_STATE state = Game::Farm().GetCurrentMapData()->m_questArtState;
     const bool isRunning = state == ENABLE_QUEST || state == ACCEPT_QUEST || state == COMPLETE_QUEST;
     Reveal(*m_buttonQuestArt, isRunning && Game::Data().GetMapIndex() < FarmsWithArtQuest);
     m_buttonQuestArt->Badge().Show(state == COMPLETE_QUEST);
@@ -304,7 +309,7 @@ void GamePanelMiddle::RefreshQuestArt()
 void GamePanelMiddle::OnClickQuestArt()
 {
     const auto* artist = Game::Maker().GetEventUnit<ArtistNormal>();
-    if (artist && Game::Data().GetCurrentMapData()->m_questArtState == QUEST_ART_STATE::ENABLE_QUEST) {
+    if (artist && Game::Farm().GetCurrentMapData()->m_questArtState == QUEST_ART_STATE::ENABLE_QUEST) {
         FarmCamera().MoveToWorldPosition(artist->GetNode()->GetPosition());
         return;
     }

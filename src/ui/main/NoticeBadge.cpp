@@ -1,13 +1,13 @@
 #include "ui/main/NoticeBadge.h"
 
 #include "engine/animation/Animator.h"
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataProgress.h"
 
 REGISTER_COMPONENT(NoticeBadge);
 
 void NoticeBadge::SetLook(ContentNoticeType look)
 {
-    m_look = Game::Data().CheckTutorialProgress() ? ContentNoticeType::Inactive : look;
+    m_look = Game::Progress().CheckTutorialProgress() ? ContentNoticeType::Inactive : look;
     SetActive(m_look != ContentNoticeType::Inactive);
     if (IsActiveInHierarchy())
         Animate();

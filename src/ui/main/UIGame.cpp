@@ -1,9 +1,13 @@
 #include "ui/main/UIGame.h"
 
+#include "data/ManagerData.h"
 #include "game/contents/ContentOfflineReward.h"
 #include "game/contents/ContentWorldMap.h"
 #include "game/systems/GameSystemContents.h"
 #include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataItems.h"
+#include "game/systems/GameSystemDataProgress.h"
+#include "game/systems/GameSystemDataWallet.h"
 #include "game/systems/GameSystemNotice.h"
 #include "shell/sound/ManagerSound.h"
 #include "ui/common/Durations.h"
@@ -40,7 +44,7 @@ void UIGame::OnStart()
 {
     Game::Contents().OfflineReward().CheckOfflineReward();
     OnCheckOpenContents();
-    m_isActiveBoost = Game::Data().CheckADBoostActive();
+    m_isActiveBoost = Game::Items().CheckADBoostActive();
     ShowSelectedTab();
     m_panelMiddle->SubInitialize();
     SetAutoTabActiveNoticeIcon(TabContentType::AdBoost, !m_isActiveBoost);
@@ -108,7 +112,7 @@ void UIGame::RefreshShopBadge()
 
 void UIGame::RefreshCollectionBadge()
 {
-    const GameSystemData& data = Game::Data();
+    const GameSystemDataProgress& data = Game::Progress();
     SetAutoTabActiveNoticeIcon(TabContentType::Collection,
                                HasCollectionSheepAlert() || data.GetAlertCollectionProduct() ||
                                    data.GetAlertCollectionWarehouse() || data.GetAlertCollectionArt());
@@ -116,7 +120,7 @@ void UIGame::RefreshCollectionBadge()
 
 bool UIGame::HasCollectionSheepAlert()
 {
-    const GameSystemData& data = Game::Data();
+    const GameSystemDataProgress& data = Game::Progress();
     return data.GetAlertCollectionNewSheep() || data.GetAlertCollectionSheepProduct() ||
            data.GetAlertCollectionSheepSeedEmpty();
 }
@@ -127,7 +131,7 @@ void UIGame::RefreshResetBadge()
     const int resetCount = Game::Data().GetResetCount();
     const bool canResetHere =
         resetCount < GameSystemData::MaxResetCount &&
-        Game::Data().GetGold() >= Game::Tables().SheepfoldInfo().GetCostSheepfoldReset(resetCount);
+        Game::Wallet().GetGold() >= Game::Tables().SheepfoldInfo().GetCostSheepfoldReset(resetCount);
     const bool canReset = m_isAnyEnableReset || canResetHere;
     if (canReset == std::exchange(m_isEnableNoticeReset, canReset))
         return;

@@ -1,7 +1,8 @@
+#include "data/ManagerData.h"
 #include "game/contents/ContentDailyAd.h"
 #include "game/structures/FieldButtons.h"
 #include "game/systems/GameSystemContents.h"
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataProgress.h"
 #include "game/systems/GameSystemRoot.h"
 #include "ui/collection/UICollectionTap.h"
 #include "ui/inventory/UIInventoryItem.h"
@@ -91,7 +92,7 @@ BaseUI* UIGame::OpenTabScreen(TabContentType type)
 BaseUI* UIGame::OpenCollectionPopup()
 {
     using enum COLLECT_TYPE;
-    const GameSystemData& data = Game::Data();
+    const GameSystemDataProgress& data = Game::Progress();
     const std::pair<COLLECT_TYPE, bool> news[] = {{SHEEP, HasCollectionSheepAlert()},
                                                   {PRODUCT, data.GetAlertCollectionProduct()},
                                                   {WAREHOUSE, data.GetAlertCollectionWarehouse()},

@@ -6,6 +6,7 @@
 #include "game/structures/StructureSheepfold.h"
 #include "game/systems/GameSystemContents.h"
 #include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataProgress.h"
 #include "game/systems/GameSystemInGame.h"
 #include "game/systems/GameSystemNotice.h"
 #include "ui/main/UIGame.h"
@@ -48,11 +49,11 @@ void UnlockContents(int pens)
         OpenUI<UIReview>();
     if (Unlock(OpenContentType::WAREHOUSE, pens >= PensForWarehouse)) {
         Game::Notice().NoticeChangeOpenContents.SendEventNotice(OpenContentType::WAREHOUSE);
-        Game::Data().SetAlertCollectWarehouse(true);
+        Game::Progress().SetAlertCollectWarehouse(true);
     }
     if (Unlock(OpenContentType::ART, pens >= PensForArt)) {
         Game::Notice().NoticeChangeOpenContents.SendEventNotice(OpenContentType::ART);
-        Game::Data().SetAlertCollectArt(true);
+        Game::Progress().SetAlertCollectArt(true);
     }
 }
 
@@ -95,7 +96,7 @@ void UIGame::FirstOpenEventContent()
     ContentGameEvent& events = Game::Contents().GameEvent();
     for (const EventContentType kind : {EventMole, EventMusician, EventEmergency, EventTreasureHunt}) {
         // The two enumerations number the events alike.
-        if (!Game::Data().CheckOpenEventContent(kind) || IsUnlocked(static_cast<OpenContentType>(kind)))
+        if (!Game::Progress().CheckOpenEventContent(kind) || IsUnlocked(static_cast<OpenContentType>(kind)))
             continue;
         events.StartEventContent(kind, true);
         events.RegisterTimerEventContent();

@@ -3,7 +3,7 @@
 #include "engine/resources/Templates.h"
 #include "game/contents/ContentAchievement.h"
 #include "game/systems/GameSystemContents.h"
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataProgress.h"
 #include "game/systems/GameSystemNotice.h"
 #include "shell/resources/ResourceLoader.h"
 #include "shell/services/AnalyticsManager.h"
@@ -21,7 +21,7 @@ void UIAchievementItem::OnCreate()
 void UIAchievementItem::SetData(const TableAchievement& achievement)
 {
     m_tableAchievement = achievement;
-    m_saveAchievement = Game::Data().GetDataSaveAchievement(achievement.index);
+    m_saveAchievement = Game::Progress().GetDataSaveAchievement(achievement.index);
     m_imageIcon->SetSprite(ResourceLoader::LoadIcon(Format("Icons/Achievement/medal_{0:D2}", achievement.index + 1)));
     SetTextKey(m_textTitle, achievement.name);
     ListenWhileActive(Game::Notice().NoticeChangeAchievement, this, &UIAchievementItem::OnChangeAchievement);
@@ -30,7 +30,7 @@ void UIAchievementItem::SetData(const TableAchievement& achievement)
 
 const TableAchievementTarget* UIAchievementItem::GetTarget() const
 {
-    return Game::Data().GetTableAchievementTarget(m_tableAchievement.index, m_saveAchievement->rewardCount);
+    return Game::Progress().GetTableAchievementTarget(m_tableAchievement.index, m_saveAchievement->rewardCount);
 }
 
 bool UIAchievementItem::IsClaimable() const
@@ -82,6 +82,6 @@ void UIAchievement::OnCreate()
 {
     BindButton(m_btnClose, {this, &UIAchievement::CloseSelf});
     // One without steps is listed too, as complete.
-    for (const TableAchievement& achievement : Game::Data().GetTableAchievements())
+    for (const TableAchievement& achievement : Game::Progress().GetTableAchievements())
         Templates::Instantiate<UIAchievementItem>("UI/UIAchievementItem", m_transRootItem)->SetData(achievement);
 }

@@ -1,8 +1,11 @@
 #include "ui/quests/UIQuest.h"
 
+#include "data/ManagerData.h"
 #include "game/contents/ContentAchievement.h"
 #include "game/systems/GameSystemContents.h"
 #include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataProgress.h"
+#include "game/systems/GameSystemDataWallet.h"
 #include "game/systems/GameSystemNotice.h"
 #include "shell/resources/ResourceLoader.h"
 #include "shell/services/AnalyticsManager.h"
@@ -20,7 +23,7 @@ void UIQuest::OnCreate()
 
 void UIQuest::SetData()
 {
-    const GameSystemData& data = Game::Data();
+    const GameSystemDataProgress& data = Game::Progress();
     const TableQuestOrder* order = data.GetCurrentQuestOrderInfo();
     m_progress->SetActive(order != nullptr);
     m_buttonOk->GetNode()->SetActive(order == nullptr);
@@ -48,13 +51,13 @@ void UIQuest::RewardResult()
 {
     constexpr int QuestsPerReport = 50;
     GameSystemData& data = Game::Data();
-    const int finished = data.GetCurrentQuestOrderIndex();
-    if (!data.CheckCurrentQuestCompleted() || !data.SetNextQuestOrder())
+    const int finished = Game::Progress().GetCurrentQuestOrderIndex();
+    if (!Game::Progress().CheckCurrentQuestCompleted() || !Game::Progress().SetNextQuestOrder())
         return;
 
-    data.AddResearchPoint(1);
+    Game::Wallet().AddResearchPoint(1);
     AnalyticsManager::Instance()->GetResource(RESOURCE_TYPE::ETC, ITEM_ID::Quest, CURRENCY::ResearchPoint, 1);
-    if (!data.CheckCurrentQuestOrder() || (finished + 1) % QuestsPerReport == 0)
+    if (!Game::Progress().CheckCurrentQuestOrder() || (finished + 1) % QuestsPerReport == 0)
         AnalyticsManager::Instance()->QuestComplete(data.GetMapIndex(), finished);
     Game::Notice().NoticeChangeQuest.SendEventNotice(QuestType::None, 0);
     Game::Contents().Achievement().AddAchievement(ACHIEVEMENT_TYPE::PROGRESS_QUEST, 1);

@@ -1,11 +1,14 @@
 #include "ui/quests/UIQuestArt.h"
 
+#include "data/ManagerData.h"
 #include "data/tables/DataGroupFactory.h"
 #include "engine/resources/Templates.h"
 #include "game/contents/ContentQuest.h"
 #include "game/structures/StructureSheepfold.h"
 #include "game/systems/GameSystemContents.h"
 #include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataFarm.h"
+#include "game/systems/GameSystemDataProgress.h"
 #include "shell/resources/ResourceLoader.h"
 #include "shell/screens/ManagerUI.h"
 #include "shell/translation/ManagerTranslate.h"
@@ -35,12 +38,12 @@ Goal GoalOf(QUEST_ART_TYPE type)
 
 QUEST_ART_STATE QuestState()
 {
-    return Game::Data().GetCurrentMapData()->m_questArtState;
+    return Game::Farm().GetCurrentMapData()->m_questArtState;
 }
 
 int RewardArt()
 {
-    const TableMapCost* farm = Game::Data().GetCurrentMapTable();
+    const TableMapCost* farm = Game::Farm().GetCurrentMapTable();
     return farm ? farm->reward_art : -1;
 }
 
@@ -97,7 +100,7 @@ void UIQuestArt::SetQuestList()
 
 void UIQuestArt::SetArt()
 {
-    const TableItemArt* art = Game::Data().GetTableItemArt(RewardArt());
+    const TableItemArt* art = Game::Progress().GetTableItemArt(RewardArt());
     if (!art)
         return;
     m_painting->SetActive(true);
@@ -109,7 +112,7 @@ void UIQuestArt::OnClickYes()
 {
     if (m_artQuestState != QUEST_SUGGEST)
         return;
-    Game::Data().SetQuestArtState(QUEST_ART_STATE::ACCEPT_QUEST);
+    Game::Progress().SetQuestArtState(QUEST_ART_STATE::ACCEPT_QUEST);
     ChangeState(QUEST_ACCEPT);
 }
 
@@ -118,10 +121,9 @@ void UIQuestArt::OnClickConfirm()
     CloseSelf();
     if (m_artQuestState != QUEST_COMPLETE || QuestState() != QUEST_ART_STATE::COMPLETE_QUEST)
         return;
-    GameSystemData& data = Game::Data();
-    data.AddArt(RewardArt());
-    data.SetQuestArtState(QUEST_ART_STATE::END_QUEST);
-    data.SetMapState(MAP_STATE::COMPLETE);
+    Game::Progress().AddArt(RewardArt());
+    Game::Progress().SetQuestArtState(QUEST_ART_STATE::END_QUEST);
+    Game::Farm().SetMapState(MAP_STATE::COMPLETE);
     OpenUI<UIQuestArtReward>({.useAnimation = false, .alpha = 0.8f});
 }
 

@@ -1,9 +1,11 @@
 #include "ui/quests/UIQuestGoldReward.h"
 
+#include "data/ManagerData.h"
 #include "game/contents/ContentCollection.h"
 #include "game/contents/ContentQuest.h"
 #include "game/systems/GameSystemContents.h"
 #include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataWallet.h"
 #include "shell/resources/ResourceLoader.h"
 #include "shell/services/AnalyticsManager.h"
 
@@ -47,13 +49,13 @@ void UIQuestGoldReward::SetRewardCurrency()
         const int gems = prize->reward_gem_count;
         m_cellCurrency->ShowGems(gems);
         m_cellCurrency->SetHighlighted(gems >= RareGemCount);
-        Game::Data().AddStorageGem(gems);
+        Game::Wallet().AddStorageGem(gems);
         AnalyticsManager::Instance()->GetResource(RESOURCE_TYPE::ETC, ITEM_ID::GoldQuest, CURRENCY::Gem,
                                                   static_cast<float>(gems));
     } else {
         const BigInteger gold = quest.GetQuestGoldRewardGold();
         m_cellCurrency->ShowGold(gold);
-        Game::Data().AddStorageGold(gold);
+        Game::Wallet().AddStorageGold(gold);
     }
 }
 
@@ -62,9 +64,9 @@ void UIQuestGoldReward::OnClickOk()
     if (std::exchange(m_isClose, true))
         return;
     if (m_paysGems)
-        Game::Data().AllTransitionStorageGem(true);
+        Game::Wallet().AllTransitionStorageGem(true);
     else
-        Game::Data().AllTransitionStorageGold(true);
+        Game::Wallet().AllTransitionStorageGold(true);
     EventClose();
     StartRoutine(CloseEffect());
 }

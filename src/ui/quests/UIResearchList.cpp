@@ -1,7 +1,10 @@
 #include "ui/quests/UIResearchList.h"
 
+#include "data/ManagerData.h"
 #include "engine/resources/Templates.h"
 #include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataProgress.h"
+#include "game/systems/GameSystemDataWallet.h"
 #include "game/systems/GameSystemNotice.h"
 #include "shell/resources/ResourceLoader.h"
 #include "shell/services/AnalyticsManager.h"
@@ -51,7 +54,7 @@ bool SlotResearchOrder::CheckAvailableResearchUpgrade() const
 
 bool SlotResearchOrder::CanUpgrade() const
 {
-    return CheckAvailableResearchUpgrade() && Game::Data().GetResearchPoint() >= m_data.m_cost;
+    return CheckAvailableResearchUpgrade() && Game::Wallet().GetResearchPoint() >= m_data.m_cost;
 }
 
 void SlotResearchOrder::SetButtonUpgradeState()
@@ -80,7 +83,7 @@ void UIResearchList::OnCreate()
 
 void UIResearchList::Close()
 {
-    const GameSystemData& data = Game::Data();
+    const GameSystemDataProgress& data = Game::Progress();
     const bool hasSomethingToDo = data.CheckAvailableResearchUpgrade() || CheckAvailableLevelUp();
     if (!hasSomethingToDo || data.CheckCompletedResearchUpgrade())
         Game::Notice().NoticeChangeUIGameButtonContentAlert.SendEventNotice(ButtonContentType::Research,
@@ -122,7 +125,7 @@ void UIResearchList::RefreshTier()
 
 void UIResearchList::RefreshResearchPoint()
 {
-    m_textResearchPoint->SetText(std::to_string(Game::Data().GetResearchPoint()));
+    m_textResearchPoint->SetText(std::to_string(Game::Wallet().GetResearchPoint()));
 }
 
 bool UIResearchList::CheckMaxLevel() const
@@ -133,7 +136,7 @@ bool UIResearchList::CheckMaxLevel() const
 void UIResearchList::OnUpgradeResearchSlot(ResearchType type, int cost)
 {
     Game::Save().SetResearchUpgrade(type);
-    Game::Data().AddResearchPoint(-cost);
+    Game::Wallet().AddResearchPoint(-cost);
     RefreshSlotList();
     if (CheckMaxLevel() && CheckAvailableLevelUp())
         AnalyticsManager::Instance()->ResearchLevelUp(Game::Data().GetMapIndex(), CurrentTier() + 1);

@@ -2,7 +2,9 @@
 
 #include "engine/base/Time.h"
 #include "engine/render/Shine.h"
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataFarm.h"
+#include "game/systems/GameSystemDataItems.h"
+#include "game/systems/GameSystemDataProgress.h"
 #include "game/systems/GameSystemNotice.h"
 #include "shell/services/AnalyticsManager.h"
 #include "shell/sound/ManagerSound.h"
@@ -34,17 +36,17 @@ void UIADBoost::OnCreate()
 
     SetTextKey(m_textMaxTime, "BoostAd02", MaxHours);
     SetTextKey(m_textDescription, "BoostAd01", AddHours);
-    if (const TableMapCost* farm = Game::Data().GetCurrentMapTable())
+    if (const TableMapCost* farm = Game::Farm().GetCurrentMapTable())
         m_textSubDescription->SetText(Translate("BoostAd03", Translate(farm->name), "x2"));
 
     // A tutorial that is resumed after the free boost was taken must not wait for an ad either.
-    m_buttonShow->SetFree(IsFirstBoost() || Game::Data().CheckTutorialProgress());
+    m_buttonShow->SetFree(IsFirstBoost() || Game::Progress().CheckTutorialProgress());
     Refresh();
 }
 
 void UIADBoost::OnDisable()
 {
-    if (Game::IsRunning() && Game::Data().CheckADBoostActive())
+    if (Game::IsRunning() && Game::Items().CheckADBoostActive())
         Game::Notice().NoticeChangeUIGameTabContentAlert.SendEventNotice(TabContentType::AdBoost,
                                                                          ContentNoticeType::Inactive);
 }
@@ -71,14 +73,14 @@ void UIADBoost::OnRewarded()
         ShowADResult();
         return;
     }
-    if (Game::Data().CheckTutorialProgress()) {
+    if (Game::Progress().CheckTutorialProgress()) {
         m_isTutorial = true;
         Game::Notice().NoticeChangeDialogueState.SendEventNotice();
     }
     m_buttonShow->SetFree(false);
     if (IsFirstBoost()) {
         Game::Save().SetOpenContentState(OpenContentType::ADBoost, true);
-        Game::Data().AddADBoostTime(AddSeconds + CountUpSeconds);
+        Game::Items().AddADBoostTime(AddSeconds + CountUpSeconds);
         ReplaceRoutine(m_countUp, EffectFreeBoost());
     }
     RefreshButton();
@@ -88,7 +90,7 @@ void UIADBoost::ShowADResult()
 {
     PlayButtonSound();
     AnalyticsManager::Instance()->ShowAds(ADS_CATEGORY::Event, ADS_PLACE::ADBoost);
-    Game::Data().AddADBoostTime(AddSeconds);
+    Game::Items().AddADBoostTime(AddSeconds);
     RefreshButton();
 }
 
@@ -120,16 +122,16 @@ void UIADBoost::OnBoostTimer(BoostMultiplyType type, TimerState state, TimeSpan 
 
 void UIADBoost::Refresh()
 {
-    const auto boost = Game::Data().GetADBoost();
+    const auto boost = Game::Items().GetADBoost();
     ShowTime(boost ? boost->m_timeStampDurationTime - DateTime::Now() : TimeSpan());
     RefreshButton();
 }
 
 void UIADBoost::RefreshButton()
 {
-    const char* adLabel = Game::Data().CheckADBoostActive() ? "BoostAd05" : "BoostAd04";
+    const char* adLabel = Game::Items().CheckADBoostActive() ? "BoostAd05" : "BoostAd04";
     m_textButtonShow->SetText(Translate(m_buttonShow->IsFree() ? "Shop13" : adLabel));
-    const bool hasRoom = Game::Data().CheckAddADBoostTime();
+    const bool hasRoom = Game::Items().CheckAddADBoostTime();
     m_buttonShow->SetActive(hasRoom);
     m_objFull->SetActive(!hasRoom);
 }

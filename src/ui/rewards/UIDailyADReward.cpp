@@ -1,8 +1,10 @@
 #include "ui/rewards/UIDailyADReward.h"
 
+#include "data/ManagerData.h"
 #include "game/contents/ContentDailyAd.h"
 #include "game/systems/GameSystemContents.h"
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataItems.h"
+#include "game/systems/GameSystemDataWallet.h"
 #include "shell/resources/ResourceLoader.h"
 #include "shell/services/AnalyticsManager.h"
 #include "shell/sound/ManagerSound.h"
@@ -82,8 +84,8 @@ void UIDailyADReward::SetRewardResult()
 
     const TableRewardContents& gems = m_RewardGemInfo.at(m_viewing.rewardIndex);
     const TableRewardContents& boost = m_RewardItemInfo.at(m_viewing.rewardIndex);
-    Game::Data().AddStorageGem(gems.reward_count);
-    Game::Data().AddItemBoost(boost.reward_index, boost.reward_count);
+    Game::Wallet().AddStorageGem(gems.reward_count);
+    Game::Items().AddItemBoost(boost.reward_index, boost.reward_count);
     // An ad that began yesterday does not use up one of today's.
     if (DailyAd().GetNextTime() == m_viewing.dayEnd)
         DailyAd().SetNextReward();
@@ -105,8 +107,8 @@ void UIDailyADReward::ShowReward()
 void UIDailyADReward::OnClickClaim()
 {
     m_buttonClaim->SetActive(false);
-    Game::Data().AllTransitionStorageGem(true);
-    Game::Data().AllTransitionStorageItemBoost(true);
+    Game::Wallet().AllTransitionStorageGem(true);
+    Game::Items().AllTransitionStorageItemBoost(true);
     RefreshData();
     StartRoutine(CloseEffect());
 }

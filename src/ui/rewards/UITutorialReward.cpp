@@ -1,9 +1,10 @@
 #include "ui/rewards/UITutorialReward.h"
 
+#include "data/ManagerData.h"
 #include "game/Game.h"
 #include "game/contents/ContentDailyAd.h"
 #include "game/systems/GameSystemContents.h"
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataProgress.h"
 #include "game/systems/GameSystemNotice.h"
 #include "shell/sound/ManagerSound.h"
 #include "ui/common/UIEffectWealth.h"
@@ -35,7 +36,7 @@ void UITutorialReward::OnClickOk()
     if (!IsOpen())
         return;
     PlayButtonSound();
-    Game::Data().SetNextTutorialState();
+    Game::Progress().SetNextTutorialState();
     UIEffectWealth::ShowGemEffect(m_rewardCount, {.count = std::min(m_rewardCount / GemsPerIcon, MostIcons),
                                                   .start = m_rectTransformGem->GetPosition(),
                                                   .spread = GemSpread});

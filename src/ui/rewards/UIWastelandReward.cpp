@@ -1,7 +1,9 @@
 #include "ui/rewards/UIWastelandReward.h"
 
+#include "data/ManagerData.h"
 #include "game/Game.h"
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataItems.h"
+#include "game/systems/GameSystemDataWallet.h"
 #include "shell/resources/ResourceLoader.h"
 #include "shell/services/AnalyticsManager.h"
 
@@ -27,7 +29,7 @@ void UIWastelandReward::GrantGems(int gems)
     m_hasGems = true;
     m_rewardGem->SetActive(true);
     m_rewardGem->ShowGems(gems, true);
-    Game::Data().AddStorageGem(gems);
+    Game::Wallet().AddStorageGem(gems);
     AnalyticsManager::Instance()->GetResource(RESOURCE_TYPE::Farm, ITEM_ID::WastelandOpen, CURRENCY::Gem,
                                               static_cast<float>(gems));
 }
@@ -39,7 +41,7 @@ void UIWastelandReward::GrantBoost(int boostIndex)
         return;
     m_rewardBoost->SetActive(true);
     m_rewardBoost->ShowBoost(ResourceLoader::LoadIconItemBoost(boost->icon), boost->time, 1);
-    Game::Data().AddItemBoost(boostIndex, 1);
+    Game::Items().AddItemBoost(boostIndex, 1);
     AnalyticsManager::Instance()->GetItem(ITEM_TYPE::Boost, ITEM_PLACE_01::Reward, ITEM_PLACE_02::WastelandOpen,
                                           boostIndex, 1);
 }
@@ -50,7 +52,7 @@ void UIWastelandReward::OnClickOk()
         return;
     PlayButtonSound();
     if (m_hasGems)
-        Game::Data().AllTransitionStorageGem(true);
+        Game::Wallet().AllTransitionStorageGem(true);
     m_eventClose();
     CloseSelf();
 }

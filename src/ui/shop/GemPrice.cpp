@@ -1,7 +1,7 @@
 #include "ui/shop/GemPrice.h"
 
 #include "game/Game.h"
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataWallet.h"
 #include "game/systems/GameSystemNotice.h"
 #include "shell/screens/Bindings.h"
 
@@ -21,7 +21,7 @@ void GemPrice::SetCost(int cost)
 
 bool GemPrice::IsAffordable() const
 {
-    return Game::Data().GetGem() >= m_cost;
+    return Game::Wallet().GetGem() >= m_cost;
 }
 
 void GemPrice::OnChangeGem()

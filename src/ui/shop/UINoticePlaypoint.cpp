@@ -1,7 +1,7 @@
 #include "ui/shop/UINoticePlaypoint.h"
 
 #include "game/Game.h"
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataWallet.h"
 
 REGISTER_COMPONENT(UINoticePlaypoint);
 
@@ -27,6 +27,6 @@ void UINoticePlaypoint::Escape()
 void UINoticePlaypoint::Collect()
 {
     CloseSelf();
-    Game::Data().AddStorageGem(-m_gem);
+    Game::Wallet().AddStorageGem(-m_gem);
     m_onComplete();
 }

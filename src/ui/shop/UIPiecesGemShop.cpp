@@ -6,7 +6,7 @@
 #include "game/Game.h"
 #include "game/contents/ContentShop.h"
 #include "game/systems/GameSystemContents.h"
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataWallet.h"
 #include "game/systems/GameSystemNotice.h"
 #include "shell/screens/ManagerUI.h"
 #include "shell/services/InAppManager.h"
@@ -48,7 +48,7 @@ void ShowGuide()
 void DeliverUnseen()
 {
     if (Game::IsRunning())
-        Game::Data().AllTransitionStorageGem(true);
+        Game::Wallet().AllTransitionStorageGem(true);
     else
         Game::Save().AllTransitionStorageGem();
 }
@@ -85,7 +85,7 @@ void UIPiecesGemShop::SetData()
 
 void UIPiecesGemShop::SetInfo(const TableShopPiecesGem& chest)
 {
-    const int pieces = std::min(Game::Data().GetGemPieces(), chest.maxCount);
+    const int pieces = std::min(Game::Wallet().GetGemPieces(), chest.maxCount);
     m_gauge->SetProgress(pieces, chest.maxCount);
     m_textGemCount->SetText(std::to_string(pieces));
     m_textBonusCount->SetText(std::to_string(pieces * chest.bonus_percent / 100));
@@ -100,7 +100,7 @@ void UIPiecesGemShop::SetInfo(const TableShopPiecesGem& chest)
 
 void UIPiecesGemShop::SetEnablePurchase(const TableShopPiecesGem& chest)
 {
-    const bool isEnough = Game::Data().GetGemPieces() >= chest.minCount;
+    const bool isEnough = Game::Wallet().GetGemPieces() >= chest.minCount;
     m_imgGemPad->SetSprite(Sprite::Load(isEnough ? "Interface/card_violet" : "Interface/card_grey"));
     m_btnPurchase->SetInteractable(isEnough);
     m_textPrice->SetText(ShopProducts::PriceOf(chest.inappIndex));

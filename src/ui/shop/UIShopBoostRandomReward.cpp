@@ -5,7 +5,7 @@
 #include "game/Game.h"
 #include "game/contents/ContentShop.h"
 #include "game/systems/GameSystemContents.h"
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataWallet.h"
 #include "shell/screens/ManagerUI.h"
 #include "shell/sound/ManagerSound.h"
 
@@ -65,7 +65,7 @@ void UIShopBoostRandomReward::OnCompleteShuffle()
 
 bool UIShopBoostRandomReward::CanDrawAgain() const
 {
-    return m_type == SHOP_RANDOM_BOOST_CATEGORY::GEM && Game::Data().GetGem() >= ContentShop::RandomBoostGemCost;
+    return m_type == SHOP_RANDOM_BOOST_CATEGORY::GEM && Game::Wallet().GetGem() >= ContentShop::RandomBoostGemCost;
 }
 
 void UIShopBoostRandomReward::OnClickConfirm()

@@ -3,7 +3,7 @@
 #include "core/UtilBigInteger.h"
 #include "data/tables/ItemRows.h"
 #include "game/Game.h"
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataWallet.h"
 #include "shell/screens/Bindings.h"
 #include "shell/translation/ManagerTranslate.h"
 #include "ui/common/Durations.h"
@@ -13,7 +13,7 @@ REGISTER_COMPONENT(UIShopCommonTimeticket);
 BigInteger UIShopCommonTimeticket::CalculateRewardGold(int minutes)
 {
     constexpr int SecondsPerMinute = 60;
-    return Game::Data().GetProductPerSecond() * SecondsPerMinute * minutes;
+    return Game::Wallet().GetProductPerSecond() * SecondsPerMinute * minutes;
 }
 
 void UIShopCommonTimeticket::OnCreate()

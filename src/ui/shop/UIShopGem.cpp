@@ -6,7 +6,7 @@
 #include "game/Game.h"
 #include "game/contents/ContentShop.h"
 #include "game/systems/GameSystemContents.h"
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataProgress.h"
 #include "game/systems/GameSystemNotice.h"
 #include "shell/screens/ManagerUI.h"
 #include "shell/services/AnalyticsManager.h"
@@ -67,7 +67,7 @@ void UIShopGemItem::Refresh()
 void UIShopGemItem::SetFree()
 {
     const FreeState state =
-        m_tableShopGem->type == SHOP_BUY_TYPE::ADS ? Game::Data().GetAdsGetGemState() : FreeState::NONE;
+        m_tableShopGem->type == SHOP_BUY_TYPE::ADS ? Game::Progress().GetAdsGetGemState() : FreeState::NONE;
     SetTextKey(m_textName, state == FreeState::DAILY_FREE ? "Shop14" : m_tableShopGem->name);
     m_objEnableDailyBonus->SetActive(state == FreeState::DAILY_FREE);
     m_objEnableAds->SetActive(state == FreeState::ENABLE_ADS);
@@ -82,9 +82,9 @@ void UIShopGemItem::OnClick()
         Buy();
     else if (m_tableShopGem->type != SHOP_BUY_TYPE::ADS)
         return;
-    else if (Game::Data().GetAdsGetGemState() == FreeState::DAILY_FREE)
+    else if (Game::Progress().GetAdsGetGemState() == FreeState::DAILY_FREE)
         TakeFreeGems(0);
-    else if (Game::Data().GetAdsGetGemState() == FreeState::ENABLE_ADS)
+    else if (Game::Progress().GetAdsGetGemState() == FreeState::ENABLE_ADS)
         RewardedAd::Show({this, &UIShopGemItem::CallbackAdsSuccess});
 }
 

@@ -3,7 +3,7 @@
 #include "game/Game.h"
 #include "game/contents/ContentStory.h"
 #include "game/systems/GameSystemContents.h"
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataWallet.h"
 #include "game/systems/GameSystemRoot.h"
 #include "game/systems/MoveCamera.h"
 #include "shell/screens/ManagerUI.h"
@@ -42,7 +42,7 @@ UIStoryReward::Rewards RewardRows(std::span<const int> indexes)
 {
     UIStoryReward::Rewards rows;
     for (const int index : indexes)
-        if (const TableRewardContents* row = Game::Data().GetTableRewardContents(RewardContentsType::STORY, index))
+        if (const TableRewardContents* row = Game::Wallet().GetTableRewardContents(RewardContentsType::STORY, index))
             rows.push_back(row);
     return rows;
 }

@@ -5,7 +5,8 @@
 #include "game/structures/SheepfoldFieldOpen.h"
 #include "game/structures/StructureFactory.h"
 #include "game/structures/StructureSheepfold.h"
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataItems.h"
+#include "game/systems/GameSystemDataProgress.h"
 #include "game/systems/GameSystemMaker.h"
 #include "game/systems/GameSystemNotice.h"
 #include "shell/screens/ManagerUI.h"
@@ -68,7 +69,7 @@ void DialogueTutorial::StartSequence()
     Stage().AddSkipButtonFunc({this, &DialogueTutorial::OnClickSkip});
     ReportStart();
 
-    const TutorialState state = Game::Data().GetTutorialState();
+    const TutorialState state = Game::Progress().GetTutorialState();
     if (state >= TutorialState::Tutorial_1 && state <= TutorialState::Tutorial_6)
         StartRoutine(PlayFrom(static_cast<int>(state)));
     else if (state == TutorialState::Tutorial_7)
@@ -117,12 +118,12 @@ void DialogueTutorial::OnClickSkip()
     Stage().RemoveSkipButtonFunc();
     StopAllRoutines();
     PlayButtonSound();
-    Game::Data().SetSkipTutorialState();
+    Game::Progress().SetSkipTutorialState();
     Stage().EndDialogue();
 
     Game::Notice().NoticeChangeUIGameTabContentAlert.SendEventNotice(
         TabContentType::AdBoost,
-        Game::Data().CheckADBoostActive() ? ContentNoticeType::Inactive : ContentNoticeType::Active_NoAnimation);
+        Game::Items().CheckADBoostActive() ? ContentNoticeType::Inactive : ContentNoticeType::Active_NoAnimation);
     UITutorialReward::SendAlertEvent();
 }
 
@@ -134,14 +135,14 @@ Routine DialogueTutorial::Introduce()
     co_await CharacterTalk("Tutorial01", Sheep);
     co_await CharacterTalk("Tutorial02", Boy);
     co_await CharacterTalk("Tutorial03", Sheep);
-    Game::Data().SetNextTutorialState();
+    Game::Progress().SetNextTutorialState();
     co_await BothHide();
 }
 
 Routine DialogueTutorial::TeachBuyingSheep()
 {
     co_await Teach(&BuySheep, PartOf(FirstPenControls(), &SheepfoldFieldOpen::GetRectTransformButtonBuySheep));
-    Game::Data().SetNextTutorialState();
+    Game::Progress().SetNextTutorialState();
     SheepLeaves();
     co_await Seconds(FadeSeconds);
 
@@ -173,7 +174,7 @@ Routine DialogueTutorial::TeachAdBoost()
 
     co_await Dim(DimAlpha);
     co_await Teach(&TakeBoost, PartOf(GetUI<UIADBoost>(), &UIADBoost::GetRectTransformButtonShow));
-    Game::Data().SetNextTutorialState();
+    Game::Progress().SetNextTutorialState();
     Stage().SetCharacterAnimation(Sheep, Action::Hide);
     Stage().SetBackScreenFade(false, FadeSeconds);
     co_await Seconds(BoostShowSeconds);
@@ -189,7 +190,7 @@ Routine DialogueTutorial::SayGoodbye()
     co_await BothAppear(Face::None, Face::Face2);
     co_await CharacterTalk("Tutorial15", Sheep);
     co_await CharacterTalk("Tutorial16", Boy);
-    Game::Data().SetNextTutorialState();
+    Game::Progress().SetNextTutorialState();
     co_await CharacterTalk("Tutorial17", Sheep);
     co_await BothHide();
 
@@ -209,7 +210,7 @@ Routine DialogueTutorial::TeachUpgrade(Node* opener, const Lesson* open, const L
 
     co_await Dim(DimAlpha);
     co_await Teach(upgrade, PartOf(GetUI<Popup>(), &Popup::GetRectTransformButtonUpgrade));
-    Game::Data().SetNextTutorialState();
+    Game::Progress().SetNextTutorialState();
     SheepLeaves();
 
     co_await Dim(DimAlpha);

@@ -1,10 +1,11 @@
 #include "ui/story/UIStoryReward.h"
 
+#include "data/ManagerData.h"
+#include "data/tables/DataGroupItem.h"
 #include "engine/resources/Templates.h"
 #include "game/Game.h"
 #include "game/contents/ContentSkin.h"
 #include "game/systems/GameSystemContents.h"
-#include "game/systems/GameSystemData.h"
 #include "shell/sound/ManagerSound.h"
 #include "shell/translation/ManagerTranslate.h"
 #include "ui/story/UIDialogue.h"

@@ -1,10 +1,11 @@
 #include "ui/story/UIStorySuccess.h"
 
+#include "data/ManagerData.h"
 #include "data/tables/DataGroupSheep.h"
 #include "game/Game.h"
 #include "game/contents/ContentStory.h"
 #include "game/systems/GameSystemContents.h"
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataProgress.h"
 #include "shell/resources/ResourceLoader.h"
 #include "ui/story/UIDialogue.h"
 
@@ -30,7 +31,7 @@ void UIStorySuccess::SetData(bool isOldman)
 void UIStorySuccess::ShowPainting()
 {
     const TableStoryOldman* chapter = Game::Contents().Story().GetCurrentOldmanTable();
-    const TableItemArt* art = chapter ? Game::Data().GetTableItemArt(chapter->target) : nullptr;
+    const TableItemArt* art = chapter ? Game::Progress().GetTableItemArt(chapter->target) : nullptr;
     if (!art)
         return;
     m_imgIcon->SetSprite(ResourceLoader::LoadSpriteArt(art->index, false));

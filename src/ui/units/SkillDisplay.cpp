@@ -1,7 +1,7 @@
 #include "ui/units/SkillDisplay.h"
 
 #include "engine/scene/Attributes.h"
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataUnits.h"
 #include "shell/resources/ResourceLoader.h"
 
 REGISTER_COMPONENT(SkillDisplay);
@@ -18,7 +18,7 @@ void SkillDisplay::Show(std::shared_ptr<DataSaveUnitManager> manager)
 {
     const std::string& icon = manager->m_iconSkillName;
     Show({.record = manager,
-          .seconds = Game::Data().GetManagerSkillTotalSecondDuration(manager->m_durationTime),
+          .seconds = Game::Units().GetManagerSkillTotalSecondDuration(manager->m_durationTime),
           .activeIcon = ResourceLoader::LoadIconManagerSkill(icon, IconType::Active),
           .inactiveIcon = ResourceLoader::LoadIconManagerSkill(icon, IconType::Inactive)},
          manager->m_skillState);
@@ -29,7 +29,7 @@ void SkillDisplay::Show(std::shared_ptr<DataSaveSheepdog> sheepdog)
     const std::string& icon = sheepdog->m_iconSkillName;
     const bool wasInterrupted = m_place == Place::Waiting && sheepdog->m_skillState == SkillState::Skill_On;
     Show({.record = sheepdog,
-          .seconds = Game::Data().GetSheepdogSkillTotalSecondDuration(sheepdog->m_durationTime),
+          .seconds = Game::Units().GetSheepdogSkillTotalSecondDuration(sheepdog->m_durationTime),
           .activeIcon = ResourceLoader::LoadIconSheepdogSkill(icon, IconType::Active),
           .inactiveIcon = ResourceLoader::LoadIconSheepdogSkill(icon, IconType::Inactive)},
          wasInterrupted ? SkillState::Skill_CoolTime : sheepdog->m_skillState);
@@ -77,7 +77,7 @@ void SkillDisplay::ShowLook(SkillState state)
         return;
     m_imageIcon->SetGrey(state == SkillState::Skill_CoolTime);
     m_imageIconBackground->SetGrey(state == SkillState::Skill_CoolTime);
-    m_textSkillEffectTime->SetColor(GameSystemData::GetColorForSkillTime(state));
+    m_textSkillEffectTime->SetColor(GameSystemDataUnits::GetColorForSkillTime(state));
 }
 
 void SkillDisplay::ShowTime(SkillState state)

@@ -3,6 +3,7 @@
 #include "game/structures/SheepfoldFieldOpen.h"
 #include "game/structures/StructureSheepfold.h"
 #include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataUnits.h"
 #include "game/systems/GameSystemInGame.h"
 #include "game/systems/GameSystemRoot.h"
 #include "shell/resources/ResourceLoader.h"
@@ -92,7 +93,7 @@ void UINewWildAnimal::ShowWildSheep(unsigned unitID)
 
 void UINewWildAnimal::SetUnitName(std::string_view gradeKey)
 {
-    const std::string grade = GameSystemData::GetRichTextColorForGrade(m_data.m_unitGrade, Translate(gradeKey));
+    const std::string grade = GameSystemDataUnits::GetRichTextColorForGrade(m_data.m_unitGrade, Translate(gradeKey));
     m_textUnitName->SetText(Format("{0}({1})", Translate(m_data.m_name), grade));
 }
 
@@ -106,7 +107,7 @@ Routine UINewWildAnimal::Switching()
     if (m_data.IsSheep())
         PlaySound(SoundSFXType::SheepCrying);
     else
-        GameSystemData::PlaySkillSoundBySheepdogType(static_cast<SheepdogType>(m_data.m_unitIndex));
+        GameSystemDataUnits::PlaySkillSoundBySheepdogType(static_cast<SheepdogType>(m_data.m_unitIndex));
 }
 
 void UINewWildAnimal::OnClickOk()

@@ -2,6 +2,7 @@
 
 #include "game/structures/StructureFactory.h"
 #include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataUnits.h"
 #include "game/systems/GameSystemMaker.h"
 #include "shell/screens/ManagerUI.h"
 #include "ui/units/UnitPopups.h"
@@ -17,18 +18,18 @@ void UIUnitManager::OnCreate()
 
 UIUnitManager::Unit UIUnitManager::GetEquipped() const
 {
-    return Game::Data().GetEquipManagerData();
+    return Game::Units().GetEquipManagerData();
 }
 
 void UIUnitManager::SetEquipped(const Unit& unit, bool isEquip)
 {
-    Game::Data().SetEquipManager(isEquip, unit->m_id);
+    Game::Units().SetEquipManager(isEquip, unit->m_id);
     Game::Maker().GetFactory()->EventState(EventFactoryState::Manager, {isEquip, unit});
 }
 
 RecordList<DataSaveUnitManager> UIUnitManager::GetDataSortType(SortByType type) const
 {
-    return ReadyFirst(SortedBy(type, Game::Data().GetUnequipManagerData()));
+    return ReadyFirst(SortedBy(type, Game::Units().GetUnequipManagerData()));
 }
 
 SortByType UIUnitManager::GetSortType() const
@@ -50,7 +51,7 @@ SlotUnit::Actions UIUnitManager::GetActions(const Unit& unit)
 
 BigInteger UIUnitManager::GetCost() const
 {
-    return Game::Data().GetManagerCost();
+    return Game::Units().GetManagerCost();
 }
 
 bool UIUnitManager::IsAtLimit() const
@@ -60,7 +61,7 @@ bool UIUnitManager::IsAtLimit() const
 
 UIUnitManager::Unit UIUnitManager::CreateUnit()
 {
-    return Game::Data().CreateManagerData();
+    return Game::Units().CreateManagerData();
 }
 
 void UIUnitManager::RefreshMaxCount()

@@ -2,6 +2,8 @@
 
 #include "game/structures/StructureSheepfold.h"
 #include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataProgress.h"
+#include "game/systems/GameSystemDataUnits.h"
 #include "game/systems/GameSystemInGame.h"
 #include "shell/screens/ManagerUI.h"
 #include "ui/units/UnitPopups.h"
@@ -19,20 +21,20 @@ void UIUnitSheepdog::SetSheepdogData(int sheepfoldIndex)
 
 UIUnitSheepdog::Unit UIUnitSheepdog::GetEquipped() const
 {
-    return Game::Data().GetEquipUnitSheepdogData(m_sheepfoldIndex);
+    return Game::Units().GetEquipUnitSheepdogData(m_sheepfoldIndex);
 }
 
 void UIUnitSheepdog::SetEquipped(const Unit& unit, bool isEquip)
 {
-    Game::Data().SetEquipSheepdog(isEquip, unit->m_id, m_sheepfoldIndex);
+    Game::Units().SetEquipSheepdog(isEquip, unit->m_id, m_sheepfoldIndex);
     if (StructureSheepfold* pen = Game::InGame().GetSheepfold(m_sheepfoldIndex))
         pen->EventState(EventSheepfoldState::Sheepdog, {isEquip, unit});
 }
 
 RecordList<DataSaveSheepdog> UIUnitSheepdog::GetDataSortType(SortByType type) const
 {
-    RecordList<DataSaveSheepdog> units = SortedBy(type, Game::Data().GetUnequipWildAnimalData());
-    std::ranges::move(SortedBy(type, Game::Data().GetUnequipSheepdogData()), std::back_inserter(units));
+    RecordList<DataSaveSheepdog> units = SortedBy(type, Game::Units().GetUnequipWildAnimalData());
+    std::ranges::move(SortedBy(type, Game::Units().GetUnequipSheepdogData()), std::back_inserter(units));
     return ReadyFirst(std::move(units));
 }
 
@@ -55,7 +57,7 @@ SlotUnit::Actions UIUnitSheepdog::GetActions(const Unit& unit)
 
 BigInteger UIUnitSheepdog::GetCost() const
 {
-    return Game::Data().GetSheepdogCost();
+    return Game::Units().GetSheepdogCost();
 }
 
 bool UIUnitSheepdog::IsAtLimit() const
@@ -65,8 +67,8 @@ bool UIUnitSheepdog::IsAtLimit() const
 
 UIUnitSheepdog::Unit UIUnitSheepdog::CreateUnit()
 {
-    Unit sheepdog = Game::Data().CreateSheepdogData();
-    Game::Data().AddQuestValue(QuestType::Purchase_Sheepdog, 1);
+    Unit sheepdog = Game::Units().CreateSheepdogData();
+    Game::Progress().AddQuestValue(QuestType::Purchase_Sheepdog, 1);
     return sheepdog;
 }
 

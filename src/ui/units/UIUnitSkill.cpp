@@ -1,6 +1,6 @@
 #include "ui/units/UIUnitSkill.h"
 
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataUnits.h"
 #include "game/systems/GameSystemNotice.h"
 #include "shell/sound/ManagerSound.h"
 #include "ui/units/UnitRules.h"
@@ -28,10 +28,10 @@ void UIUnitSkill::FillSlot(EquipSlotUnit& slot, const std::shared_ptr<Record>& u
 
 void UIUnitSkill::RefreshSlotList()
 {
-    const auto manager = Game::Data().GetEquipManagerData();
+    const auto manager = Game::Units().GetEquipManagerData();
     FillSlot(*m_slotManagerSkill, manager);
 
-    m_listDataUnitSheepdog = Game::Data().GetEquipSheepdogData();
+    m_listDataUnitSheepdog = Game::Units().GetEquipSheepdogData();
     const auto fillCell = [this](Node* cell, int index) {
         FillSlot(*cell->GetComponent<EquipSlotUnit>(), m_listDataUnitSheepdog.at(index));
     };
@@ -46,9 +46,9 @@ void UIUnitSkill::RefreshSlotList()
 
 void UIUnitSkill::UseAllSkill()
 {
-    const auto manager = Game::Data().GetEquipManagerData();
+    const auto manager = Game::Units().GetEquipManagerData();
     bool hasStarted = manager && StartSkill(*manager);
-    for (const auto& sheepdog : Game::Data().GetEquipSheepdogData())
+    for (const auto& sheepdog : Game::Units().GetEquipSheepdogData())
         hasStarted |= StartSkill(*sheepdog);
     if (hasStarted)
         PlaySound(SoundSFXType::SkillCasting);

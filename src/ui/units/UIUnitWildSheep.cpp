@@ -1,6 +1,7 @@
 #include "ui/units/UIUnitWildSheep.h"
 
 #include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataUnits.h"
 #include "shell/screens/ManagerUI.h"
 #include "ui/units/UnitPopups.h"
 
@@ -23,20 +24,20 @@ void UIUnitWildSheep::SetWildSheepData(int sheepfoldIndex)
 
 UIUnitWildSheep::Unit UIUnitWildSheep::GetEquipped() const
 {
-    return Game::Data().GetEquipWildSheepData(m_sheepfoldIndex);
+    return Game::Units().GetEquipWildSheepData(m_sheepfoldIndex);
 }
 
 void UIUnitWildSheep::SetEquipped(const Unit& unit, bool isEquip)
 {
-    Game::Data().SetEquipWildSheep(isEquip, unit->m_id, isEquip ? m_sheepfoldIndex : unit->m_equipSheepfoldIndex);
+    Game::Units().SetEquipWildSheep(isEquip, unit->m_id, isEquip ? m_sheepfoldIndex : unit->m_equipSheepfoldIndex);
 }
 
 RecordList<DataSaveWildSheep> UIUnitWildSheep::GetDataSortType(SortByType type) const
 {
-    RecordList<DataSaveWildSheep> sheep = Game::Data().GetUnequipWildSheepData();
+    RecordList<DataSaveWildSheep> sheep = Game::Units().GetUnequipWildSheepData();
     if (type == SortByType::Grade)
         std::ranges::stable_sort(sheep, std::greater(), &DataSaveWildSheep::m_grade);
-    std::ranges::remove_copy(Game::Data().GetEquipWildSheepData(), std::back_inserter(sheep), GetEquipped());
+    std::ranges::remove_copy(Game::Units().GetEquipWildSheepData(), std::back_inserter(sheep), GetEquipped());
     return sheep;
 }
 
@@ -61,7 +62,7 @@ SlotUnit::Actions UIUnitWildSheep::GetActions(const Unit& unit)
 
 void UIUnitWildSheep::RefreshInfo()
 {
-    ShowCount(m_textLimitCount, Game::Data().GetTotalWildSheepCount(), Game::Data().GetLimitMaxWildSheepCount());
+    ShowCount(m_textLimitCount, Game::Units().GetTotalWildSheepCount(), Game::Units().GetLimitMaxWildSheepCount());
 }
 
 void UIUnitWildSheep::AskToRelease(const Unit& unit)

@@ -1,6 +1,6 @@
 #include "ui/units/UnitCard.h"
 
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataUnits.h"
 #include "shell/resources/ResourceLoader.h"
 #include "shell/screens/Bindings.h"
 #include "shell/translation/ManagerTranslate.h"
@@ -17,7 +17,7 @@ void UnitCard::ShowIdentity(const Record& unit, Sprite icon, UnitGradeType backd
         m_medals[rank]->SetActive(rank == static_cast<int>(unit.m_grade) % m_medals.Count());
 
     SetTextKey(m_textName, unit.m_name);
-    const std::string grade = GameSystemData::GetRichTextColorForGrade(unit.m_grade, Translate(unit.m_gradeName));
+    const std::string grade = GameSystemDataUnits::GetRichTextColorForGrade(unit.m_grade, Translate(unit.m_gradeName));
     m_textGrade->SetText(Format("{0} : {1}", Translate("Normal27"), grade));
 }
 

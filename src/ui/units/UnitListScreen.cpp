@@ -1,7 +1,7 @@
 #include "ui/units/UnitListScreen.h"
 
 #include "core/UtilBigInteger.h"
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataWallet.h"
 #include "game/systems/GameSystemNotice.h"
 #include "shell/translation/ManagerTranslate.h"
 #include "ui/common/UINoticePopup.h"
@@ -126,7 +126,7 @@ void SkillUnitScreen<Record>::RefreshInfo()
 template <class Record>
 bool SkillUnitScreen<Record>::IsBuyable() const
 {
-    return GetCost() <= Game::Data().GetGold() && !IsAtLimit();
+    return GetCost() <= Game::Wallet().GetGold() && !IsAtLimit();
 }
 
 template <class Record>
@@ -134,7 +134,7 @@ void SkillUnitScreen<Record>::OnClickBuy()
 {
     if (!IsBuyable())
         return;
-    Game::Data().AddGold(-GetCost());
+    Game::Wallet().AddGold(-GetCost());
     const auto unit = CreateUnit();
     if (this->GetEquipped())
         this->ShowFirst(unit);

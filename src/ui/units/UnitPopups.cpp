@@ -1,7 +1,8 @@
 #include "ui/units/UnitPopups.h"
 
 #include "core/UtilBigInteger.h"
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataUnits.h"
+#include "game/systems/GameSystemDataWallet.h"
 #include "ui/units/UnitRules.h"
 
 REGISTER_COMPONENT(UIUnitManagerSell);
@@ -29,8 +30,8 @@ void UIUnitManagerSell::SetEquipSlotData(std::shared_ptr<DataSaveUnitManager> ma
 {
     m_textPrice->SetText(UtilBigInteger::BigIntegerToString(manager->GetCost()));
     const auto sell = [manager] {
-        Game::Data().AddGold(manager->GetCost());
-        Game::Data().RemoveManagerData(manager);
+        Game::Wallet().AddGold(manager->GetCost());
+        Game::Units().RemoveManagerData(manager);
     };
     Ask(manager, sell, std::move(onSold));
 }
@@ -41,9 +42,9 @@ void UIUnitSheepdogSell::SetEquipSlotData(std::shared_ptr<DataSaveSheepdog> unit
     m_textPrice->SetText(UtilBigInteger::BigIntegerToString(unit->GetCost()));
     const auto part = [unit] {
         if (IsWildAnimal(*unit))
-            return Game::Data().RemoveWildAnimalData(unit);
-        Game::Data().AddGold(unit->GetCost());
-        Game::Data().RemoveSheepdogData(unit);
+            return Game::Units().RemoveWildAnimalData(unit);
+        Game::Wallet().AddGold(unit->GetCost());
+        Game::Units().RemoveSheepdogData(unit);
     };
     Ask(unit, part, std::move(onGone));
 }
@@ -57,7 +58,7 @@ void UIUnitSheepdogSell::SetButtonState(bool isSheepdog)
 
 void UIUnitWildSheepSell::SetEquipSlotData(std::shared_ptr<DataSaveWildSheep> sheep, Callback<> onReleased)
 {
-    const auto release = [sheep] { Game::Data().RemoveWildSheepData(sheep); };
+    const auto release = [sheep] { Game::Units().RemoveWildSheepData(sheep); };
     Ask(sheep, release, std::move(onReleased));
 }
 

@@ -2,7 +2,7 @@
 
 #include "game/structures/StructureFactory.h"
 #include "game/structures/StructureSheepfold.h"
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataUnits.h"
 #include "game/systems/GameSystemInGame.h"
 #include "game/systems/GameSystemMaker.h"
 
@@ -28,7 +28,7 @@ bool CallSkill(const DataSaveUnitManager& manager)
 {
     if (!StartSkill(manager))
         return false;
-    GameSystemData::PlaySkillSoundByFactoryManagerType(manager.m_managerType);
+    GameSystemDataUnits::PlaySkillSoundByFactoryManagerType(manager.m_managerType);
     return true;
 }
 
@@ -36,6 +36,6 @@ bool CallSkill(const DataSaveSheepdog& sheepdog)
 {
     if (!StartSkill(sheepdog))
         return false;
-    GameSystemData::PlaySkillSoundBySheepdogType(sheepdog.m_sheepdogType);
+    GameSystemDataUnits::PlaySkillSoundBySheepdogType(sheepdog.m_sheepdogType);
     return true;
 }

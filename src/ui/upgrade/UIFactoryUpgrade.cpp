@@ -1,9 +1,12 @@
 #include "ui/upgrade/UIFactoryUpgrade.h"
 
+#include "data/ManagerData.h"
+#include "data/tables/DataGroupItem.h"
 #include "game/contents/ContentSkin.h"
 #include "game/structures/StructureFactory.h"
 #include "game/systems/GameSystemContents.h"
 #include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataUnits.h"
 #include "game/systems/GameSystemInGame.h"
 #include "game/systems/GameSystemMaker.h"
 #include "shell/resources/ResourceLoader.h"
@@ -38,7 +41,7 @@ int UIFactoryUpgrade::Buy(const UpgradePlan& plan)
 {
     const int gems = m_factory->BuyUpgrade(plan);
     if (GetLevel() >= StructureFactory::OpenManagerLevel)
-        Game::Data().SetContentManager(true);
+        Game::Units().SetContentManager(true);
     return gems;
 }
 

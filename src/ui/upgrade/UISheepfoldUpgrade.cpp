@@ -1,5 +1,8 @@
 #include "ui/upgrade/UISheepfoldUpgrade.h"
 
+#include "data/ManagerData.h"
+#include "data/save/DataGroupSave.h"
+#include "data/tables/DataGroupItem.h"
 #include "data/tables/DataGroupSheep.h"
 #include "game/structures/StructureFactory.h"
 #include "game/structures/StructureSheepfold.h"

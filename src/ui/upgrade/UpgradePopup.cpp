@@ -4,6 +4,8 @@
 #include "game/structures/FieldButtons.h"
 #include "game/structures/ObjectStructure.h"
 #include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataProgress.h"
+#include "game/systems/GameSystemDataWallet.h"
 #include "game/systems/GameSystemNotice.h"
 #include "shell/translation/ManagerTranslate.h"
 #include "ui/common/UIEffectWealth.h"
@@ -84,7 +86,7 @@ void UpgradePopup::OnClickUpgrade()
         return;
     PlayButtonSound();
     m_animatorUpgradeEffect->Play("Normal");
-    m_isTutorial = Game::Data().CheckTutorialProgress();
+    m_isTutorial = Game::Progress().CheckTutorialProgress();
     NotifyTutorialOfTap();
 
     // Planned afresh, since a skill's discount may have ended since the price was shown.
@@ -97,7 +99,7 @@ void UpgradePopup::OnClickUpgrade()
 
 void UpgradePopup::OnClickClose()
 {
-    if (!Game::Data().CheckTutorialProgress()) {
+    if (!Game::Progress().CheckTutorialProgress()) {
         CloseSelf();
         return;
     }
@@ -115,7 +117,7 @@ void UpgradePopup::RefreshUpgradeInfo()
     m_textLevel->SetText(isAtMaximum ? AtMaximum : Format("{0} x{1}", Translate("SheepPen02"), plan.levels));
     m_rowCost->SetActive(!isAtMaximum);
     m_textCost->SetText(UtilBigInteger::BigIntegerToString(plan.cost));
-    m_buttonUpgrade->SetInteractable(plan.IsAffordable(Game::Data().GetGold()));
+    m_buttonUpgrade->SetInteractable(plan.IsAffordable(Game::Wallet().GetGold()));
 }
 
 void UpgradePopup::RefreshRewardLevelInfo()

@@ -1,9 +1,12 @@
 #include "ui/worldmap/FarmReset.h"
 
+#include "data/ManagerData.h"
 #include "game/contents/ContentAchievement.h"
 #include "game/contents/ContentWorldMap.h"
 #include "game/systems/GameSystemContents.h"
 #include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataFarm.h"
+#include "game/systems/GameSystemDataWallet.h"
 
 bool FarmReset::IsAtLimit(const DataSaveMap& farm)
 {
@@ -30,9 +33,9 @@ void FarmReset::Perform(const DataSaveMap& farm)
     if (!IsAffordable(farm))
         return;
     // Nothing may flush the save before SetMapReset does, or a kill could leave the farm paid for and not reset.
-    Game::Data().AddGold(farm.m_index, -PriceFor(farm));
+    Game::Wallet().AddGold(farm.m_index, -PriceFor(farm));
     Game::Tables().LocalData().SetIsResetComplete(true);
     Game::Contents().WorldMap().ResetMap(farm.m_index);
     Game::Contents().Achievement().AddAchievement(ACHIEVEMENT_TYPE::RESET_MAP, 1);
-    Game::Data().SetMapReset(farm.m_index, true);
+    Game::Farm().SetMapReset(farm.m_index, true);
 }

@@ -1,7 +1,9 @@
 #include "ui/worldmap/ResetSummary.h"
 
 #include "core/UtilBigInteger.h"
-#include "game/systems/GameSystemData.h"
+#include "data/ManagerData.h"
+#include "data/tables/DataGroupItem.h"
+#include "game/systems/GameSystemDataFarm.h"
 #include "shell/resources/ResourceLoader.h"
 #include "shell/screens/Bindings.h"
 #include "ui/units/SheepUI.h"
@@ -11,7 +13,7 @@ REGISTER_COMPONENT(ResetSummary);
 
 void ResetSummary::SetData(int mapIndex, int resetIndex, int stars)
 {
-    if (const TableMapCost* farm = Game::Data().GetMapTable(mapIndex)) {
+    if (const TableMapCost* farm = Game::Farm().GetMapTable(mapIndex)) {
         SetTextKey(m_textMapName, farm->name);
         m_imgMapIcon->SetSprite(ResourceLoader::LoadIconMap(farm->icon));
     }

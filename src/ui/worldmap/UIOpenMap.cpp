@@ -1,6 +1,10 @@
 #include "ui/worldmap/UIOpenMap.h"
 
-#include "game/systems/GameSystemData.h"
+#include "data/ManagerData.h"
+#include "data/save/DataGroupSave.h"
+#include "data/tables/DataGroupItem.h"
+#include "data/tables/DataGroupMap.h"
+#include "game/Game.h"
 #include "shell/resources/ResourceLoader.h"
 #include "shell/screens/ManagerUI.h"
 #include "shell/sound/ManagerSound.h"

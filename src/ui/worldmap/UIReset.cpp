@@ -1,7 +1,7 @@
 #include "ui/worldmap/UIReset.h"
 
 #include "core/UtilBigInteger.h"
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataFarm.h"
 #include "game/systems/GameSystemNotice.h"
 #include "shell/screens/ManagerUI.h"
 #include "ui/worldmap/FarmReset.h"
@@ -18,7 +18,7 @@ void UIReset::OnCreate()
 
 void UIReset::SetData(int mapIndex, int resetCount)
 {
-    m_farm = Game::Data().GetMapData(mapIndex);
+    m_farm = Game::Farm().GetMapData(mapIndex);
     m_summary->SetData(mapIndex, resetCount, resetCount);
     if (m_farm)
         m_textCost->SetText(UtilBigInteger::BigIntegerToString(FarmReset::PriceFor(*m_farm)));

@@ -5,6 +5,7 @@
 #include "game/systems/GameSystemBoard.h"
 #include "game/systems/GameSystemContents.h"
 #include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataWallet.h"
 #include "shell/resources/ResourceLoader.h"
 #include "shell/screens/ManagerUI.h"
 #include "shell/sound/ManagerSound.h"
@@ -27,7 +28,7 @@ void UIResetComplete::Open()
 void UIResetComplete::Escape()
 {
     PlayButtonSound();
-    Game::Data().AllTransitionStorageGem(true);
+    Game::Wallet().AllTransitionStorageGem(true);
     CloseSelf();
     OpenUI<UICollectBadgeGetMedal>();
 }

@@ -1,8 +1,10 @@
 #include "ui/worldmap/UIResetList.h"
 
 #include "core/UtilBigInteger.h"
+#include "data/ManagerData.h"
 #include "engine/resources/Templates.h"
 #include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataFarm.h"
 #include "game/systems/GameSystemNotice.h"
 #include "shell/resources/ResourceLoader.h"
 #include "shell/screens/ManagerUI.h"
@@ -22,8 +24,8 @@ void UIResetList::OnCreate()
 
 void UIResetListItem::SetData(int mapIndex)
 {
-    const TableMapCost* row = Game::Data().GetMapTable(mapIndex);
-    m_saveMapData = Game::Data().GetMapData(mapIndex);
+    const TableMapCost* row = Game::Farm().GetMapTable(mapIndex);
+    m_saveMapData = Game::Farm().GetMapData(mapIndex);
     if (!row || !m_saveMapData)
         return;
 

@@ -5,6 +5,8 @@
 #include "game/contents/ContentWorldMap.h"
 #include "game/systems/GameSystemContents.h"
 #include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataFarm.h"
+#include "game/systems/GameSystemDataWallet.h"
 #include "game/systems/GameSystemNotice.h"
 #include "shell/resources/ResourceLoader.h"
 #include "shell/scenes/ManagerScene.h"
@@ -52,8 +54,8 @@ void UIWorldMap::SetData()
     m_btnReset->SetActive(Game::Save().GetOpenContentState(OpenContentType::Reset) ||
                           Game::Contents().WorldMap().GetAnyResetMap());
 
-    const TableMapCost* current = Game::Data().GetCurrentMapTable();
-    const TableWorld* world = current ? Game::Data().GetTableWorld(current->worldIndex) : nullptr;
+    const TableMapCost* current = Game::Farm().GetCurrentMapTable();
+    const TableWorld* world = current ? Game::Farm().GetTableWorld(current->worldIndex) : nullptr;
     if (!world)
         return;
     SetTextKey(m_textTitle, world->name);
@@ -82,8 +84,8 @@ void UIWorldMap::CallbackClickFarm(const DataSaveMap& saveMap)
     if (saveMap.m_state == MAP_STATE::CLOSE)
         return;
     if (saveMap.m_state == MAP_STATE::OPEN_ENABLE) {
-        Game::Data().SetOpenMap(saveMap.m_index);
-        if (const TableMapCost* row = Game::Data().GetMapTable(saveMap.m_index))
+        Game::Farm().SetOpenMap(saveMap.m_index);
+        if (const TableMapCost* row = Game::Farm().GetMapTable(saveMap.m_index))
             OpenUI<UIOpenMap>()->SetData(*row);
     } else if (saveMap.m_index == Game::Data().GetMapIndex()) {
         CloseSelf();
@@ -123,8 +125,8 @@ void UIWorldMap::CheckEnableReset()
 
 void UIWorldMap::CheckNoticeReset()
 {
-    const BigInteger price = FarmReset::PriceFor(*Game::Data().GetCurrentMapData());
-    const bool isAlert = m_isAnyEnableReset || (price > 0 && price < Game::Data().GetGold());
+    const BigInteger price = FarmReset::PriceFor(*Game::Farm().GetCurrentMapData());
+    const bool isAlert = m_isAnyEnableReset || (price > 0 && price < Game::Wallet().GetGold());
     m_animResetAlert->SetActive(isAlert);
     m_buttonEffect->SetEnabled(isAlert);
 }
@@ -139,7 +141,7 @@ void UICompleteMap::OnCreate()
 
 void UICompleteMap::SetTranslate()
 {
-    if (const TableMapCost* farm = Game::Data().GetCurrentMapTable()) {
+    if (const TableMapCost* farm = Game::Farm().GetCurrentMapTable()) {
         m_textTitle->SetText(Translate("Collection_art03", Translate(farm->name)));
         m_textExplain->SetText(Translate("Designer16", Translate(farm->name)));
     }

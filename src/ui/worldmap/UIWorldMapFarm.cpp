@@ -1,6 +1,7 @@
 #include "ui/worldmap/UIWorldMapFarm.h"
 
 #include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataFarm.h"
 #include "shell/screens/Bindings.h"
 #include "shell/sound/ManagerSound.h"
 #include "shell/translation/ManagerTranslate.h"
@@ -45,10 +46,10 @@ void UIWorldMapFarm::OnCreate()
 void UIWorldMapFarm::SetData(int mapIndex, Callback<const DataSaveMap&> actionClick)
 {
     const GameSystemData& data = Game::Data();
-    const TableWorldMapFarmInfo* place = data.GetTableWorldMapFarmInfo(mapIndex);
+    const TableWorldMapFarmInfo* place = Game::Farm().GetTableWorldMapFarmInfo(mapIndex);
     m_actionClick = std::move(actionClick);
-    m_mapTable = data.GetMapTable(mapIndex);
-    m_saveMapData = place && m_mapTable ? data.GetMapData(mapIndex) : nullptr;
+    m_mapTable = Game::Farm().GetMapTable(mapIndex);
+    m_saveMapData = place && m_mapTable ? Game::Farm().GetMapData(mapIndex) : nullptr;
     SetActive(m_saveMapData != nullptr);
     if (!m_saveMapData)
         return;
@@ -99,7 +100,7 @@ void UIWorldMapFarm::SetTexts(FARM_STATE state)
     std::string hint;
     if (state == FARM_STATE::OPEN_ENABLE)
         hint = Translate("WorldMap01");
-    else if (const TableMapCost* needed = Game::Data().GetMapTable(m_mapTable->open_condition);
+    else if (const TableMapCost* needed = Game::Farm().GetMapTable(m_mapTable->open_condition);
              needed && state == FARM_STATE::LOCK)
         hint = Translate("WorldMap05", Translate(needed->name));
     m_textExplainBottom->SetActive(!hint.empty());
@@ -116,7 +117,7 @@ void UIWorldMapFarm::SetProgress()
 
 void UIWorldMapFarm::SetCloud(FARM_STATE state)
 {
-    const auto previous = Game::Data().GetMapData(m_saveMapData->m_index - 1);
+    const auto previous = Game::Farm().GetMapData(m_saveMapData->m_index - 1);
     if (state == FARM_STATE::LOCK && previous && previous->m_state != MAP_STATE::OPEN)
         ShowCloud("WorldMapCloudNormalAnimation");
     else

@@ -252,6 +252,24 @@ TEST_F(DataGroupSaveTest, ARestoredPackagePaysNothingAgain)
     EXPECT_TRUE(Save().CheckUnlimitedDoubleActive());
 }
 
+TEST_F(DataGroupSaveTest, ATransactionIsGrantedOnceAndKeptFromTheSaveThatStoredIt)
+{
+    const TableShopGemston pack = Contents().GetTable_ShopGemstone().at(1);
+    const Product product{.id = Contents().GetTableInapp(pack.inappIndex)->id, .transactionID = "stand-in-0001"};
+    const int before = Save().GetGem();
+    EXPECT_FALSE(Save().IsPurchaseKept(product));
+    Save().PurchaseItem(true, &product);
+    Save().PurchaseItem(true, &product);
+    EXPECT_EQ(Save().GetGem(), before + 2 * pack.amount);
+    EXPECT_TRUE(Save().IsPurchaseKept(product));
+
+    Restart();
+    EXPECT_TRUE(Save().IsPurchaseKept(product));
+    Save().PurchaseItem(true, &product);
+    EXPECT_EQ(Save().GetGem(), before + 2 * pack.amount);
+    EXPECT_EQ(Save().GetSaveShopGem(pack.index)->purchaseCount, 1);
+}
+
 TEST_F(DataGroupSaveTest, GemPiecesAndPlayPointsAreGrantedAndSavedWithoutAGameScene)
 {
     const TableShopPiecesGem chest = *Contents().GetTableShopPiecesGem(0);

@@ -139,6 +139,19 @@ TEST_F(PictureTest, WhatAPictureCannotHoldIsNamedWithItsLine)
         {"<g clip-path='url(#nowhere)'/>", "#nowhere, which is no <clipPath>"},
         {"<clipPath id='two'><rect width='2' height='2'/><circle r='2'/></clipPath><g clip-path='url(#two)'/>",
          "holds one shape"},
+        // What the art kit never writes is refused rather than drawn some other way.
+        {"<use href='#a'/>", "do not support <use>"},
+        {"<image width='4' height='4' href='x.png'/>", "do not support <image>"},
+        {"<filter id='f'/>", "do not support <filter>"},
+        {"<mask id='m'/>", "do not support <mask>"},
+        {"<rect width='4' height='4' filter='url(#f)'/>", "attribute filter of <rect>"},
+        {"<rect width='4' height='4' mask='url(#m)'/>", "attribute mask of <rect>"},
+        {"<rect width='50%' height='4'/>", "malformed width="},
+        {"<rect width='4pt' height='4'/>", "malformed width="},
+        {"<rect width='4' height='4' fill='rgb(1,2,3)'/>", "malformed fill="},
+        {"<rect width='4' height='4' fill='url(#nowhere)'/>", "#nowhere"},
+        {"<linearGradient id='r' spreadMethod='reflect'/><rect width='4' height='4' fill='url(#r)'/>",
+         "attribute spreadMethod of <linearGradient>"},
     };
     int number = 0;
     for (const auto& [shapes, message] : cases) {

@@ -41,11 +41,21 @@ TEST_F(TemplatesTest, AFaultNamesItsFileAndLine)
 {
     AddAsset("Parts/TestLoop.xml", "<Rect>\n<Include src='Parts/TestLoop'/></Rect>");
     AddAsset("TestClips.anim", "<Clips>\n\n<Clip name='A'><Track property='x' keys='0: up'/></Clip></Clips>");
+    AddAsset("Parts/TestProbe.xml", "<Template w='1' look=''>\n<Rect width='$w' style='$look'/></Template>");
+    AddAsset("Parts/TestRelay.xml", "<Template w='1'>\n\n<TestProbe w='$w'/></Template>");
     const std::pair<const char*, const char*> cases[] = {
         {"<Rect>\n<Rect></Row>", ".xml:2: "},
         {"<Rect>\n<Nonesuch/></Rect>", ".xml:2: <Nonesuch>"},
         {"<Rect>\n<Rect widht='1'/></Rect>", ".xml:2: nothing on the element"},
-        {"<Rect>\n<Rect width='wide'/></Rect>", ".xml:2: width=\"wide\""},
+        {"<Rect>\n<Rect width='wide'/></Rect>", ".xml:2: width must be a number, \"auto\" or \"fill\", not \"wide\""},
+        {"<Rect>\n<Rect touch='yes'/></Rect>", ".xml:2: touch must be true or false, not \"yes\""},
+        // A value given to a part is reported where it was given, and at each file that passed it on.
+        {"<Rect>\n<TestProbe w='wide'/></Rect>",
+         ".xml:2 gives w=\"wide\" to Parts/TestProbe.xml:2, where width must be a number, \"auto\" or \"fill\", not "
+         "\"wide\""},
+        {"<Rect>\n\n<TestRelay w='wide'/></Rect>", ".xml:3 gives w=\"wide\" to Parts/TestRelay.xml:3, which gives "
+                                                   "w=\"wide\" to Parts/TestProbe.xml:2, where width must be a number"},
+        {"<TestProbe look='nonesuch'/>", ".xml:1 gives look=\"nonesuch\" to Parts/TestProbe.xml:2, where"},
         {"<Rect>\n<Rect style='nonesuch'/></Rect>", ".xml:2: Styles/"},
         {"<Rect>\n<Rect name='$what'/></Rect>", ".xml:2: $what"},
         {"<Rect>\n<Image sprite='Nonesuch'/></Rect>", ".xml:2: sprite="},

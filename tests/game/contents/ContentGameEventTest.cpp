@@ -3,7 +3,9 @@
 #include "data/tables/DataGroupContents.h"
 #include "engine/base/Time.h"
 #include "game/systems/GameSystemContents.h"
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataItems.h"
+#include "game/systems/GameSystemDataProgress.h"
+#include "game/systems/GameSystemDataWallet.h"
 #include "game/systems/GameSystemMaker.h"
 #include "game/systems/GameSystemNotice.h"
 #include "shell/screens/ManagerUI.h"
@@ -93,19 +95,19 @@ protected:
     {
         Play(script);
         Wait(0.1);
-        return Game::Data().GetStorageGold();
+        return Game::Wallet().GetStorageGold();
     }
 
     static BigInteger SingleReward(EventContentType type)
     {
-        return Game::Data().GetMapProductPerSecond() * ContentGameEvent::GetEventInfo(type).standard_multiply;
+        return Game::Wallet().GetMapProductPerSecond() * ContentGameEvent::GetEventInfo(type).standard_multiply;
     }
 };
 
 TEST_F(EventTest, TheAngelPaysOnceOrTheMultipleOnHerButton)
 {
     const BigInteger single = SingleReward(EventContentType::EventAngelSheep);
-    const int counted = Game::Data().GetQuestValue(QuestType::Play_EventAngelSheep);
+    const int counted = Game::Progress().GetQuestValue(QuestType::Play_EventAngelSheep);
     EXPECT_EQ(GoldPaidBy(CatchAngel + "back\n back\n"), single);
     Play("event over\n" + CatchAngel + "wait 0.5");
 
@@ -114,9 +116,9 @@ TEST_F(EventTest, TheAngelPaysOnceOrTheMultipleOnHerButton)
         ++multiple;
     Tap("m_buttonAD");
     Until(
-        "the ad has paid", [] { return Game::Data().GetStorageGold() > 0; }, 10);
-    EXPECT_EQ(Game::Data().GetStorageGold(), single * multiple);
-    EXPECT_EQ(Game::Data().GetQuestValue(QuestType::Play_EventAngelSheep), counted + 3);
+        "the ad has paid", [] { return Game::Wallet().GetStorageGold() > 0; }, 10);
+    EXPECT_EQ(Game::Wallet().GetStorageGold(), single * multiple);
+    EXPECT_EQ(Game::Progress().GetQuestValue(QuestType::Play_EventAngelSheep), counted + 3);
 }
 
 TEST_F(EventTest, AnAdClosedEarlyOrMissingLeavesTheSingleRewardToTheBackKey)
@@ -131,7 +133,7 @@ TEST_F(EventTest, AnAdRewardThatArrivesAfterClosingPaysNothingMore)
     auto* adButton = OpenUI<UIEventMole>()->GetNode()->GetComponentInChildren<RewardedAdButton>();
     Tap("m_buttonClose");
     adButton->OnRewarded.Send();
-    EXPECT_EQ(Game::Data().GetStorageGold(), SingleReward(EventContentType::EventMole));
+    EXPECT_EQ(Game::Wallet().GetStorageGold(), SingleReward(EventContentType::EventMole));
     EXPECT_EQ(Save().GetAccrueCount(AccrueCountType::ShowADReward), 0);
 }
 
@@ -145,7 +147,7 @@ TEST_F(EventTest, AChestsItemsAreMultipliedByTheAd)
     Wait(0.5);
     const int multiple = Sight::Shows("x2 Claim") ? 2 : 3;
     Play(WatchAd + "gone UIEventTreasureHunt 6");
-    EXPECT_EQ(Game::Data().GetItemBoost(126), 3 * multiple);
+    EXPECT_EQ(Game::Items().GetItemBoost(126), 3 * multiple);
 }
 
 TEST_F(EventTest, AChestsCountShowsOnlyForMoreThanOneItem)

@@ -1,3 +1,8 @@
+#include "data/LocalDataGroup.h"
+#include "data/ManagerData.h"
+#include "data/save/DataGroupSave.h"
+#include "data/tables/DataGroupContents.h"
+#include "data/tables/DataGroupItem.h"
 #include "game/contents/ContentAchievement.h"
 #include "game/contents/ContentCollection.h"
 #include "game/contents/ContentDailyAd.h"
@@ -9,7 +14,10 @@
 #include "game/contents/ContentStory.h"
 #include "game/contents/ContentWorldMap.h"
 #include "game/systems/GameSystemContents.h"
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataFarm.h"
+#include "game/systems/GameSystemDataItems.h"
+#include "game/systems/GameSystemDataProgress.h"
+#include "game/systems/GameSystemDataWallet.h"
 #include "game/systems/GameSystemTimer.h"
 #include "support/GameFixture.h"
 
@@ -20,11 +28,6 @@ namespace {
 constexpr double Minute = 60;
 constexpr double Hour = 3600;
 constexpr double Tick = 0.25;
-
-GameSystemData& Data()
-{
-    return Game::Data();
-}
 
 GameSystemContents& Contents()
 {
@@ -48,7 +51,7 @@ protected:
         Wait(Tick);
     }
 
-    void SetGems(int gems) { Data().AddGem(gems - Data().GetGem()); }
+    void SetGems(int gems) { Game::Wallet().AddGem(gems - Game::Wallet().GetGem()); }
 };
 
 /// Every wait must end alike whether the game runs through it or is closed meanwhile.
@@ -65,14 +68,14 @@ INSTANTIATE_TEST_SUITE_P(Game, WaitTest, testing::Bool(),
 /// What is offered after an absence; -1 when nothing is.
 BigInteger OfflineGoldAfter(double seconds)
 {
-    Data().GetCurrentMapData()->SetOfflineTime(DateTime::Now().AddSeconds(-seconds));
+    Game::Farm().GetCurrentMapData()->SetOfflineTime(DateTime::Now().AddSeconds(-seconds));
     Contents().OfflineReward().CheckOfflineReward();
     return Game::Tables().LocalData().GetEnableOfflineReward() ? Contents().OfflineReward().GetOfflineGold() : -1;
 }
 
 TEST_F(ProgressionTest, AnAbsencePaysHalfItsIncomeFromThreeMinutesToSixHours)
 {
-    const BigInteger income = Data().GetMapProductPerSecond();
+    const BigInteger income = Game::Wallet().GetMapProductPerSecond();
     ASSERT_GT(income, 0);
     EXPECT_EQ(OfflineGoldAfter(179), -1);
     EXPECT_EQ(OfflineGoldAfter(180), income * 90);
@@ -85,7 +88,7 @@ TEST_F(ProgressionTest, AnAbsencePaysHalfItsIncomeFromThreeMinutesToSixHours)
         Game::Tables().ContentsInfo().GetTableResearchInfo(ResearchType::Increase_Idle_Gold)->content_percent;
     EXPECT_EQ(OfflineGoldAfter(200), income * (100 + percent));
 
-    Data().SetMapState(MAP_STATE::COMPLETE);
+    Game::Farm().SetMapState(MAP_STATE::COMPLETE);
     EXPECT_EQ(OfflineGoldAfter(Hour), -1);
 }
 
@@ -118,12 +121,12 @@ TEST_F(ProgressionTest, TheGoldQuestIsExactBeyond64BitsAndKeepsTheSurplus)
     ASSERT_GT(target, std::numeric_limits<std::int64_t>::max());
     EXPECT_EQ(quest.GetTargetQuestGold(), target);
 
-    Data().AddGold(target - 1 - quest.GetQuestGoldCurrentSaveGold());
-    Data().AddGold(-1000);
+    Game::Wallet().AddGold(target - 1 - quest.GetQuestGoldCurrentSaveGold());
+    Game::Wallet().AddGold(-1000);
     quest.OnCompletedQuestGold();
     EXPECT_EQ(quest.GetQuestGoldCurrentSaveGold(), target - 1) << "one short, and spending takes nothing away";
 
-    Data().AddGold(8);
+    Game::Wallet().AddGold(8);
     quest.OnCompletedQuestGold();
     EXPECT_EQ(quest.GetQuestGoldCurrentSaveGold(), 7);
     EXPECT_EQ(quest.GetTargetQuestGold(), target * row.target_coef);
@@ -133,7 +136,7 @@ TEST_F(ProgressionTest, TheGoldQuestIsExactBeyond64BitsAndKeepsTheSurplus)
 
 DataSaveExpedition& Expedition(EXPEDITION_TYPE type)
 {
-    return *Data().GetDataSaveExpedition(type);
+    return *Game::Progress().GetDataSaveExpedition(type);
 }
 
 TEST_P(WaitTest, AnExpeditionReturnsAndTheNextOneOpens)
@@ -141,7 +144,7 @@ TEST_P(WaitTest, AnExpeditionReturnsAndTheNextOneOpens)
     using enum EXPEDITION_TYPE;
     using enum EXPEDITION_STATE;
     Contents().Expedition().SendExpedition(Expedition(EXPEDITION_FREE));
-    const double openingTime = Data().GetDataTableExpedition(EXPEDITION_GEM_10)->openTime_hour * Hour;
+    const double openingTime = Game::Progress().GetDataTableExpedition(EXPEDITION_GEM_10)->openTime_hour * Hour;
     EXPECT_EQ(Expedition(EXPEDITION_GEM_10).m_maxTime, openingTime);
 
     Pass(4 * Minute);
@@ -157,9 +160,12 @@ TEST_P(WaitTest, AnExpeditionReturnsAndTheNextOneOpens)
     for (int tap = 0; tap < 2; ++tap)
         Contents().Expedition().RewardExpedition(Expedition(EXPEDITION_FREE));
     EXPECT_FALSE(Game::Tables().LocalData().GetListRewardExpedition().empty());
-    EXPECT_EQ(Data().GetDataSaveAchievement(static_cast<int>(ACHIEVEMENT_TYPE::EXPEDITION_COMPLETE))->currentCount, 1);
+    EXPECT_EQ(
+        Game::Progress().GetDataSaveAchievement(static_cast<int>(ACHIEVEMENT_TYPE::EXPEDITION_COMPLETE))->currentCount,
+        1);
     Contents().Expedition().SendExpedition(Expedition(EXPEDITION_FREE));
-    EXPECT_EQ(Expedition(EXPEDITION_FREE).m_maxTime, Data().GetDataTableExpedition(EXPEDITION_FREE)->time_hour * Hour);
+    EXPECT_EQ(Expedition(EXPEDITION_FREE).m_maxTime,
+              Game::Progress().GetDataTableExpedition(EXPEDITION_FREE)->time_hour * Hour);
 }
 
 TEST_F(ProgressionTest, APaidExpeditionFollowsTheGemsAndChargesOnce)
@@ -173,7 +179,7 @@ TEST_F(ProgressionTest, APaidExpeditionFollowsTheGemsAndChargesOnce)
     EXPECT_EQ(paid.m_state, EXPEDITION_STATE::ENABLE);
     for (int tap = 0; tap < 2; ++tap)
         Contents().Expedition().SendExpedition(paid);
-    EXPECT_EQ(Data().GetGem(), 50);
+    EXPECT_EQ(Game::Wallet().GetGem(), 50);
 }
 
 // Skins
@@ -189,7 +195,7 @@ DataSaveSkin& WagonSkin()
 double StartWagonUpgrade()
 {
     const TableSkinUpgrade& upgrade = *Contents().Skin().GetTableSkinUpgrade(WagonSkin().lv);
-    Data().AddProductionPoint(upgrade.Point - Data().GetProductionPoint());
+    Game::Wallet().AddProductionPoint(upgrade.Point - Game::Wallet().GetProductionPoint());
     Contents().Skin().UpgradeSkin(Wagon);
     return upgrade.Time * Minute;
 }
@@ -198,7 +204,7 @@ TEST_P(WaitTest, ASkinUpgradeEndsOnTimeAndRaisesTheLevelOnce)
 {
     const int level = WagonSkin().lv;
     const double length = StartWagonUpgrade();
-    EXPECT_EQ(Data().GetProductionPoint(), 0);
+    EXPECT_EQ(Game::Wallet().GetProductionPoint(), 0);
     Contents().Skin().GetSkin(Wagon, 1);
     Contents().Skin().ChangeEquipSkin(Wagon, 1);
     EXPECT_EQ(WagonSkin().index, 0);
@@ -233,13 +239,13 @@ TEST_F(ProgressionTest, FinishingAnUpgradeForGemsChargesOnceAndNeverPays)
     for (const auto& [secondsLeft, cost] : costBySecondsLeft) {
         SetGems(500);
         Contents().Skin().ForceUpgradeComplete(Wagon);
-        EXPECT_EQ(Data().GetGem(), 500) << "nothing is being upgraded";
+        EXPECT_EQ(Game::Wallet().GetGem(), 500) << "nothing is being upgraded";
 
         StartWagonUpgrade();
         WagonSkin().completeTime = DateTime::Now().AddSeconds(secondsLeft);
         for (int tap = 0; tap < 2; ++tap)
             Contents().Skin().ForceUpgradeComplete(Wagon);
-        EXPECT_EQ(Data().GetGem(), 500 - cost);
+        EXPECT_EQ(Game::Wallet().GetGem(), 500 - cost);
         ASSERT_EQ(WagonSkin().state, SKIN_STATE::COMPLETE);
         Contents().Skin().CompleteUpgradeSkin(Wagon);
     }
@@ -275,42 +281,42 @@ TEST_F(ProgressionTest, OnlyMidnightTellsOfNewDailyAds)
 TEST_P(WaitTest, FreeGemsAndTheFreeBoostComeBackAfterAnHour)
 {
     using enum SHOP_ADS_GET_GEM_STATE;
-    EXPECT_EQ(Data().GetAdsGetGemState(), DAILY_FREE);
+    EXPECT_EQ(Game::Progress().GetAdsGetGemState(), DAILY_FREE);
     Contents().Shop().ShowAdsGetGem();
     Contents().Shop().ShowRandomBoost(SHOP_RANDOM_BOOST_CATEGORY::ADS);
     Pass(59 * Minute);
-    EXPECT_EQ(Data().GetAdsGetGemState(), WAIT_TIME);
+    EXPECT_EQ(Game::Progress().GetAdsGetGemState(), WAIT_TIME);
     EXPECT_FALSE(Game::Tables().LocalData().GetAlertAdsRandomBoost());
     Pass(Minute);
-    EXPECT_EQ(Data().GetAdsGetGemState(), ENABLE_ADS);
+    EXPECT_EQ(Game::Progress().GetAdsGetGemState(), ENABLE_ADS);
     EXPECT_TRUE(Game::Tables().LocalData().GetAlertAdsRandomBoost());
 
     Contents().Shop().ShowAdsGetGem();
     StayClosedFor(24 * Hour);
-    EXPECT_EQ(Data().GetAdsGetGemState(), DAILY_FREE);
+    EXPECT_EQ(Game::Progress().GetAdsGetGemState(), DAILY_FREE);
 }
 
 TEST_F(ProgressionTest, TheShopSellsDownToTheLastGem)
 {
     const TableShopBoost& row = Game::Tables().ContentsInfo().GetTable_ShopBoost().at(0);
-    const int owned = Data().GetItemBoost(row.item);
+    const int owned = Game::Items().GetItemBoost(row.item);
     SetGems(row.cost);
     EXPECT_TRUE(Contents().Shop().ShopBuyBoost(row));
     EXPECT_FALSE(Contents().Shop().ShopBuyBoost(row));
-    EXPECT_EQ(Data().GetItemBoost(row.item), owned + 1);
+    EXPECT_EQ(Game::Items().GetItemBoost(row.item), owned + 1);
 
     const TableRandomBoostItem* drawn = Contents().Shop().GetRandomBoostItem(SHOP_RANDOM_BOOST_CATEGORY::GEM);
     ASSERT_TRUE(drawn);
     EXPECT_THAT(Contents().Shop().GetRandomBoostItemByType(SHOP_RANDOM_BOOST_CATEGORY::GEM),
                 testing::Contains(testing::Field(&TableRandomBoostItem::index, drawn->index)));
-    EXPECT_GT(Data().GetItemBoost(drawn->item), 0);
+    EXPECT_GT(Game::Items().GetItemBoost(drawn->item), 0);
 }
 
 TEST_F(ProgressionTest, ASecondBoostOfAKindExtendsItsCountdown)
 {
     const TableItemBoost& boost = *Game::Tables().ItemInfo().GetItemBoostInfo(0);
-    Data().AddItemBoost(boost.index, -1);
-    Data().AddItemBoost(boost.index, -1);
+    Game::Items().AddItemBoost(boost.index, -1);
+    Game::Items().AddItemBoost(boost.index, -1);
     KeepRunningFor(boost.time * Minute);
     EXPECT_TRUE(Game::Timer().GetTimer(boost.MultiplyType()));
     KeepRunningFor(boost.time * Minute);
@@ -357,7 +363,7 @@ TEST_F(ProgressionTest, BothStoriesCanBePlayedToTheirEnds)
     for (const TableStoryOldman& chapter : story.GetTableStoryOldmans()) {
         story.ReceiveRewardOldmanStory();
         ASSERT_EQ(story.GetCurrentOldmanTable(), &chapter) << "no reward before the painting is there";
-        Data().AddArt(chapter.target);
+        Game::Progress().AddArt(chapter.target);
         ASSERT_EQ(story.GetCurrentOldmanState(), STORY_STATE::SUCCESS);
         story.ReceiveRewardOldmanStory();
     }
@@ -375,25 +381,25 @@ TEST_F(ProgressionTest, BothStoriesCanBePlayedToTheirEnds)
 
 TEST_F(ProgressionTest, AResetIsRewardedOnce)
 {
-    const int gems = Data().GetGem();
+    const int gems = Game::Wallet().GetGem();
     Contents().WorldMap().ResetMap(0);
-    Data().GetCurrentMapData()->IncreaseResetCount();
+    Game::Farm().GetCurrentMapData()->IncreaseResetCount();
     StayClosedFor(0);
     StayClosedFor(0);
     const TableRewardReset& reward = *Game::Tables().ItemInfo().GetRewardReset(0);
-    EXPECT_EQ(Data().GetGem(), gems + reward.gem);
-    EXPECT_EQ(Data().GetResearchPoint(), reward.research_point);
+    EXPECT_EQ(Game::Wallet().GetGem(), gems + reward.gem);
+    EXPECT_EQ(Game::Wallet().GetResearchPoint(), reward.research_point);
 }
 
 TEST_F(ProgressionTest, ClaimingEveryStepCompletesTheAchievements)
 {
     ContentAchievement& achievements = Contents().Achievement();
-    for (const TableAchievement& row : Data().GetTableAchievements()) {
+    for (const TableAchievement& row : Game::Progress().GetTableAchievements()) {
         EXPECT_FALSE(achievements.IsAllCompleteAchievement());
         achievements.AddAchievement(static_cast<ACHIEVEMENT_TYPE>(row.index), 100'000);
-        for (const TableAchievementTarget& step : Data().GetTableAchievementTargets(row.index)) {
+        for (const TableAchievementTarget& step : Game::Progress().GetTableAchievementTargets(row.index)) {
             EXPECT_TRUE(Game::Tables().LocalData().GetAlertAchievement());
-            achievements.GetRewardAchievement(*Data().GetDataSaveAchievement(row.index), step.target);
+            achievements.GetRewardAchievement(*Game::Progress().GetDataSaveAchievement(row.index), step.target);
         }
         EXPECT_FALSE(Game::Tables().LocalData().GetAlertAchievement());
     }

@@ -1,7 +1,9 @@
+#include "data/ManagerData.h"
 #include "game/contents/ContentWildAnimal.h"
 #include "game/contents/ContentWildFamilySheep.h"
 #include "game/systems/GameSystemContents.h"
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataProgress.h"
+#include "game/systems/GameSystemDataUnits.h"
 #include "game/systems/GameSystemMaker.h"
 #include "game/systems/GameSystemTimer.h"
 #include "game/units/wild/UnitWild.h"
@@ -55,7 +57,7 @@ TEST_F(WildVisitorsTest, TheVeryFirstVisitorComesAfterAMinuteAndIsOfTheLowGrade)
 TEST_F(WildVisitorsTest, OnlyKindsWithRoomLeftCome)
 {
     while (!Save().CheckCollectionWildSheepMax(1))
-        Game::Data().CreateWildSheepData(1000, UnitGradeType::Wild_Sheep_Low);
+        Game::Units().CreateWildSheepData(1000, UnitGradeType::Wild_Sheep_Low);
     for (int visit = 0; visit < 6; ++visit) {
         ExpireWildTimer();
         ASSERT_NE(Visitor(), nullptr);
@@ -64,7 +66,7 @@ TEST_F(WildVisitorsTest, OnlyKindsWithRoomLeftCome)
     }
 
     while (!Save().CheckCollectionWildAnimalMax(1))
-        Game::Data().CreateWildAnimalData(1000, UnitGradeType::Wild_Animal_Low);
+        Game::Units().CreateWildAnimalData(1000, UnitGradeType::Wild_Animal_Low);
     ExpireWildTimer();
     EXPECT_EQ(Visitor(), nullptr);
     EXPECT_GT(std::max(SecondsUntil(Wild_Sheep), SecondsUntil(Wild_Animal)), 0);
@@ -94,9 +96,9 @@ TEST_F(WildVisitorsTest, ATamingThatReachesAnAchievementsTargetSaysSoAtOnce)
     for (const auto& [kind, achievement] : {std::pair{Wild_Sheep, ACHIEVEMENT_TYPE::WILD_SHEEP_GET},
                                             std::pair{Wild_Animal, ACHIEVEMENT_TYPE::WILD_ANIMAL_GET}}) {
         const int index = static_cast<int>(achievement);
-        DataSaveAchievement& record = *Game::Data().GetDataSaveAchievement(index);
-        record.currentCount = Game::Data().GetTableAchievementTarget(index, record.rewardCount)->target - 1;
-        Game::Data().SetAlertAchievement(false);
+        DataSaveAchievement& record = *Game::Progress().GetDataSaveAchievement(index);
+        record.currentCount = Game::Progress().GetTableAchievementTarget(index, record.rewardCount)->target - 1;
+        Game::Progress().SetAlertAchievement(false);
         StartVisitor(kind);
         Wild().TamingSuccess();
         EXPECT_TRUE(Game::Tables().LocalData().GetAlertAchievement()) << EnumName(kind);

@@ -104,16 +104,16 @@ protected:
     {
         const IncomeCase& rule = GetParam();
         for (int reset = 0; reset < rule.resets; ++reset)
-            Data().GetCurrentMapData()->IncreaseResetCount();
+            Game::Farm().GetCurrentMapData()->IncreaseResetCount();
         if (rule.adBoost)
-            Data().AddADBoostTime(600);
+            Game::Items().AddADBoostTime(600);
         if (rule.unlimitedDouble)
             Save().AddItemBoost(UnlimitedDouble, 1);
         for (const int multiple : rule.boosts) {
             const TableItemBoost& item =
                 *std::ranges::find(Tables().ItemInfo().GetTableItemBoosts(), multiple, &TableItemBoost::multiple);
-            Data().AddItemBoost(item.index, 1);
-            Data().AddItemBoost(item.index, -1);
+            Game::Items().AddItemBoost(item.index, 1);
+            Game::Items().AddItemBoost(item.index, -1);
         }
         Step();
     }
@@ -155,20 +155,20 @@ TEST(ProductionModel, TheTimesAreTheOnesTheTablesArePricedBy)
 TEST_P(IncomeRuleTest, GoldASecondIsTheSlowestLinkTimesThePermanentMultipliers)
 {
     const IncomeCase& rule = GetParam();
-    EXPECT_EQ(Data().GetTotalSheepfoldProductPerSecond(), PensRate());
-    EXPECT_EQ(Data().GetFactoryProductPerSecond(), WorkersRate());
+    EXPECT_EQ(Game::Wallet().GetTotalSheepfoldProductPerSecond(), PensRate());
+    EXPECT_EQ(Game::Wallet().GetFactoryProductPerSecond(), WorkersRate());
     EXPECT_EQ(Game::InGame().GetTransportProductPerSecond(Data().GetMapIndex()), ShipsRate());
 
     // Unlike a sale, the doubles add to the farm's plain 1 and the item boosts are left out.
     const int multiplier = ResetIncrease() + (rule.adBoost ? 2 : 0) + (rule.unlimitedDouble ? 2 : 0);
-    EXPECT_EQ(Data().GetMapProductPerSecond(), std::min({ShipsRate(), WorkersRate(), PensRate()}) * multiplier);
+    EXPECT_EQ(Game::Wallet().GetMapProductPerSecond(), std::min({ShipsRate(), WorkersRate(), PensRate()}) * multiplier);
 }
 
 TEST_P(IncomeRuleTest, ASaleAndTheMultiplierShownFollowEveryBoost)
 {
-    const BigInteger gold = Data().GetGold();
+    const BigInteger gold = Game::Wallet().GetGold();
     EXPECT_EQ(Game::InGame().FactoryEarnGold(1000), 1000 * SaleMultiplier());
-    EXPECT_EQ(Data().GetGold() - gold, 1000 * SaleMultiplier());
+    EXPECT_EQ(Game::Wallet().GetGold() - gold, 1000 * SaleMultiplier());
 
     // What the top panel shows when the farm is next opened.
     Restart();

@@ -105,7 +105,7 @@ TEST_F(QuestRuleTest, TheGoldQuestsTargetFollowsTheRowOfEachReset)
     quest.AddQuestGoldCompletedCount();
     std::set<int> multiples;
     for (int resets = 0; resets < GameSystemData::MaxResetCount; ++resets) {
-        Data().GetCurrentMapData()->m_resetCount = resets;
+        Game::Farm().GetCurrentMapData()->m_resetCount = resets;
         const TableQuestGold& row = quest.CurrentQuestGoldInfo();
         EXPECT_EQ(row.map_reset, resets);
         EXPECT_EQ(quest.GetTargetQuestGold(),
@@ -118,7 +118,7 @@ TEST_F(QuestRuleTest, TheGoldQuestsTargetFollowsTheRowOfEachReset)
 TEST_F(QuestRuleTest, TheArtQuestCountsEverySheepOfTheFarm)
 {
     int sheep = 0;
-    for (const auto& pen : Data().GetCurrentMapData()->m_listSheepfoldData)
+    for (const auto& pen : Game::Farm().GetCurrentMapData()->m_listSheepfoldData)
         sheep += pen->m_sheepCount;
     ASSERT_GT(sheep, 0);
     EXPECT_EQ(Game::Contents().Quest().GetTotalSheepCount(), sheep);

@@ -52,7 +52,7 @@ int StretchedSkillSeconds(int minutes, float effect)
 
 BigInteger OfflineGoldForTenMinutes()
 {
-    Data().GetCurrentMapData()->SetOfflineTime(DateTime::Now().AddSeconds(-600));
+    Game::Farm().GetCurrentMapData()->SetOfflineTime(DateTime::Now().AddSeconds(-600));
     Game::Contents().OfflineReward().CheckOfflineReward();
     return Game::Contents().OfflineReward().GetOfflineGold();
 }
@@ -64,7 +64,7 @@ const ResearchCase ResearchCases[] = {
          return wool + Percent(wool, InPercent(effect)) + Percent(wool, Pen(0).GetSkinEffectValue());
      }},
     {"a pen's wool a second", ResearchType::Increase_Product_Wool,
-     [] { return Data().GetSheepfoldProductPerSecond(0); },
+     [] { return Game::Wallet().GetSheepfoldProductPerSecond(0); },
      [](float effect) {
          const TableSheepUpgrade& times = Pen(0).GetDataSheepStatus();
          const BigInteger wool = PenWool() + Percent(PenWool(), InPercent(effect));
@@ -90,19 +90,19 @@ const ResearchCase ResearchCases[] = {
      }},
     {"a sheepdog's skill time", ResearchType::Increase_Skill_Duration_Sheepdog,
      [] {
-         const auto dog = Data().GetEquipUnitSheepdogData(0);
-         return BigInteger(SecondsLeft(*Data().SetStampSheepdogSkill(dog->m_id, dog->m_durationTime)));
+         const auto dog = Game::Units().GetEquipUnitSheepdogData(0);
+         return BigInteger(SecondsLeft(*Game::Units().SetStampSheepdogSkill(dog->m_id, dog->m_durationTime)));
      },
      [](float effect) {
-         return BigInteger(StretchedSkillSeconds(Data().GetEquipUnitSheepdogData(0)->m_durationTime, effect));
+         return BigInteger(StretchedSkillSeconds(Game::Units().GetEquipUnitSheepdogData(0)->m_durationTime, effect));
      }},
     {"a manager's skill time", ResearchType::Increase_Skill_Duration_Manager,
      [] {
-         const auto manager = Data().GetEquipManagerData();
-         return BigInteger(SecondsLeft(*Data().SetStampManagerSkill(manager->m_id, manager->m_durationTime)));
+         const auto manager = Game::Units().GetEquipManagerData();
+         return BigInteger(SecondsLeft(*Game::Units().SetStampManagerSkill(manager->m_id, manager->m_durationTime)));
      },
      [](float effect) {
-         return BigInteger(StretchedSkillSeconds(Data().GetEquipManagerData()->m_durationTime, effect));
+         return BigInteger(StretchedSkillSeconds(Game::Units().GetEquipManagerData()->m_durationTime, effect));
      }},
     {"the musician's fever", ResearchType::Increase_Speed_Up_Duration,
      [] { return BigInteger(ContentGameEvent::GetFeverSeconds()); },
@@ -113,7 +113,7 @@ const ResearchCase ResearchCases[] = {
     {"the offline reward", ResearchType::Increase_Idle_Gold, &OfflineGoldForTenMinutes,
      [](float effect) {
          // Half the income of the time away, and the research's share on top.
-         const BigInteger half = Data().GetMapProductPerSecond() * 300;
+         const BigInteger half = Game::Wallet().GetMapProductPerSecond() * 300;
          return half + Percent(half, static_cast<int>(std::lround(effect * 100)));
      }},
 };

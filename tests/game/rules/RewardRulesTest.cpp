@@ -30,7 +30,7 @@ int UpgradeTo(Structure& structure, int target)
         else
             plan.cost += structure.GetCostSheepfoldUpgrade(level);
     }
-    Data().AddGold(plan.cost);
+    Game::Wallet().AddGold(plan.cost);
     return structure.BuyUpgrade(plan);
 }
 
@@ -100,26 +100,27 @@ TEST_P(CommonRewardRuleTest, ARewardRowPaysWhatItNames)
 {
     const TableRewardContents* row = RowOfType(GetParam());
     ASSERT_TRUE(row);
-    const BigInteger gold = Data().GetGold();
-    const int points = Data().GetProductionPoint();
-    const int boosts = row->GetRewardType() == CommonRewardType::Boost ? Data().GetItemBoost(row->reward_index) : 0;
+    const BigInteger gold = Game::Wallet().GetGold();
+    const int points = Game::Wallet().GetProductionPoint();
+    const int boosts =
+        row->GetRewardType() == CommonRewardType::Boost ? Game::Items().GetItemBoost(row->reward_index) : 0;
     const int tickets =
-        row->GetRewardType() == CommonRewardType::TimeTicket ? Data().GetItemTimeTicket(row->reward_index) : 0;
-    const BigInteger income = Data().GetMapProductPerSecond();
+        row->GetRewardType() == CommonRewardType::TimeTicket ? Game::Items().GetItemTimeTicket(row->reward_index) : 0;
+    const BigInteger income = Game::Wallet().GetMapProductPerSecond();
 
-    Data().ReceiveCommonReward(row->contents_type, row->index);
+    Game::Wallet().ReceiveCommonReward(row->contents_type, row->index);
     switch (row->GetRewardType()) {
     case CommonRewardType::Gold:
-        EXPECT_EQ(Data().GetGold() - gold, income * row->reward_count);
+        EXPECT_EQ(Game::Wallet().GetGold() - gold, income * row->reward_count);
         break;
     case CommonRewardType::ProductionPoint:
-        EXPECT_EQ(Data().GetProductionPoint() - points, row->reward_count);
+        EXPECT_EQ(Game::Wallet().GetProductionPoint() - points, row->reward_count);
         break;
     case CommonRewardType::Boost:
-        EXPECT_EQ(Data().GetItemBoost(row->reward_index) - boosts, row->reward_count);
+        EXPECT_EQ(Game::Items().GetItemBoost(row->reward_index) - boosts, row->reward_count);
         break;
     case CommonRewardType::TimeTicket:
-        EXPECT_EQ(Data().GetItemTimeTicket(row->reward_index) - tickets, row->reward_count);
+        EXPECT_EQ(Game::Items().GetItemTimeTicket(row->reward_index) - tickets, row->reward_count);
         break;
     default:
         FAIL();
@@ -148,11 +149,11 @@ TEST_F(ExpeditionRuleTest, AReturnedExpeditionPaysWhatItDrewWithinItsTable)
 {
     using enum EXPEDITION_REWARD_TYPE;
     for (int trip = 0; trip < 30; ++trip) {
-        DataSaveExpedition& expedition = *Data().GetDataSaveExpedition(EXPEDITION_TYPE::EXPEDITION_FREE);
+        DataSaveExpedition& expedition = *Game::Progress().GetDataSaveExpedition(EXPEDITION_TYPE::EXPEDITION_FREE);
         expedition.m_state = EXPEDITION_STATE::COMEPLTE;
-        const BigInteger storedGold = Data().GetStorageGold();
-        const int storedGems = Data().GetStorageGem();
-        const BigInteger income = Data().GetProductPerSecond();
+        const BigInteger storedGold = Game::Wallet().GetStorageGold();
+        const int storedGems = Game::Wallet().GetStorageGem();
+        const BigInteger income = Game::Wallet().GetProductPerSecond();
         std::map<int, int> boosts, tickets;
         for (const auto& [index, count] : Save().GetInventoryBoost())
             boosts[index] = count;
@@ -161,7 +162,7 @@ TEST_F(ExpeditionRuleTest, AReturnedExpeditionPaysWhatItDrewWithinItsTable)
 
         Game::Contents().Expedition().RewardExpedition(expedition);
         const auto& rewards = Tables().LocalData().GetListRewardExpedition();
-        const TableExpedition& row = *Data().GetDataTableExpedition(EXPEDITION_TYPE::EXPEDITION_FREE);
+        const TableExpedition& row = *Game::Progress().GetDataTableExpedition(EXPEDITION_TYPE::EXPEDITION_FREE);
         if (rewards.size() == 1 && rewards.front()->type == ART)
             continue;
         EXPECT_GE(std::ssize(rewards), row.reward_min);
@@ -183,17 +184,17 @@ TEST_F(ExpeditionRuleTest, AReturnedExpeditionPaysWhatItDrewWithinItsTable)
                 gems += reward->value * ContentExpedition::GemsPerRewardValue;
                 break;
             case BOOST:
-                EXPECT_EQ(Data().GetItemBoost(reward->value), boosts[reward->value] + 1);
+                EXPECT_EQ(Game::Items().GetItemBoost(reward->value), boosts[reward->value] + 1);
                 break;
             case TIMETICKET:
-                EXPECT_EQ(Data().GetItemTimeTicket(reward->value), tickets[reward->value] + 1);
+                EXPECT_EQ(Game::Items().GetItemTimeTicket(reward->value), tickets[reward->value] + 1);
                 break;
             default:
                 break;
             }
         }
-        EXPECT_EQ(Data().GetStorageGold() - storedGold, gold);
-        EXPECT_EQ(Data().GetStorageGem() - storedGems, gems);
+        EXPECT_EQ(Game::Wallet().GetStorageGold() - storedGold, gold);
+        EXPECT_EQ(Game::Wallet().GetStorageGem() - storedGems, gems);
     }
 }
 
@@ -205,14 +206,14 @@ TEST_F(TicketRuleTest, ATimeTicketIsWorthItsMinutesOfIncome)
 {
     for (const TableItemTimeTicket& ticket : Tables().ItemInfo().GetTableItemTimeTickets())
         EXPECT_EQ(UIShopCommonTimeticket::CalculateRewardGold(ticket.time),
-                  Data().GetMapProductPerSecond() * 60 * ticket.time);
+                  Game::Wallet().GetMapProductPerSecond() * 60 * ticket.time);
 }
 
 TEST_F(TicketRuleTest, TheGoldQuestPaysItsMinutesOfIncome)
 {
     const ContentQuest& quest = Game::Contents().Quest();
     EXPECT_EQ(quest.GetQuestGoldRewardGold(),
-              Data().GetMapProductPerSecond() * quest.CurrentQuestGoldInfo().reward_gold_time * 60);
+              Game::Wallet().GetMapProductPerSecond() * quest.CurrentQuestGoldInfo().reward_gold_time * 60);
 }
 
 } // namespace

@@ -119,7 +119,7 @@ protected:
     {
         const SkillCase& rule = GetParam();
         if (rule.isSheepdog) {
-            const auto dog = Data().GetEquipUnitSheepdogData(0);
+            const auto dog = Game::Units().GetEquipUnitSheepdogData(0);
             Pen(0).EventState(EventSheepfoldState::Sheepdog, {false, dog});
             dog->m_skillType = static_cast<SheepdogSkillType>(rule.skill);
             dog->m_effect = effect;
@@ -127,8 +127,8 @@ protected:
             Pen(0).GetSheepdog()->OnClickSkill();
             return *dog;
         }
-        const auto manager = Data().CreateManagerData();
-        Data().SetEquipManager(true, manager->m_id);
+        const auto manager = Game::Units().CreateManagerData();
+        Game::Units().SetEquipManager(true, manager->m_id);
         manager->m_skillType = static_cast<ManagerSkillType>(rule.skill);
         manager->m_effect = effect;
         Factory().EventState(EventFactoryState::Manager, {true, manager});
@@ -209,7 +209,7 @@ TEST_P(GradeRuleTest, AUnitOfAGradeDrawsItsFiguresFromThatGradesRows)
     for (int draw = 0; draw < 40; ++draw) {
         if (isWildSheep) {
             // A wild sheep's wool share, walk and meal come from the same three tables.
-            const auto sheep = Data().CreateWildSheepData(0, grade);
+            const auto sheep = Game::Units().CreateWildSheepData(0, grade);
             EXPECT_THAT(Effects(grade), testing::Contains(sheep->m_woolMultiply));
             EXPECT_THAT(Durations(grade), testing::Contains(static_cast<int>(sheep->m_moveTimeMultiply)));
             EXPECT_THAT(CoolTimes(grade), testing::Contains(static_cast<int>(sheep->m_eatingTimeMultiply)));
@@ -219,7 +219,7 @@ TEST_P(GradeRuleTest, AUnitOfAGradeDrawsItsFiguresFromThatGradesRows)
         DataSaveSheepdog dog;
         const bool isWildAnimal = grade >= UnitGradeType::Wild_Animal_Low;
         if (isWildAnimal)
-            dog = *Data().CreateWildAnimalData(0, grade);
+            dog = *Game::Units().CreateWildAnimalData(0, grade);
         else
             Tables().UnitAbilityInfo().FillSkilledUnit(dog, *Tables().SheepdogInfo().GetSheepdogInfo(0),
                                                        Tables().SheepdogInfo().GetRandomSheepdogSkill(), grade);
@@ -235,9 +235,9 @@ TEST_P(GradeRuleTest, AUnitOfAGradeDrawsItsFiguresFromThatGradesRows)
 TEST_F(GradeRuleTest, NewUnitsComeInTheGradesOfTheirKind)
 {
     for (int draw = 0; draw < 40; ++draw) {
-        const UnitGradeType dog = Data().CreateSheepdogData()->m_grade;
+        const UnitGradeType dog = Game::Units().CreateSheepdogData()->m_grade;
         EXPECT_TRUE(dog >= UnitGradeType::Low && dog <= UnitGradeType::High) << static_cast<int>(dog);
-        const UnitGradeType manager = Data().CreateManagerData()->m_grade;
+        const UnitGradeType manager = Game::Units().CreateManagerData()->m_grade;
         EXPECT_TRUE(manager >= UnitGradeType::Low && manager <= UnitGradeType::High) << static_cast<int>(manager);
     }
 }
@@ -248,9 +248,9 @@ using WildSheepRuleTest = GameFixture<Start::Midgame>;
 
 TEST_F(WildSheepRuleTest, AWildSheepShearsItsShareOnTopOfAPensWool)
 {
-    const auto sheep = Data().CreateWildSheepData(0, UnitGradeType::Wild_Sheep_High);
+    const auto sheep = Game::Units().CreateWildSheepData(0, UnitGradeType::Wild_Sheep_High);
     const int pen = 3;
-    Data().SetEquipWildSheep(true, sheep->m_id, pen);
+    Game::Units().SetEquipWildSheep(true, sheep->m_id, pen);
     Step();
     const BigInteger wool =
         Tables().SheepfoldInfo().GetSheepfoldUpgradeInfo(pen, Pen(pen).GetCurrentLevel())->product_wool;
@@ -284,9 +284,9 @@ TEST_P(SkinRuleTest, ASkinsLevelAddsItsEffectInPercent)
 {
     const SkinCase& rule = GetParam();
     for (const int level : {1, 2, 5}) {
-        const TableSkinUpgrade* row = Data().GetTableSkinUpgrade(level);
+        const TableSkinUpgrade* row = Game::Progress().GetTableSkinUpgrade(level);
         ASSERT_TRUE(row);
-        Data().GetCurrentSaveSkin(rule.skin)->lv = level;
+        Game::Progress().GetCurrentSaveSkin(rule.skin)->lv = level;
         Game::Notice().NoticeChangeSkinEffectValue.SendEventNotice(static_cast<INCREASE_EFFECT>(rule.skin));
         EXPECT_EQ(rule.figure(), rule.plain() + Percent(rule.plain(), row->Effect)) << "at level " << level;
     }

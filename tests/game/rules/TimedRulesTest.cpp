@@ -51,22 +51,22 @@ TEST_P(BoostRuleTest, ABoostRunsItsMinutesAndASecondOneAddsItsOwn)
 {
     const TableItemBoost item = Item(GetParam());
     ASSERT_GT(item.time, 0) << "there is an item of the multiplier";
-    const int owned = Data().GetItemBoost(item.index);
-    Data().AddItemBoost(item.index, 2);
-    Data().AddItemBoost(item.index, -1);
+    const int owned = Game::Items().GetItemBoost(item.index);
+    Game::Items().AddItemBoost(item.index, 2);
+    Game::Items().AddItemBoost(item.index, -1);
     const auto running = Save().GetUsedItemBoost(item.MultiplyType());
     ASSERT_TRUE(running);
     EXPECT_NEAR(SecondsUntil(running->m_timeStampDurationTime), item.time * 60, 0.01);
-    EXPECT_EQ(Data().GetTotalUsedBoostItemEffect(), item.multiple);
-    EXPECT_EQ(Data().GetItemBoost(item.index), owned + 1);
+    EXPECT_EQ(Game::Items().GetTotalUsedBoostItemEffect(), item.multiple);
+    EXPECT_EQ(Game::Items().GetItemBoost(item.index), owned + 1);
 
-    Data().AddItemBoost(item.index, -1);
+    Game::Items().AddItemBoost(item.index, -1);
     EXPECT_NEAR(SecondsUntil(running->m_timeStampDurationTime), 2 * item.time * 60, 0.01);
-    EXPECT_EQ(Data().GetTotalUsedBoostItemEffect(), item.multiple) << "one multiplier, however long";
+    EXPECT_EQ(Game::Items().GetTotalUsedBoostItemEffect(), item.multiple) << "one multiplier, however long";
 
     MoveDeviceClock(2 * item.time * 60 + 1);
     Step();
-    EXPECT_EQ(Data().GetTotalUsedBoostItemEffect(), 1);
+    EXPECT_EQ(Game::Items().GetTotalUsedBoostItemEffect(), 1);
 }
 
 using AdBoostRuleTest = GameFixture<Start::Midgame>;
@@ -74,19 +74,19 @@ using AdBoostRuleTest = GameFixture<Start::Midgame>;
 TEST_F(AdBoostRuleTest, TheAdBoostTakesMoreTimeOnlyWhileItHasLessThanItsLimitLeft)
 {
     constexpr int Limit = 22 * 3600;
-    EXPECT_FALSE(Data().CheckADBoostActive());
-    Data().AddADBoostTime(Limit - 60);
-    EXPECT_TRUE(Data().CheckADBoostActive());
-    EXPECT_EQ(Data().GetADBoostEffect(), 2);
-    Data().AddADBoostTime(3600);
-    const DateTime end = Data().GetADBoost()->m_timeStampDurationTime;
+    EXPECT_FALSE(Game::Items().CheckADBoostActive());
+    Game::Items().AddADBoostTime(Limit - 60);
+    EXPECT_TRUE(Game::Items().CheckADBoostActive());
+    EXPECT_EQ(Game::Items().GetADBoostEffect(), 2);
+    Game::Items().AddADBoostTime(3600);
+    const DateTime end = Game::Items().GetADBoost()->m_timeStampDurationTime;
     EXPECT_NEAR(SecondsUntil(end), Limit - 60 + 3600, 0.01);
-    Data().AddADBoostTime(3600);
-    EXPECT_EQ(Data().GetADBoost()->m_timeStampDurationTime, end) << "full";
+    Game::Items().AddADBoostTime(3600);
+    EXPECT_EQ(Game::Items().GetADBoost()->m_timeStampDurationTime, end) << "full";
 
     MoveDeviceClock(SecondsUntil(end) + 1);
-    EXPECT_FALSE(Data().CheckADBoostActive());
-    EXPECT_EQ(Data().GetADBoostEffect(), 1);
+    EXPECT_FALSE(Game::Items().CheckADBoostActive());
+    EXPECT_EQ(Game::Items().GetADBoostEffect(), 1);
 }
 
 // Resets
@@ -103,19 +103,19 @@ TEST_F(ResetRuleTest, AResetCostsItsPensPriceTimesItsIncreaseAndPaysItsRowOnce)
     }
 
     for (int resets = 1; resets <= 2; ++resets) {
-        const auto allGems = [] { return Data().GetGem() + Data().GetStorageGem(); };
+        const auto allGems = [] { return Game::Wallet().GetGem() + Game::Wallet().GetStorageGem(); };
         const int gems = allGems();
-        const int points = Data().GetResearchPoint();
+        const int points = Game::Wallet().GetResearchPoint();
         Game::Contents().WorldMap().ResetMap(Data().GetMapIndex());
-        Data().GetCurrentMapData()->IncreaseResetCount();
+        Game::Farm().GetCurrentMapData()->IncreaseResetCount();
         for (int visit = 0; visit < 2; ++visit) {
             Restart();
             Until("Scene_Game");
         }
         const TableRewardReset& reward = *Tables().ItemInfo().GetRewardReset(resets - 1);
         EXPECT_EQ(allGems() - gems, reward.gem) << "after reset " << resets;
-        EXPECT_EQ(Data().GetResearchPoint() - points, reward.research_point);
-        EXPECT_EQ(Data().GetResetEffect(), Tables().SheepfoldInfo().GetSheepfoldResetIncrease(resets - 1));
+        EXPECT_EQ(Game::Wallet().GetResearchPoint() - points, reward.research_point);
+        EXPECT_EQ(Game::Items().GetResetEffect(), Tables().SheepfoldInfo().GetSheepfoldResetIncrease(resets - 1));
     }
 }
 
@@ -134,8 +134,8 @@ TEST_F(EventRuleTest, TheNextEventComesWithinTheTablesWaitAndKeepsItsTime)
         waits.insert(static_cast<int>(seconds));
     }
     EXPECT_GT(waits.size(), 20u) << "the wait is drawn";
-    const DateTime next = Data().GetEventContentTime();
-    EXPECT_EQ(Data().GetEventContentTime(), next) << "until it comes";
+    const DateTime next = Game::Progress().GetEventContentTime();
+    EXPECT_EQ(Game::Progress().GetEventContentTime(), next) << "until it comes";
 }
 
 TEST_F(EventRuleTest, ATreasureHuntLastsItsTimeAndLongerForEveryPen)

@@ -1,8 +1,12 @@
+#include "data/ManagerData.h"
 #include "game/Game.h"
 #include "game/structures/StructureFactory.h"
 #include "game/structures/StructureSheepfold.h"
 #include "game/structures/StructureWasteland.h"
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataItems.h"
+#include "game/systems/GameSystemDataProgress.h"
+#include "game/systems/GameSystemDataUnits.h"
+#include "game/systems/GameSystemDataWallet.h"
 #include "game/systems/GameSystemMaker.h"
 #include "game/units/UnitWorker.h"
 #include "support/GameFixture.h"
@@ -55,20 +59,20 @@ TEST_F(FirstFarmTest, ANewFarmWakesByItselfAndEarnsOnlyFromSales)
 {
     Save().GetCurrentMapData()->SetResetData(0);
     RestartIntoFarm();
-    const BigInteger gold = Game::Data().GetGold();
+    const BigInteger gold = Game::Wallet().GetGold();
     EXPECT_EQ(gold.ToInt(), 300);
     EXPECT_TRUE(Pen(0).GetSheepdog());
     EXPECT_EQ(Factory().GetData()->m_workerCount, 0);
 
     BigInteger onItsWay;
     Until("the first sale", [&] {
-        if (Game::Data().GetGold() != gold)
+        if (Game::Wallet().GetGold() != gold)
             return true;
         onItsWay = Factory().GetData()->m_storageTransferWool;
         return false;
     });
     EXPECT_EQ(Factory().GetData()->m_workerCount, 1);
-    EXPECT_EQ(Game::Data().GetGold() - gold, onItsWay - Factory().GetData()->m_storageTransferWool);
+    EXPECT_EQ(Game::Wallet().GetGold() - gold, onItsWay - Factory().GetData()->m_storageTransferWool);
 }
 
 TEST_F(FirstFarmTest, HoldingTheFactoryButtonUpToLevelFiveOffersAManager)
@@ -76,7 +80,7 @@ TEST_F(FirstFarmTest, HoldingTheFactoryButtonUpToLevelFiveOffersAManager)
     BigInteger cost;
     for (int level = Factory().GetCurrentLevel(); level < StructureFactory::OpenManagerLevel; ++level)
         cost += Factory().GetCostFactoryUpgrade(level);
-    Game::Data().AddGold(cost - Game::Data().GetGold());
+    Game::Wallet().AddGold(cost - Game::Wallet().GetGold());
     EXPECT_FALSE(IsTappable("m_buttonManager"));
 
     Tap("FactoryNormal/m_buttonUpgrade", 1.5);
@@ -88,10 +92,10 @@ TEST_F(FirstFarmTest, HoldingTheFactoryButtonUpToLevelFiveOffersAManager)
 TEST_F(FirstFarmTest, WorkersSlowDownWhenTheirManagerLeavesDuringHisSkill)
 {
     const float usualStride = MeasureWorkerStride();
-    const auto manager = Game::Data().CreateManagerData();
+    const auto manager = Game::Units().CreateManagerData();
     manager->m_skillType = ManagerSkillType::MoveTimeDecrease;
     manager->m_effect = 50;
-    Game::Data().SetEquipManager(true, manager->m_id);
+    Game::Units().SetEquipManager(true, manager->m_id);
     Factory().EventState(EventFactoryState::Manager, {true, manager});
     Factory().EventState(EventFactoryState::Skill, {SkillState::Skill_On, true});
     EXPECT_NEAR(MeasureWorkerStride(), 2 * usualStride, 0.001);
@@ -120,9 +124,9 @@ TEST_F(FirstFarmTest, FindsCannotBeCollectedUntilAResumedCleaningHasShownThem)
     Tap("m_cleaningRewards");
     Wait(3);
 
-    EXPECT_EQ(Game::Data().GetGemPieces(), 20);
-    EXPECT_EQ(Game::Data().GetItemBoost(0), 1);
-    EXPECT_EQ(Game::Data().GetItemTimeTicket(0), 1);
+    EXPECT_EQ(Game::Wallet().GetGemPieces(), 20);
+    EXPECT_EQ(Game::Items().GetItemBoost(0), 1);
+    EXPECT_EQ(Game::Items().GetItemTimeTicket(0), 1);
     EXPECT_TRUE(Pen(1).GetData()->m_listCleaningReward.empty());
     EXPECT_FALSE(IsTappable("m_cleaningRewards"));
 }
@@ -171,12 +175,12 @@ TEST_F(FirstFarmTest, ABuyOrUpgradeThatReachesAnAchievementsTargetSaysSoAtOnce)
 {
     const auto nearTarget = [](ACHIEVEMENT_TYPE type) {
         const int index = static_cast<int>(type);
-        DataSaveAchievement& record = *Game::Data().GetDataSaveAchievement(index);
-        record.currentCount = Game::Data().GetTableAchievementTarget(index, record.rewardCount)->target - 1;
-        Game::Data().SetAlertAchievement(false);
+        DataSaveAchievement& record = *Game::Progress().GetDataSaveAchievement(index);
+        record.currentCount = Game::Progress().GetTableAchievementTarget(index, record.rewardCount)->target - 1;
+        Game::Progress().SetAlertAchievement(false);
     };
-    Game::Data().AddGold(Pen(0).GetCostSheep() + Factory().GetCostFactoryUpgrade(Factory().GetCurrentLevel()) -
-                         Game::Data().GetGold());
+    Game::Wallet().AddGold(Pen(0).GetCostSheep() + Factory().GetCostFactoryUpgrade(Factory().GetCurrentLevel()) -
+                           Game::Wallet().GetGold());
 
     nearTarget(ACHIEVEMENT_TYPE::PURCHASE_SHEEP);
     const int sheep = Pen(0).GetData()->m_sheepCount;

@@ -1,9 +1,15 @@
+#include "data/ManagerData.h"
 #include "engine/base/Time.h"
 #include "game/GameManager.h"
 #include "game/effects/WorldEffects.h"
 #include "game/structures/StructureSheepfold.h"
 #include "game/systems/GameSystemContents.h"
 #include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataFarm.h"
+#include "game/systems/GameSystemDataItems.h"
+#include "game/systems/GameSystemDataProgress.h"
+#include "game/systems/GameSystemDataUnits.h"
+#include "game/systems/GameSystemDataWallet.h"
 #include "game/systems/GameSystemInGame.h"
 #include "game/systems/GameSystemNotice.h"
 #include "game/systems/GameSystemPool.h"
@@ -47,16 +53,15 @@ TEST_F(GameSystemsTest, TimersTickOnTheDeviceClockAndMayRemoveEachOther)
 
 TEST_F(GameSystemsTest, TheAdBoostCountsDifferentlyInTheRateAndInSales)
 {
-    GameSystemData& data = Game::Data();
-    const BigInteger plainRate = data.GetMapProductPerSecond();
-    data.AddADBoostTime(3600);
-    data.AddItemBoost(DataGroupSave::UnlimitedDoubleIndex, 1);
-    EXPECT_EQ(data.GetMapProductPerSecond(), plainRate * 5);
+    const BigInteger plainRate = Game::Wallet().GetMapProductPerSecond();
+    Game::Items().AddADBoostTime(3600);
+    Game::Items().AddItemBoost(DataGroupSave::UnlimitedDoubleIndex, 1);
+    EXPECT_EQ(Game::Wallet().GetMapProductPerSecond(), plainRate * 5);
     EXPECT_EQ(Game::InGame().FactoryEarnGold(100), 400);
 
     for (const int tripleThenFivefold : {20, 60}) {
-        data.AddItemBoost(tripleThenFivefold, 1);
-        data.AddItemBoost(tripleThenFivefold, -1);
+        Game::Items().AddItemBoost(tripleThenFivefold, 1);
+        Game::Items().AddItemBoost(tripleThenFivefold, -1);
     }
     Wait(0.3);
     Play(R"(see "x32")");
@@ -64,21 +69,21 @@ TEST_F(GameSystemsTest, TheAdBoostCountsDifferentlyInTheRateAndInSales)
 
 TEST_F(GameSystemsTest, RewardsStillPendingArriveAtTheNextStart)
 {
-    const int gems = Game::Data().GetGem();
-    Game::Data().AddStorageGem(40);
-    EXPECT_EQ(Game::Data().AddStorageGem(-15), 25);
-    EXPECT_EQ(Game::Data().GetGem(), gems + 15);
+    const int gems = Game::Wallet().GetGem();
+    Game::Wallet().AddStorageGem(40);
+    EXPECT_EQ(Game::Wallet().AddStorageGem(-15), 25);
+    EXPECT_EQ(Game::Wallet().GetGem(), gems + 15);
     Restart();
     Until("Scene_Game");
-    EXPECT_EQ(Game::Data().GetGem(), gems + 40);
+    EXPECT_EQ(Game::Wallet().GetGem(), gems + 40);
 }
 
 TEST_F(GameSystemsTest, AnExpeditionBringsEachKindAtMostOnce)
 {
-    const auto expedition = Game::Data().GetDataSaveExpedition(EXPEDITION_TYPE::EXPEDITION_GEM_50);
-    const TableExpedition& row = *Game::Data().GetDataTableExpedition(expedition->m_type);
+    const auto expedition = Game::Progress().GetDataSaveExpedition(EXPEDITION_TYPE::EXPEDITION_GEM_50);
+    const TableExpedition& row = *Game::Progress().GetDataTableExpedition(expedition->m_type);
     for (int trip = 0; trip < 200; ++trip) {
-        Game::Data().SetExpeditionReward(*expedition);
+        Game::Progress().SetExpeditionReward(*expedition);
         std::set<EXPEDITION_REWARD_TYPE> kinds;
         const auto& rewards = Game::Tables().LocalData().GetListRewardExpedition();
         for (const auto& reward : rewards)
@@ -155,7 +160,7 @@ TEST_F(GameSystemsTest, QuittingDuringAFarmChangeReleasesAVisitorOnce)
     Play("visitor Animal");
     int departures = 0;
     Game::Notice().NoticeChangeWildAnimalState.AddEventListener([&] { ++departures; });
-    Game::Data().SetMapReset(0, true);
+    Game::Farm().SetMapReset(0, true);
     Restart();
     EXPECT_EQ(departures, 1);
     Until("Scene_Game");
@@ -190,9 +195,9 @@ TEST_F(NewAccountTest, ItGetsGoldGemsAndADogOnce)
     Play("until UIIntroCartoon\n wait 1\n tap m_btnSkip");
     for (int launch = 0; launch < 2; ++launch) {
         Until("the farm", [] { return Game::IsRunning(); });
-        EXPECT_EQ(Game::Data().GetGold(), 300);
-        EXPECT_EQ(Game::Data().GetGem(), 10);
-        EXPECT_EQ(Game::Data().GetEquipSheepdogData().size(), 1u);
+        EXPECT_EQ(Game::Wallet().GetGold(), 300);
+        EXPECT_EQ(Game::Wallet().GetGem(), 10);
+        EXPECT_EQ(Game::Units().GetEquipSheepdogData().size(), 1u);
         EXPECT_TRUE(Game::InGame().GetSheepfold(0)->GetSheepdog());
         Restart();
     }

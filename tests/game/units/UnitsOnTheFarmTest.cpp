@@ -9,7 +9,9 @@
 #include "game/structures/StructureFactory.h"
 #include "game/structures/StructureSheepfold.h"
 #include "game/systems/GameSystemBoard.h"
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataProgress.h"
+#include "game/systems/GameSystemDataUnits.h"
+#include "game/systems/GameSystemDataWallet.h"
 #include "game/systems/GameSystemMaker.h"
 #include "game/systems/GameSystemNotice.h"
 #include "game/units/UnitManager.h"
@@ -159,8 +161,8 @@ TEST_F(UnitsOnANewFarmTest, AShipPaysAsItPassesTheBoardAndNotBefore)
 {
     Until("a loaded ship", [] { return LoadedShip() != nullptr; });
     const UnitTransport& ship = *LoadedShip();
-    const BigInteger before = Game::Data().GetGold();
-    Until("gold", [&] { return Game::Data().GetGold() > before; });
+    const BigInteger before = Game::Wallet().GetGold();
+    Until("gold", [&] { return Game::Wallet().GetGold() > before; });
     EXPECT_NEAR(ship.GetNode()->GetPosition().x, Game::Board().GetTransformEffect()->GetPosition().x, 0.15);
     EXPECT_TRUE(ship.GetStorage().IsZero());
 }
@@ -199,8 +201,8 @@ TEST_F(UnitsOnABusyFarmTest, QuittingWithALoadedCartAndShipLosesNoWool)
 TEST_F(UnitsOnABusyFarmTest, SkillsHoldAcrossARestartAndAFarmChange)
 {
     const auto records = [] {
-        return std::vector<std::shared_ptr<DataSaveSkillUnit>>{Game::Data().GetEquipUnitSheepdogData(0),
-                                                               Game::Data().GetEquipManagerData()};
+        return std::vector<std::shared_ptr<DataSaveSkillUnit>>{Game::Units().GetEquipUnitSheepdogData(0),
+                                                               Game::Units().GetEquipManagerData()};
     };
     const auto ends = [&] {
         std::vector<DateTime> times;
@@ -239,14 +241,14 @@ TEST_F(UnitsOnABusyFarmTest, ADogOffScreenFollowsTheDeviceClock)
     UnitSheepdog& dog = *Pen(0).GetSheepdog();
     dog.OnClickSkill();
     dog.EventState(EventSheepdogState::ScreenState, {false});
-    MoveClockTo(Game::Data().GetEquipUnitSheepdogData(0)->m_timeStampDurationTime);
+    MoveClockTo(Game::Units().GetEquipUnitSheepdogData(0)->m_timeStampDurationTime);
     Wait(1);
     EXPECT_EQ(dog.GetSkillState(), SkillState::Skill_CoolTime);
 }
 
 TEST_F(UnitsOnABusyFarmTest, ADogUnequippedDuringItsSkillStartsAFullCoolDown)
 {
-    const auto record = Game::Data().GetEquipUnitSheepdogData(0);
+    const auto record = Game::Units().GetEquipUnitSheepdogData(0);
     Tap("SheepdogNormal/m_buttonSkill");
     Wait(10);
     Pen(0).EventState(EventSheepfoldState::Sheepdog, {false, record});
@@ -259,7 +261,7 @@ TEST_F(UnitsOnABusyFarmTest, TheManagersMoveSkillHurriesTheWorkers)
     const double usual = Factory().GetDataFactoryUpgrade().worker_speed / 2;
     EXPECT_NEAR(TimeWalkToFirstPen(), usual, 0.05);
 
-    const auto record = Game::Data().GetEquipManagerData();
+    const auto record = Game::Units().GetEquipManagerData();
     record->m_skillType = ManagerSkillType::MoveTimeDecrease;
     record->m_effect = 50;
     record->m_durationTime = 60;
@@ -276,7 +278,7 @@ TEST_F(UnitsOnABusyFarmTest, AShipKeepsItsLoadThroughAChangeOfSkin)
     Until(
         "a loaded ship", [&] { return showsLoad(LoadedShip()); }, 300);
     UnitTransport* ship = LoadedShip();
-    Game::Data().CurrentSkinIndex(SKIN_TYPE::SHIP) = 3;
+    Game::Progress().CurrentSkinIndex(SKIN_TYPE::SHIP) = 3;
     Game::Notice().NoticeChangeSkinState.SendEventNotice(SKIN_TYPE::SHIP);
     Step();
     EXPECT_TRUE(ship->GetNode()->Find("Transport_4"));
@@ -292,11 +294,11 @@ TEST_F(ShipsOfEveryFarmTest, EachFarmSailsItsOwnFirstShipWhileAWonShipLooksTheSa
         ownPictures.insert(SkinListDrawing());
         EXPECT_EQ(FactoryPopupShipDrawing(), SkinListDrawing()) << "farm " << farm;
 
-        Game::Data().CurrentSkinIndex(SKIN_TYPE::SHIP) = 3;
+        Game::Progress().CurrentSkinIndex(SKIN_TYPE::SHIP) = 3;
         Game::Notice().NoticeChangeSkinState.SendEventNotice(SKIN_TYPE::SHIP);
         Step();
         wonShips.insert(ShipDrawing());
-        Game::Data().CurrentSkinIndex(SKIN_TYPE::SHIP) = 0;
+        Game::Progress().CurrentSkinIndex(SKIN_TYPE::SHIP) = 0;
     }
     ownShips.erase("");
     ownPictures.erase("");

@@ -1,7 +1,8 @@
 #include "game/contents/ContentCollection.h"
 #include "game/contents/ContentSkin.h"
 #include "game/systems/GameSystemContents.h"
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataItems.h"
+#include "game/systems/GameSystemDataProgress.h"
 #include "shell/screens/ManagerUI.h"
 #include "shell/translation/ManagerTranslate.h"
 #include "support/DownloadedTables.h"
@@ -66,7 +67,7 @@ TEST_F(CollectionBookTest, EachKindOfChestPaysOnceForASet)
         const auto owned = [&] {
             if (set == GemSet)
                 return User().m_gem;
-            return set == BoostSet ? Game::Data().GetItemBoost(reward) : Game::Data().GetItemTimeTicket(reward);
+            return set == BoostSet ? Game::Items().GetItemBoost(reward) : Game::Items().GetItemTimeTicket(reward);
         };
         const int before = owned();
         Tap(chest);
@@ -159,7 +160,7 @@ TEST_F(CollectionBookTest, OnlyAPaintingWhoseChapterIsPastIsUncovered)
     tables.Write("Game/Contents/table_story_oldman", R"([{"index":0,"target":0},{"index":1,"target":2}])");
     Play("restart\nuntil UIGame\nwait 3");
     for (const int art : {0, 1, 2})
-        Game::Data().GetSaveArt(art)->isGet = true;
+        Game::Progress().GetSaveArt(art)->isGet = true;
     User().m_currentStoryOldmanIndex = 1;
     TurnTo("Art");
     Play("tap m_btnArt#1\ntap m_btnArt#2\ngone UICollectionArtDetail\ntap m_btnArt#0\nuntil UICollectionArtDetail 1");
@@ -192,7 +193,7 @@ TEST_F(CollectionBookTest, AVisitorsBubbleStartsOverWhenTheLanguageChanges)
 
 TEST_F(CollectionBookTest, OnceTheGirlsStoryIsOverTheGalleryIsEmptyAndCovered)
 {
-    Game::Data().GetSaveArt(0)->isGet = true;
+    Game::Progress().GetSaveArt(0)->isGet = true;
     User().m_currentStoryOldmanIndex = 2;
     User().m_currentStoryOldmanState = STORY_STATE::PROGRESS;
     User().m_currentStoryGirlState = STORY_STATE::COMPLETE;

@@ -2,7 +2,7 @@
 
 #include "engine/resources/Templates.h"
 #include "game/effects/EffectsForUI.h"
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataWallet.h"
 #include "game/systems/GameSystemPool.h"
 #include "shell/screens/ManagerUI.h"
 #include "support/GameFixture.h"
@@ -27,18 +27,18 @@ protected:
         });
         return landings;
     }
-    static int PendingGold() { return Game::Data().GetStorageGold().ToInt(); }
+    static int PendingGold() { return Game::Wallet().GetStorageGold().ToInt(); }
 };
 
 TEST_F(RewardFlight, GoldArrivesInFullCoinByCoin)
 {
-    const BigInteger before = Game::Data().GetGold();
+    const BigInteger before = Game::Wallet().GetGold();
     int ends = 0;
     UIEffectWealth::ShowGoldEffect(1000, {.count = 15, .text = "1.00K", .onEnd = [&ends] { ++ends; }});
     std::vector<int> expected(14, 66);
     expected.push_back(76);
     EXPECT_EQ(Landings(PendingGold), expected);
-    EXPECT_GE(Game::Data().GetGold(), before + 1000);
+    EXPECT_GE(Game::Wallet().GetGold(), before + 1000);
     EXPECT_EQ(ends, 1);
 
     UIEffectWealth::ShowGoldEffect(10, {.count = 15});
@@ -63,12 +63,12 @@ TEST_F(RewardFlight, OnlyGoldAndGemsGiveTheRemainderToTheLastIcon)
 
 TEST_F(RewardFlight, WithNoIconsTheRewardArrivesAtOnce)
 {
-    const BigInteger gold = Game::Data().GetGold();
+    const BigInteger gold = Game::Wallet().GetGold();
     const int gems = Save().GetGem();
     int ends = 0;
     UIEffectWealth::ShowGoldEffect(1000, {.count = 0, .onEnd = [&ends] { ++ends; }});
     UIEffectWealth::ShowGemEffect(5, {.count = 0, .onEnd = [&ends] { ++ends; }});
-    EXPECT_EQ(Game::Data().GetGold(), gold + 1000);
+    EXPECT_EQ(Game::Wallet().GetGold(), gold + 1000);
     EXPECT_EQ(Save().GetGem(), gems + 5);
     EXPECT_FALSE(GetUI<UIEffectWealth>());
     Wait(3);
@@ -77,7 +77,7 @@ TEST_F(RewardFlight, WithNoIconsTheRewardArrivesAtOnce)
 
 TEST_F(RewardFlight, QuittingInMidFlightLosesNothing)
 {
-    const BigInteger gold = Game::Data().GetGold();
+    const BigInteger gold = Game::Wallet().GetGold();
     const int gems = Save().GetGem();
     UIEffectWealth::ShowGoldEffect(1000, {.count = 15});
     UIEffectWealth::ShowGemEffect(30, {.count = 15});
@@ -86,7 +86,7 @@ TEST_F(RewardFlight, QuittingInMidFlightLosesNothing)
     Restart();
     Until("Scene_Game");
     EXPECT_EQ(PendingGold(), 0);
-    EXPECT_GE(Game::Data().GetGold(), gold + 1000);
+    EXPECT_GE(Game::Wallet().GetGold(), gold + 1000);
     EXPECT_EQ(Save().GetGem(), gems + 30);
 }
 

@@ -1,6 +1,9 @@
 #include "ui/expedition/UIExpeditionReward.h"
 
-#include "game/systems/GameSystemData.h"
+#include "data/LocalDataGroup.h"
+#include "data/ManagerData.h"
+#include "game/Game.h"
+#include "game/systems/GameSystemDataProgress.h"
 #include "shell/screens/ManagerUI.h"
 #include "support/GameFixture.h"
 

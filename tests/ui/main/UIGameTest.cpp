@@ -1,10 +1,13 @@
 #include "ui/main/UIGame.h"
+#include "data/ManagerData.h"
+#include "data/tables/ContentsRows.h"
 #include "game/contents/ContentDailyAd.h"
 #include "game/contents/ContentGameEvent.h"
 #include "game/contents/ContentQuest.h"
 #include "game/structures/StructureSheepfold.h"
 #include "game/systems/GameSystemContents.h"
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataItems.h"
+#include "game/systems/GameSystemDataWallet.h"
 #include "game/systems/GameSystemInGame.h"
 #include "game/systems/GameSystemMaker.h"
 #include "game/systems/GameSystemNotice.h"
@@ -75,9 +78,9 @@ TEST_F(MainScreenTest, EveryWayOutOfATabLeadsBackToTheFarm)
 TEST_F(FirstMainScreenTest, TheGoldQuestCanBeClaimedFromItsGoalOn)
 {
     const ContentQuest& quest = Game::Contents().Quest();
-    Game::Data().AddGold(quest.GetTargetQuestGold() - quest.GetQuestGoldCurrentSaveGold() - 1);
+    Game::Wallet().AddGold(quest.GetTargetQuestGold() - quest.GetQuestGoldCurrentSaveGold() - 1);
     EXPECT_FALSE(IsShown("m_buttonQuestGold"));
-    Game::Data().AddGold(1);
+    Game::Wallet().AddGold(1);
     Play("tap m_buttonQuestGold\nuntil UIQuestGoldReward 1");
 }
 
@@ -86,10 +89,10 @@ TEST_F(MainScreenTest, APermanentDoubleMultipliesTheSumOfTheBoosts)
     constexpr int TripleBoost = 20;
     constexpr int FivefoldBoost = 60;
     EXPECT_TRUE(Sight::Shows("Income x1"));
-    Game::Data().AddADBoostTime(5400);
+    Game::Items().AddADBoostTime(5400);
     for (const int boost : {TripleBoost, FivefoldBoost}) {
-        Game::Data().AddItemBoost(boost, 1);
-        Game::Data().AddItemBoost(boost, -1);
+        Game::Items().AddItemBoost(boost, 1);
+        Game::Items().AddItemBoost(boost, -1);
     }
     Wait(0.5);
     EXPECT_TRUE(Sight::Shows("Income x16"));
@@ -97,7 +100,7 @@ TEST_F(MainScreenTest, APermanentDoubleMultipliesTheSumOfTheBoosts)
 
 TEST_F(MainScreenTest, TheBoostTabCountsDownAndThenCallsAgain)
 {
-    Game::Data().AddADBoostTime(60);
+    Game::Items().AddADBoostTime(60);
     MainScreen().SetAutoTabActiveNoticeIcon(TabContentType::AdBoost, false);
     Wait(0.5);
     EXPECT_TRUE(IsShown("m_boostGauge"));
@@ -112,9 +115,9 @@ TEST_F(MainScreenTest, TheBoostTabCountsDownAndThenCallsAgain)
 
 TEST_F(FirstMainScreenTest, TheMapsBadgeFollowsThePriceOfAReset)
 {
-    Game::Data().AddGold(Game::Tables().SheepfoldInfo().GetCostSheepfoldReset(0) - Game::Data().GetGold());
+    Game::Wallet().AddGold(Game::Tables().SheepfoldInfo().GetCostSheepfoldReset(0) - Game::Wallet().GetGold());
     EXPECT_TRUE(HasBadge(TabContentType::WorldMap));
-    Game::Data().AddGold(-1);
+    Game::Wallet().AddGold(-1);
     EXPECT_FALSE(HasBadge(TabContentType::WorldMap));
 }
 
@@ -207,16 +210,16 @@ protected:
         Game::Notice().NoticeEventContents.SendEventNotice(EventContentType::EventEmergency, true, {true});
     }
 
-    const BigInteger m_target = Game::Data().GetGold() * 1000;
+    const BigInteger m_target = Game::Wallet().GetGold() * 1000;
 };
 
 TEST_F(EmergencyTest, OnlyIncomeCountsAndOnlyUntilTheTargetIsMet)
 {
     StartQuest();
-    Game::Data().AddGold(m_target - 1);
-    Game::Data().AddGold(-500);
+    Game::Wallet().AddGold(m_target - 1);
+    Game::Wallet().AddGold(-500);
     EXPECT_TRUE(MainScreen().GetActiveEventEmergencyState());
-    Game::Data().AddGold(1);
+    Game::Wallet().AddGold(1);
     EXPECT_FALSE(MainScreen().GetActiveEventEmergencyState());
     EXPECT_TRUE(Sight::IsOpen("UIEventEmergency"));
 }

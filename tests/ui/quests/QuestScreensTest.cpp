@@ -1,9 +1,16 @@
+#include "data/ManagerData.h"
+#include "data/save/DataGroupSave.h"
+#include "data/tables/DataGroupContents.h"
 #include "data/tables/DataGroupFactory.h"
+#include "data/tables/DataGroupSheepfold.h"
 #include "game/contents/ContentAchievement.h"
 #include "game/contents/ContentOfflineReward.h"
 #include "game/contents/ContentQuest.h"
 #include "game/systems/GameSystemContents.h"
 #include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataFarm.h"
+#include "game/systems/GameSystemDataProgress.h"
+#include "game/systems/GameSystemDataWallet.h"
 #include "game/systems/GameSystemMaker.h"
 #include "game/systems/GameSystemNotice.h"
 #include "shell/sound/ManagerSound.h"
@@ -11,11 +18,6 @@
 #include "support/GameFixture.h"
 
 namespace {
-
-GameSystemData& Data()
-{
-    return Game::Data();
-}
 
 class OfflineRewardTest : public GameFixture<Start::Midgame> {
 protected:
@@ -27,7 +29,7 @@ protected:
     }
 
     /// The pending gold at the moment the popup goes, which is the reward alone: the farm's own income is not pending.
-    BigInteger Paid() { return Data().GetStorageGold(); }
+    BigInteger Paid() { return Game::Wallet().GetStorageGold(); }
 };
 
 TEST_F(OfflineRewardTest, EveryWayOutPaysOnce)
@@ -38,7 +40,7 @@ TEST_F(OfflineRewardTest, EveryWayOutPaysOnce)
         EXPECT_FALSE(Sight::IsOpen("UIOfflineReward")) << wayOut;
         EXPECT_EQ(Paid(), offered) << wayOut;
         Play("gone UIEffectWealth 10");
-        EXPECT_EQ(Data().GetStorageGold(), 0);
+        EXPECT_EQ(Game::Wallet().GetStorageGold(), 0);
     }
     Play("restart\nuntil UIGame\nwait 2\ngone UIOfflineReward");
 }
@@ -61,32 +63,34 @@ TEST_F(QuestScreensTest, TheGoldQuestPaysAProductAndGoldOrGems)
 {
     constexpr int Rounds = 3;
     for (int round = 0; round < Rounds; ++round) {
-        Data().AddGold(Game::Contents().Quest().GetTargetQuestGold());
+        Game::Wallet().AddGold(Game::Contents().Quest().GetTargetQuestGold());
         Play("tap m_buttonQuestGold\nuntil UIQuestGoldReward");
-        EXPECT_NE(Data().GetStorageGold() > 0, Data().GetStorageGem() > 0);
+        EXPECT_NE(Game::Wallet().GetStorageGold() > 0, Game::Wallet().GetStorageGem() > 0);
         Play("tap m_buttonOk\nback\ngone UIQuestGoldReward 2");
-        EXPECT_EQ(Data().GetStorageGold() + Data().GetStorageGem(), 0);
+        EXPECT_EQ(Game::Wallet().GetStorageGold() + Game::Wallet().GetStorageGem(), 0);
     }
     EXPECT_EQ(Game::Contents().Quest().GetQuestGoldCompletedCount(), Rounds);
-    EXPECT_EQ(Data().GetDataSaveAchievement(static_cast<int>(ACHIEVEMENT_TYPE::PRODUCT_GET))->currentCount, Rounds);
+    EXPECT_EQ(Game::Progress().GetDataSaveAchievement(static_cast<int>(ACHIEVEMENT_TYPE::PRODUCT_GET))->currentCount,
+              Rounds);
 }
 
 TEST_F(QuestScreensTest, TheLastQuestLeadsToTheClosingPage)
 {
     const DataGroupContents& tables = Game::Tables().ContentsInfo();
-    while (tables.GetQuestOrderInfo(Data().GetCurrentQuestOrderIndex() + 1))
-        Data().SetNextQuestOrder();
+    while (tables.GetQuestOrderInfo(Game::Progress().GetCurrentQuestOrderIndex() + 1))
+        Game::Progress().SetNextQuestOrder();
     Play("tap m_buttonQuest\nuntil UIQuest");
-    Data().AddQuestValue(static_cast<QuestType>(Data().GetCurrentQuestOrderInfo()->quest_index), 10'000);
+    Game::Progress().AddQuestValue(static_cast<QuestType>(Game::Progress().GetCurrentQuestOrderInfo()->quest_index),
+                                   10'000);
     Play("tap m_buttonReward\nsee \"every quest\"\ntap m_buttonOk\ngone UIQuest");
-    EXPECT_EQ(Data().GetResearchPoint(), 1);
+    EXPECT_EQ(Game::Wallet().GetResearchPoint(), 1);
 }
 
 TEST_F(QuestScreensTest, ResearchRunsThroughEveryTierForExactlyItsCost)
 {
     constexpr int Points = 1000;
     const DataGroupContents& tables = Game::Tables().ContentsInfo();
-    Data().AddResearchPoint(Points);
+    Game::Wallet().AddResearchPoint(Points);
     Play("tap m_buttonResearch\nuntil UIResearchList");
     int spent = 0;
     for (int tier = 0; tier < tables.GetResearchOrderTotalCount(); ++tier) {
@@ -96,22 +100,22 @@ TEST_F(QuestScreensTest, ResearchRunsThroughEveryTierForExactlyItsCost)
                 Tap(fmt::format("slot_{}/m_buttonUpgrade", research.m_index));
                 spent += research.m_cost;
             }
-        if (!Data().CheckCompletedResearchUpgrade())
+        if (!Game::Progress().CheckCompletedResearchUpgrade())
             Tap("m_buttonTier");
     }
-    EXPECT_TRUE(Data().CheckCompletedResearchUpgrade());
-    EXPECT_EQ(Data().GetResearchPoint(), Points - spent);
+    EXPECT_TRUE(Game::Progress().CheckCompletedResearchUpgrade());
+    EXPECT_EQ(Game::Wallet().GetResearchPoint(), Points - spent);
     EXPECT_TRUE(Sight::Shows("Max"));
 }
 
 TEST_F(QuestScreensTest, AnAchievementPaysEachStepAndCarriesTheSurplusOver)
 {
-    const auto steps = Data().GetTableAchievementTargets(static_cast<int>(ACHIEVEMENT_TYPE::UPGRADE_FACTORY));
-    const int gems = Data().GetGem();
+    const auto steps = Game::Progress().GetTableAchievementTargets(static_cast<int>(ACHIEVEMENT_TYPE::UPGRADE_FACTORY));
+    const int gems = Game::Wallet().GetGem();
     Game::Contents().Achievement().AddAchievement(ACHIEVEMENT_TYPE::UPGRADE_FACTORY,
                                                   steps[0].target + steps[1].target + 3);
     Play("tap m_buttonAchievement\nuntil UIAchievement\ntap m_btnReward\ntap m_btnReward\ngone UIEffectWealth 10");
-    EXPECT_EQ(Data().GetGem(), gems + steps[0].reward_gem + steps[1].reward_gem);
+    EXPECT_EQ(Game::Wallet().GetGem(), gems + steps[0].reward_gem + steps[1].reward_gem);
     EXPECT_TRUE(Sight::Shows(fmt::format("3/{}", steps[2].target)));
 
     // One that nothing advances has no steps: it is listed, complete from the start.
@@ -132,7 +136,7 @@ TEST_F(ArtQuestTest, TheArtistAsksLeavesAndPaysWithThePainting)
     Play("expect map.0.m_questArtState == ACCEPT_QUEST");
 
     // The goals are found to be met at the next start, when there is no artist to send away.
-    const auto farm = Data().GetCurrentMapData();
+    const auto farm = Game::Farm().GetCurrentMapData();
     farm->m_factoryData->m_level = Game::Tables().FactoryInfo().GetMaxUpgradeCount();
     for (const auto& pen : farm->m_listSheepfoldData)
         pen->m_level = static_cast<int>(Game::Tables().SheepfoldInfo().GetSheepfoldUpgradeInfo(pen->m_index).size());
@@ -149,7 +153,7 @@ TEST_F(ArtQuestTest, TheArtistAsksLeavesAndPaysWithThePainting)
     Play(R"(tap m_btnConfirm
             expect map.0.m_questArtState == END_QUEST
             expect map.0.m_state == COMPLETE)");
-    EXPECT_TRUE(Data().GetSaveArt(0)->isGet);
+    EXPECT_TRUE(Game::Progress().GetSaveArt(0)->isGet);
 }
 
 } // namespace

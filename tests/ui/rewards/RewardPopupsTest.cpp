@@ -1,7 +1,9 @@
+#include "data/ManagerData.h"
+#include "data/tables/DataGroupItem.h"
 #include "data/tables/ItemRows.h"
 #include "engine/render/Shine.h"
 #include "game/effects/EffectsForUI.h"
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataItems.h"
 #include "game/systems/GameSystemNotice.h"
 #include "playtest/Sight.h"
 #include "shell/screens/ManagerUI.h"
@@ -81,12 +83,12 @@ TEST_F(RewardPopupsTest, AWastelandPaysWhenItsPopupFillsAndMovesItsGemsOnce)
 {
     constexpr int BoostIndex = 2;
     const int gems = User().m_gem;
-    const int boosts = Game::Data().GetItemBoost(BoostIndex);
+    const int boosts = Game::Items().GetItemBoost(BoostIndex);
     int closings = 0;
     const TableRewardWasteland reward{.index = 0, .gem = 20, .boost_index = BoostIndex};
     OpenUI<UIWastelandReward>()->SetData(0, &reward, [&closings] { ++closings; });
     EXPECT_EQ(User().m_storageGem, 20);
-    EXPECT_EQ(Game::Data().GetItemBoost(BoostIndex), boosts + 1);
+    EXPECT_EQ(Game::Items().GetItemBoost(BoostIndex), boosts + 1);
     EXPECT_TRUE(ShowsCell("m_rewardGem") && ShowsCell("m_rewardBoost"));
     Play("wait 1\nsee \"Wasteland 1 is cleared\"\nsee x20\nback\ngone UIWastelandReward");
     EXPECT_EQ(User().m_gem, gems + 20);
@@ -98,7 +100,7 @@ TEST_F(RewardPopupsTest, AWastelandPaysWhenItsPopupFillsAndMovesItsGemsOnce)
     EXPECT_FALSE(ShowsCell("m_rewardGem") || ShowsCell("m_rewardBoost"));
     Play("wait 1\nsee \"Wasteland 2 is cleared\"\ntap m_buttonOk\ngone UIWastelandReward");
     EXPECT_EQ(User().m_gem, gems + 20);
-    EXPECT_EQ(Game::Data().GetItemBoost(BoostIndex), boosts + 1);
+    EXPECT_EQ(Game::Items().GetItemBoost(BoostIndex), boosts + 1);
     EXPECT_EQ(closings, 2);
 }
 

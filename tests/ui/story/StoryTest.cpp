@@ -1,7 +1,8 @@
+#include "data/ManagerData.h"
 #include "engine/render/Camera.h"
 #include "engine/text/Text.h"
 #include "game/Game.h"
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataWallet.h"
 #include "shell/screens/ManagerUI.h"
 #include "support/DownloadedTables.h"
 #include "support/GameFixture.h"
@@ -147,13 +148,13 @@ TEST_F(StoryTest, AGirlsChapterWithoutAFirstRewardPaysTheSecondAndGoesOn)
                             {"index":2,"sheep_index":1102,"taming_count":8,"map_index":3,"open_sheepfold_index":9,
                              "reward01":19,"reward02":20}])");
     User().m_currentStoryGirlState = STORY_STATE::SUCCESS;
-    const int points = Game::Data().GetProductionPoint();
+    const int points = Game::Wallet().GetProductionPoint();
     UIDialogue::PlayStory(false);
     TapThroughTheScene();
 
     EXPECT_EQ(User().m_currentStoryGirlIndex, 1);
     EXPECT_EQ(User().m_currentStoryGirlState, STORY_STATE::PROGRESS);
-    EXPECT_EQ(Game::Data().GetProductionPoint(), points + 100);
+    EXPECT_EQ(Game::Wallet().GetProductionPoint(), points + 100);
     Play("until UIStoryRewardGirl 2\nsee \"x100\"\ntap m_btnConfirm\nuntil \"Try the desert oasis!\" 10");
     TapThroughTheScene();
     Play("until UIStoryGetQuest 2\ntap m_btnConfirm");

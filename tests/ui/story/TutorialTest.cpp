@@ -3,7 +3,7 @@
 #include "game/structures/SheepfoldFieldOpen.h"
 #include "game/structures/StructureFactory.h"
 #include "game/structures/StructureSheepfold.h"
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataWallet.h"
 #include "game/systems/GameSystemMaker.h"
 #include "platform/desktop/StandIn.h"
 #include "shell/screens/ManagerUI.h"
@@ -80,7 +80,7 @@ void Play(Driver& game, const std::string& lines)
 void StartGuideAt(Driver& game, TutorialState state)
 {
     game.Save().UserData().m_tutorialState = state;
-    Game::Data().AddGold(BigInteger(1000));
+    Game::Wallet().AddGold(BigInteger(1000));
     UIDialogue::PlayTutorial();
     game.Until(
         "Skip", [] { return TutorialPlayer::Skip().has_value(); }, 5);

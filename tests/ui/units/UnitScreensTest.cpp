@@ -1,4 +1,5 @@
-#include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataFarm.h"
+#include "game/systems/GameSystemDataUnits.h"
 #include "shell/screens/ManagerUI.h"
 #include "support/GameFixture.h"
 #include "ui/common/RewardedAd.h"
@@ -24,7 +25,7 @@ protected:
 
 TEST_F(UnitScreensTest, ALongSkillShowsItsHoursUntilLessThanOneIsLeft)
 {
-    const auto manager = Game::Data().GetEquipManagerData();
+    const auto manager = Game::Units().GetEquipManagerData();
     manager->m_durationTime = 90;
     manager->m_coolTime = 20;
     OpenManagers();
@@ -45,7 +46,7 @@ TEST_F(UnitScreensTest, AUnitRemovedRightAfterItsSkillDoesNotComeBackToTheSlot)
     auto* screen = OpenUI<UIUnitSheepdog>();
     screen->SetSheepdogData(0);
     Wait(1);
-    const auto dog = Game::Data().GetEquipUnitSheepdogData(0);
+    const auto dog = Game::Units().GetEquipUnitSheepdogData(0);
     const EquipSlotUnit* slot = screen->GetNode()->GetComponentInChildren<EquipSlotUnit>();
 
     slot->OnSkill();
@@ -61,8 +62,8 @@ TEST_F(UnitScreensTest, FiftyManagersScrollOnAHandfulOfCardsAndNoMoreAreSold)
 {
     while (Save().GetHasUnitManagerCount(0) < 49)
         Save().CreateManagerData(0, 1);
-    Game::Data().GetCurrentMapData()->m_managerCounter = 0;
-    Game::Data().GetUnequipManagerData().front()->m_effect = 77;
+    Game::Farm().GetCurrentMapData()->m_managerCounter = 0;
+    Game::Units().GetUnequipManagerData().front()->m_effect = 77;
     const Node* screen = OpenManagers()->GetNode();
     Tap("m_buttonBuy");
     Tap("m_buttonBuy");

@@ -1,6 +1,9 @@
+#include "data/ManagerData.h"
 #include "game/structures/StructureFactory.h"
 #include "game/structures/StructureSheepfold.h"
 #include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataUnits.h"
+#include "game/systems/GameSystemDataWallet.h"
 #include "game/systems/GameSystemMaker.h"
 #include "game/systems/GameSystemNotice.h"
 #include "shell/screens/ManagerUI.h"
@@ -14,7 +17,7 @@ class UpgradePopupTest : public GameFixture<Start::Farm> {
 protected:
     static StructureSheepfold& Pen() { return *Game::Maker().GetSheepfold(0); }
     static StructureFactory& Factory() { return *Game::Maker().GetFactory(); }
-    static void SetGold(const BigInteger& gold) { Game::Data().AddGold(gold - Game::Data().GetGold()); }
+    static void SetGold(const BigInteger& gold) { Game::Wallet().AddGold(gold - Game::Wallet().GetGold()); }
     /// Within the frame, which no finger could do twice.
     static void Click(Node* button) { button->GetComponent<Button>()->OnClick.Send(); }
 };
@@ -34,7 +37,7 @@ TEST_F(UpgradePopupTest, TenLevelsChosenAndThreeLeftBuysThoseThree)
     Tap("UISheepfoldUpgrade/m_buttonUpgrade");
 
     EXPECT_EQ(Pen().GetCurrentLevel(), top);
-    EXPECT_EQ(Game::Data().GetGold(), BigInteger(7));
+    EXPECT_EQ(Game::Wallet().GetGold(), BigInteger(7));
     Node* button = GetUI<UISheepfoldUpgrade>()->GetRectTransformButtonUpgrade();
     EXPECT_EQ(button->GetComponentInChildren<Text>()->GetText(), "Max");
     EXPECT_FALSE(button->GetComponent<Button>()->IsInteractable());
@@ -50,7 +53,7 @@ TEST_F(UpgradePopupTest, QuickClicksEachBuyTheNextLevel)
     Click(popup->GetRectTransformButtonUpgrade());
 
     EXPECT_EQ(Factory().GetCurrentLevel(), 4);
-    EXPECT_TRUE(Game::Data().GetGold().IsZero());
+    EXPECT_TRUE(Game::Wallet().GetGold().IsZero());
 }
 
 TEST_F(UpgradePopupTest, ARefusedUpgradeEarnsNoMilestone)
@@ -58,7 +61,7 @@ TEST_F(UpgradePopupTest, ARefusedUpgradeEarnsNoMilestone)
     Game::Data().GameOption().SetSheepfoldMultiple(1);
     Game::Data().GameOption().SetFactoryMultiple(2);
     SetGold(0);
-    const int gems = Game::Data().GetGem();
+    const int gems = Game::Wallet().GetGem();
     const int factoryMilestone = Factory().GetData()->m_upgradeRewardIndex;
 
     OpenUI<UISheepfoldUpgrade>()->SetUpgradeData(0);
@@ -67,10 +70,10 @@ TEST_F(UpgradePopupTest, ARefusedUpgradeEarnsNoMilestone)
     Click(GetUI<UIFactoryUpgrade>()->GetRectTransformButtonUpgrade());
     Wait(3);
 
-    EXPECT_EQ(Game::Data().GetGem(), gems);
+    EXPECT_EQ(Game::Wallet().GetGem(), gems);
     EXPECT_EQ(Pen().GetData()->m_rewardUpgradeIndex, 0);
     EXPECT_EQ(Factory().GetData()->m_upgradeRewardIndex, factoryMilestone);
-    EXPECT_FALSE(Game::Data().GetContentManager());
+    EXPECT_FALSE(Game::Units().GetContentManager());
 }
 
 TEST_F(UpgradePopupTest, ATimeCutByLessThanAHundredthShowsNoGainRatherThanMinusNought)

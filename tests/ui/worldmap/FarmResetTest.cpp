@@ -1,8 +1,10 @@
 #include "ui/worldmap/FarmReset.h"
 
+#include "data/ManagerData.h"
 #include "engine/base/Time.h"
 #include "game/GameManager.h"
 #include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataWallet.h"
 #include "playtest/Sight.h"
 #include "shell/resources/ResourceLoader.h"
 #include "shell/screens/ManagerUI.h"
@@ -20,7 +22,7 @@ protected:
     void ResetWithExactPrice(int index)
     {
         const BigInteger price = FarmReset::PriceFor(Farm(index));
-        Game::Data().AddGold(index, price - Farm(index).m_gold);
+        Game::Wallet().AddGold(index, price - Farm(index).m_gold);
         Time::SetScale(0);
         Play("tap TabWorldMap\ntap UIWorldMap/m_btnReset");
         Tap("UIResetListItem/m_btn#" + std::to_string(index));
@@ -90,7 +92,7 @@ TEST_F(FarmResetTest, TheFifthIsTheLast)
 TEST_F(FarmResetTest, ATapWithTooLittleGoldLeavesBothPopupsOpen)
 {
     const BigInteger price = FarmReset::PriceFor(Farm(0));
-    Game::Data().AddGold(0, price - Farm(0).m_gold);
+    Game::Wallet().AddGold(0, price - Farm(0).m_gold);
     Time::SetScale(0);
     Play("tap TabWorldMap\ntap UIWorldMap/m_btnReset\ntap UIResetListItem/m_btn#0\nuntil UIReset 1");
     // The bonus lists its gold too, though the tables give none.

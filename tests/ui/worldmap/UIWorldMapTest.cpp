@@ -2,6 +2,7 @@
 
 #include "engine/base/Time.h"
 #include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataWallet.h"
 #include "shell/screens/ManagerUI.h"
 #include "support/GameFixture.h"
 #include "ui/worldmap/FarmReset.h"
@@ -26,7 +27,10 @@ protected:
             node = GetUI<UIWorldMap>()->GetFarmItemByMapIndex(mapIndex)->GetNode();
         return node->Find(part)->IsActiveInHierarchy();
     }
-    void SetGold(int mapIndex, const BigInteger& gold) { Game::Data().AddGold(mapIndex, gold - Farm(mapIndex).m_gold); }
+    void SetGold(int mapIndex, const BigInteger& gold)
+    {
+        Game::Wallet().AddGold(mapIndex, gold - Farm(mapIndex).m_gold);
+    }
 };
 
 TEST_F(UIWorldMapTest, TheCurrentFarmCallsForAResetOnlyWithMoreGoldThanItsPriceAndAnotherWithAsMuch)
