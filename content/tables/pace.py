@@ -16,11 +16,13 @@ cannot meet them by these knobs alone:
   of income. That gold completes goals while the income stands still, so the goal after them is at least about half
   the absence's gold; it is under 15 minutes only if buying with that gold multiplies the income by 4 to 6, which
   needs two or more pens at once (mark 3). In play the income doubles in under 3 minutes for the first half hour, so
-  goals there are shorter than 3 minutes. The whole campaign's median goal is 25 minutes of income.
+  goals there are shorter than 3 minutes, and a goal's one minute of reward can complete the next one. The whole
+  campaign's median goal is 29 minutes of income.
 - Mark 2: a sheep's wool must last its whole cycle (about 8 s) for its rate not to truncate to 0, so once the
   tutorial's sheep are in, the farm makes a few gold a second, and it makes 30 a second within a minute; the first
-  manager's 100 gold and the first dogs' 200 and 400 then cost seconds. Afterwards a dog or manager bought while it
-  costs two minutes of income stays above one minute, except when a visit's absence has just lifted the income.
+  manager's 100 gold and the first dogs' 200 and 400 then cost seconds. After that the income grows by INCOME_GROWTH
+  with each pen, doubling every one to four minutes in the first hour, while a dog's price doubles and a manager's
+  triples only with each one bought: of the first ten of each, one or two a farm cost a minute of income or more.
 - Mark 3: the absence's gold buys the next pen in the visit's first moments, and one bought just before in play then
   comes within two minutes of it.
 Meeting them means slowing the first half hour (income doubling no faster than every 3 minutes, so INCOME_GROWTH of

@@ -1,4 +1,5 @@
 #include "playtest/Check.h"
+#include "engine/resources/Xml.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -39,4 +40,26 @@ TEST(CheckTest, FindsEnglishCopiedUnlessASharedLineSaysItIsTheSame)
     ASSERT_EQ(faults.size(), 2 * (LanguageCount - 2));
     EXPECT_THAT(faults.front(), HasSubstr("[Mixed] in KO is the English text copied"));
     EXPECT_THAT(faults.back(), HasSubstr("[Tip] in TR"));
+}
+
+TEST(CheckTest, RefusesAColourOrFontSizeThatAScreenPicksItself)
+{
+    const auto element = [](std::string tag, std::vector<Attribute> attributes, int line,
+                            std::vector<XmlElement> children = {}) {
+        return XmlElement{std::move(tag), std::move(attributes), std::move(children), {"UI/UIProbe.xml", line}};
+    };
+    const XmlElement screen =
+        element("Popup", {{"width", "560"}}, 1,
+                {element("Text", {{"style", "body"}, {"fontSize", "27"}}, 2),
+                 element("Image", {{"sprite", "Interface/glow"}, {"color", "#FFF3B0"}}, 3),
+                 element("Showcase", {{"style", "glow_gem"}, {"tint", "$tint"}}, 4),
+                 element("Button", {{"style", "compact fine"}, {"textSize", "23"}, {"width", "120"}}, 5)});
+
+    const auto faults = FindOwnLooks(screen);
+
+    // A style, a size that is not a font's and a part's parameter pass; each literal is named with its line.
+    ASSERT_EQ(faults.size(), 3u);
+    EXPECT_THAT(faults[0], HasSubstr("UI/UIProbe.xml:2: <Text> picks its own fontSize=\"27\""));
+    EXPECT_THAT(faults[1], HasSubstr("UI/UIProbe.xml:3: <Image> picks its own color=\"#FFF3B0\""));
+    EXPECT_THAT(faults[2], HasSubstr(":5: <Button> picks its own textSize=\"23\": give it a style from Styles/"));
 }

@@ -134,12 +134,25 @@ private:
         for (double spent = 0; spent < VisitSeconds && !IsDone(); spent += ThinkSeconds) {
             Tidy();
             bool couldAfford = false;
-            while (Spend(couldAfford))
-                Tidy();
+            SpendAll(couldAfford);
             ClaimGoals();
             NoteWaiting(couldAfford);
             Play(ThinkSeconds);
             NotePens();
+        }
+    }
+
+    /// Buys until nothing more is worth it. A tap that buys nothing, such as on a button that something covers, is
+    /// tried again a few times and then left for the next thought.
+    void SpendAll(bool& couldAfford)
+    {
+        constexpr int MostTapsInVain = 3;
+        BigInteger gold = Game::Wallet().GetGold();
+        for (int inVain = 0; inVain < MostTapsInVain && Spend(couldAfford);) {
+            Tidy();
+            const BigInteger now = Game::Wallet().GetGold();
+            inVain = now == gold ? inVain + 1 : 0;
+            gold = now;
         }
     }
 
@@ -250,7 +263,8 @@ private:
         const bool leavesNextLevel = !unit || !unit->isSpare || !better || gold - unit->cost >= better->cost;
         if (unit && unit->cost <= gold && !isSavingUp && leavesNextLevel) {
             unit->buy();
-            return true;
+            // A screen that did not sell, such as one that a visitor kept from opening, ends this thought.
+            return m_hasBought;
         }
         if (unit && !unit->isSpare && unit->cost - gold <= nearby)
             return false;
@@ -355,6 +369,7 @@ private:
     {
         const BigInteger income = Game::Wallet().GetMapProductPerSecond();
         // A visitor's offer may have opened first; the purchase waits for the next thought.
+        m_hasBought = false;
         if (!m_driver.TryUntil([screen] { return Sight::IsOpen(screen); }, 5)) {
             Tidy();
             return;
@@ -363,7 +378,8 @@ private:
         const int before = count();
         TapNamed("m_buttonBuy");
         Play(0.5);
-        if (count() > before)
+        m_hasBought = count() > before;
+        if (m_hasBought)
             m_marks.NotePurchase(m_played, unit, count(), price, income);
         Tidy();
     }
@@ -520,6 +536,7 @@ private:
     CampaignMarks m_marks;
     std::vector<std::string> m_faults;
     bool m_isFirstVisit = true;
+    bool m_hasBought = false;
     int m_farm = 0;
     int m_farmsDone = 0;
     int m_lastPens = 0;

@@ -7,6 +7,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Templates.h"
+#include "engine/resources/Xml.h"
 #include "playtest/Driver.h"
 #include "shell/Managers.h"
 #include "shell/sound/ManagerSound.h"
@@ -19,8 +20,31 @@
 #include <fstream>
 #include <map>
 #include <regex>
+#include <set>
 
 namespace {
+
+/// What a style decides and a screen does not.
+bool IsLookAttribute(const Attribute& attribute)
+{
+    static const std::set<std::string, std::less<>> sizes{"fontSize", "minFontSize", "textSize"};
+    // A part's parameter ("$tint") is filled in by whoever uses the part.
+    if (attribute.value.starts_with('$'))
+        return false;
+    return attribute.value.starts_with('#') || sizes.contains(attribute.name);
+}
+
+void FindOwnLooks(const XmlElement& element, std::vector<std::string>& faults)
+{
+    for (const Attribute& attribute : element.attributes) {
+        if (IsLookAttribute(attribute))
+            faults.push_back(fmt::format("{}:{}: <{}> picks its own {}=\"{}\": give it a style from Styles/ instead",
+                                         element.source.file, element.source.line, element.tag, attribute.name,
+                                         attribute.value));
+    }
+    for (const XmlElement& child : element.children)
+        FindOwnLooks(child, faults);
+}
 
 void CheckFiles()
 {
@@ -32,6 +56,10 @@ void CheckFiles()
         // A part may be incomplete by itself, and is checked wherever it is used.
         if (!path.starts_with("Parts/"))
             Templates::Check(path);
+        if (const auto screen = path.starts_with("UI/") ? XmlElement::Load(path, ".xml") : nullptr) {
+            for (const std::string& fault : FindOwnLooks(*screen))
+                Log::Error("{}", fault);
+        }
     }
     for (const std::string& path : Resources::List("", ".ogg")) {
         if (AudioClip::Load(path).Length() <= 0)
@@ -105,7 +133,7 @@ std::map<std::string, std::string, std::less<>> ReadSharedTexts(const std::files
             if (std::regex_match(line, match, keyLine))
                 key = match[1];
             else if (std::regex_match(line, match, sharedLine))
-                shared[key] = Unescape(match[1].str());
+                shared[key] = KeepNumbersWithWords(Unescape(match[1].str()));
         }
     }
     return shared;
@@ -142,6 +170,13 @@ std::vector<std::string> FindCopiedEnglish(const TranslateTable& table, const st
                                 key, static_cast<LANGUAGE_TYPE>(language)));
         }
     }
+    return faults;
+}
+
+std::vector<std::string> FindOwnLooks(const XmlElement& screen)
+{
+    std::vector<std::string> faults;
+    FindOwnLooks(screen, faults);
     return faults;
 }
 

@@ -63,7 +63,7 @@ bool Satisfies(std::partial_ordering order, const std::string& relation)
 
 std::string OnOneLine(const Text& label)
 {
-    std::string text = label.GetPlainText();
+    std::string text = Sight::Read(label);
     std::erase(text, '\r');
     std::ranges::replace(text, '\n', ' ');
     return text;

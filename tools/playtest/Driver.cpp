@@ -2,6 +2,7 @@
 
 #include "app/Application.h"
 #include "data/ManagerData.h"
+#include "data/save/DataGroupSave.h"
 #include "data/save/SaveInspector.h"
 #include "engine/base/FaultPoint.h"
 #include "engine/base/Random.h"
@@ -40,6 +41,17 @@ long CountReceipts(const std::filesystem::path& dataFolder, bool onlyPending)
     long count = 0;
     for (std::string line; std::getline(lines, line);)
         count += !line.empty() && (!onlyPending || line.ends_with(" pending"));
+    return count;
+}
+
+/// The purchases that the save holds as granted: each gem pack's count, and each package bought.
+long CountGrants(DataGroupSave& save)
+{
+    long count = 0;
+    for (const auto& pack : save.UserData().m_listShopGem)
+        count += pack->purchaseCount;
+    for (const auto& package : save.UserData().m_listShopPackage)
+        count += package->isPurchased;
     return count;
 }
 
@@ -296,6 +308,8 @@ std::string Driver::Get(std::string_view path)
 {
     if (path == "store.charged" || path == "store.pending")
         return std::to_string(CountReceipts(m_options.dataFolder, path == "store.pending"));
+    if (path == "store.granted")
+        return std::to_string(CountGrants(Save()));
     if (path.starts_with("now."))
         if (const std::optional<std::string> reading = Sight::Reading(path.substr(4)))
             return *reading;

@@ -1,8 +1,10 @@
 #include "playtest/Gallery.h"
 
+#include "engine/base/BuildInfo.h"
 #include "engine/resources/Resources.h"
 #include "engine/text/Text.h"
 #include "playtest/Clearance.h"
+#include "playtest/LabelCheck.h"
 #include "playtest/Script.h"
 #include "playtest/Sight.h"
 #include "shell/screens/BaseUI.h"
@@ -33,17 +35,12 @@ std::map<std::string, GalleryScene>& AllScenes()
 
 void FindBadLabels(const GalleryScene& scene, std::vector<std::string>& faults)
 {
+    static const std::vector<std::string> phrases = LabelCheck::ReadPhrases(
+        std::filesystem::path(BuildInfo::SourceFolder) / "content" / "translations" / "phrases.words");
     for (const Text* label : Sight::Labels()) {
-        const auto report = [&](std::string_view fault) {
-            faults.push_back(fmt::format("{}: \"{}\" {} ({})", scene.name, label->GetPlainText(), fault,
-                                         label->GetNode()->GetPath()));
-        };
-        if (label->IsCutOff())
-            report("does not fit its box");
-        if (label->LacksGlyph())
-            report("lacks a glyph");
-        if (label->GetText().find("No Key_") != std::string::npos)
-            report("is not translated");
+        for (const std::string& fault : LabelCheck::Faults(*label, phrases))
+            faults.push_back(
+                fmt::format("{}: \"{}\" {} ({})", scene.name, Sight::Read(*label), fault, label->GetNode()->GetPath()));
     }
 }
 

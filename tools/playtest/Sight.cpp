@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <map>
+#include <regex>
 
 namespace {
 
@@ -102,7 +103,7 @@ bool MatchesPath(const Node& node, std::string_view path)
 
 bool Holds(const Text* label, std::string_view text)
 {
-    return label->GetPlainText().find(text) != NoPosition;
+    return Sight::Read(*label).find(text) != NoPosition;
 }
 
 } // namespace
@@ -154,6 +155,13 @@ std::optional<std::string> Sight::Reading(std::string_view name)
         return front ? front->GetName() : "none";
     }
     return std::nullopt;
+}
+
+std::string Sight::Read(const Text& label)
+{
+    static const std::regex invisible("\u2060|\u2068|\u2069");
+    static const std::regex noBreakSpace("\u00A0");
+    return std::regex_replace(std::regex_replace(label.GetPlainText(), invisible, ""), noBreakSpace, " ");
 }
 
 std::vector<Text*> Sight::Labels()
@@ -212,8 +220,8 @@ std::optional<Vec2> Sight::AimAtLabel(std::string_view text, std::string& whyNot
         if (Holds(label, text))
             candidates.push_back(label->GetNode());
     }
-    std::ranges::stable_partition(
-        candidates, [text](const Node* node) { return node->GetComponent<Text>()->GetPlainText() == text; });
+    std::ranges::stable_partition(candidates,
+                                  [text](const Node* node) { return Read(*node->GetComponent<Text>()) == text; });
 
     whyNot = fmt::format("no label says \"{}\"", text);
     return AimAtOneOf(candidates, 0, whyNot);

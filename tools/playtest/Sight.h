@@ -33,6 +33,10 @@ bool IsSettledIn(SceneType scene);
 /// "muted"), and "dimmer" (the screen that the dimmer lies behind, or "none"). Nothing for any other name.
 std::optional<std::string> Reading(std::string_view name);
 
+/// A label's text as a player reads it: without markup, with a plain space for a no-break one, and without the
+/// invisible marks that keep numbers in order in right-to-left text.
+std::string Read(const Text& label);
+
 /// The labels with text that are drawn on the screen, even if a popup lies over them.
 std::vector<Text*> Labels();
 bool Shows(std::string_view text);

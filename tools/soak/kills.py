@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Kills the game with no warning at chance moments around its saves, and after each kill starts it again and checks
-that the save loads whole and that nothing saved before is lost.
+that the save loads whole, that nothing saved before is lost, and that each sale of the store is granted once.
 
     tools/soak/kills.py [--build build] [--kills 200] [--jobs 4] [--seed 1]
 
@@ -42,7 +42,9 @@ until UIResetComplete
 tap UIResetComplete/m_btnConfirm
 wait 5
 """ + "away 5\n" * 1000
-CHECK = "until Scene_Game 120\nget user.m_playTime\nget user.m_gem\n"
+# By then the store has handed over again every sale that it holds pending.
+CHECK = "until Scene_Game 120\nwait 2\nget user.m_playTime\nget user.m_gem\nget store.charged\nget store.pending\n" \
+    "get store.granted\n"
 
 
 def game_environment(folder):
@@ -63,6 +65,7 @@ class Farmer:
         self.chance = chance
         self.play_time = 0.0
         self.gems = 0
+        self.charged = 0
         self.torn_writes = {}
 
     def playtest(self, script, *arguments):
@@ -119,7 +122,12 @@ class Farmer:
         damaged += sorted(key for key in keys if "_DAMAGED_" in key)
         if damaged or not set(GROUPS) <= keys:
             raise AssertionError(f"after {after} the store holds {sorted(keys)} and {damaged}")
-        play_time, gems = (float(word) for word in output.split()[:2])
+        play_time, gems, charged, pending, granted = (float(word) for word in output.split()[:5])
+        # Each sale that the store made is granted once by the next start, and then confirmed.
+        if granted != charged or pending:
+            raise AssertionError(f"after {after} the store has made {charged:.0f} sales, {pending:.0f} of them "
+                                 f"pending, and the save holds {granted:.0f} as granted")
+        self.charged = charged
         # What a clean quit saved before the kill must still be there.
         if play_time < self.play_time or gems < self.gems:
             raise AssertionError(f"after {after} play time went from {self.play_time} to {play_time} "
@@ -179,8 +187,10 @@ def main():
             for result in [pool.submit(work, farmer) for farmer in farmers]:
                 result.result()
         torn = {moment: sum(farmer.torn_writes.get(moment, 0) for farmer in farmers) for moment in moments}
-        print(f"{len(done)} kills in {time.monotonic() - began:.0f} s, and every save loaded whole. Of each moment's "
-              "kills, how many struck in the middle of a write:")
+        charged = sum(farmer.charged for farmer in farmers)
+        print(f"{len(done)} kills in {time.monotonic() - began:.0f} s, and every save loaded whole; the store made "
+              f"{charged:.0f} sales, each granted once. Of each moment's kills, how many struck in the middle of a "
+              "write:")
         for moment in moments:
             print(f"  {moment:10} {torn[moment]:3} of {counts[moment]}")
 

@@ -232,6 +232,19 @@ void Animator::OnDisable()
     m_startsOver = !IsActiveInHierarchy();
 }
 
+std::optional<Vec2> Animator::RestingScale(const Node& node) const
+{
+    for (const Playback& playback : m_layers) {
+        if (!playback.state || playback.isFinished)
+            continue;
+        for (const State::Binding& binding : playback.state->bindings) {
+            if (binding.node.Get() == &node && binding.track->property->name == "scale")
+                return Vec2{binding.rest.numbers[0], binding.rest.numbers[1]};
+        }
+    }
+    return std::nullopt;
+}
+
 bool Animator::IsMoving() const
 {
     return std::ranges::any_of(m_layers,

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,9 @@ public:
     void PlayOnLayer(StateHash state, int layer, float normalizedTime = 0);
     bool HasState(std::string_view state) const;
     bool IsPlaying(std::string_view state, int layer = 0) const;
+
+    /// The pose scale that a node goes back to when the clips now playing leave it; none when they do not scale it.
+    std::optional<Vec2> RestingScale(const Node& node) const;
 
     /// In seconds at speed 1. 0 when there is no such state.
     float StateLength(std::string_view state) const;

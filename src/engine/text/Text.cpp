@@ -31,12 +31,14 @@ template <class Visitor>
 void PlaceGlyphs(const TextLayout& layout, float fontSize, const Rect& box, Vec2 alignment, const Rect& visible,
                  const Visitor& visit)
 {
-    const float left = box.min.x + (box.Width() - layout.width * fontSize) * alignment.x;
+    // Text aligned to the start of its lines starts at the right in a script that is written from the right.
+    const bool isRightToLeft = !layout.lines.empty() && layout.lines.front().rightToLeft;
+    const float blockAlignment = isRightToLeft && alignment.x == 0 ? 1 : alignment.x;
+    const float left = box.min.x + (box.Width() - layout.width * fontSize) * blockAlignment;
     const float top = box.max.y - (box.Height() - layout.height * fontSize) * alignment.y;
     const float reach = 3 * fontSize;
     for (const TextLayout::Line& line : layout.lines) {
-        // The text as a whole stays where the screen's design put it, but its lines start where their script does.
-        const float lineAlignment = line.rightToLeft && alignment.x == 0 ? 1 : alignment.x;
+        const float lineAlignment = line.rightToLeft && alignment.x == 0 ? 1 : blockAlignment;
         const Vec2 start{left + (layout.width - line.width) * fontSize * lineAlignment, top - line.baseline * fontSize};
         if (start.y < visible.min.y - reach || start.y > visible.max.y + reach)
             continue;
@@ -106,6 +108,21 @@ float Text::GetFittedFontSize() const
 int Text::GetLineCount() const
 {
     return static_cast<int>(GetFitted().layout->lines.size());
+}
+
+std::vector<std::string> Text::GetLines() const
+{
+    const std::string& text = GetShaped().markup.text;
+    std::vector<std::string> lines;
+    for (const TextLayout::Line& line : GetFitted().layout->lines) {
+        std::string piece = text.substr(line.begin, line.end - line.begin);
+        while (!piece.empty() && piece.back() == ' ')
+            piece.pop_back();
+        if (line.end < text.size() && text[line.end] == '\n')
+            piece += '\n';
+        lines.push_back(std::move(piece));
+    }
+    return lines;
 }
 
 bool Text::IsCutOff() const

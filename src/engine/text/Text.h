@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 /// A label, in any script. `<color=#rrggbb>`, `<color=red>` and `<size=N>` are markup; all else prints as it stands.
 /// It is laid out only when it is drawn or measured.
@@ -31,6 +32,8 @@ public:
     /// The size after shrinking to fit the box.
     float GetFittedFontSize() const;
     int GetLineCount() const;
+    /// The plain text of each line as it is drawn. A line that the text itself ends keeps its "\n".
+    std::vector<std::string> GetLines() const;
     /// Whether even at its smallest it leaves its box, or has to break a word.
     bool IsCutOff() const;
     bool LacksGlyph() const;

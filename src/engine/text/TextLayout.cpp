@@ -7,6 +7,8 @@
 #include <memory>
 #include <pango/pangocairo.h>
 #include <string>
+#include <unicode/ubrk.h>
+#include <unicode/utext.h>
 
 namespace {
 
@@ -90,6 +92,105 @@ void KeepKoreanWordsWhole(PangoAttrList* list, const std::string& text)
     }
 }
 
+/// The long-vowel mark "ー" counts as katakana, though Unicode gives it to every script.
+bool IsKatakana(gunichar c)
+{
+    return g_unichar_get_script(c) == G_UNICODE_SCRIPT_KATAKANA || c == 0x30FC;
+}
+
+bool IsHan(gunichar c)
+{
+    return g_unichar_get_script(c) == G_UNICODE_SCRIPT_HAN;
+}
+
+bool IsHanOrKana(gunichar c)
+{
+    return IsHan(c) || IsKatakana(c) || g_unichar_get_script(c) == G_UNICODE_SCRIPT_HIRAGANA;
+}
+
+/// Whether a Japanese phrase goes on over a word boundary: a word in hiragana (a particle, an ending) belongs to the
+/// word before it, kanji that follow each other are one compound ("強化" "費用"), and so are katakana ("ブー" "スト").
+bool JoinsJapanesePhrase(gunichar last, gunichar next)
+{
+    if (g_unichar_get_script(next) == G_UNICODE_SCRIPT_HIRAGANA)
+        return IsHanOrKana(last);
+    return (IsHan(next) && IsHan(last)) || (IsKatakana(next) && IsKatakana(last));
+}
+
+/// The words of Chinese and Japanese, from the dictionary that the text library keeps for them.
+class WordBreaker {
+public:
+    static WordBreaker& For(const std::string& tag)
+    {
+        static std::unique_ptr<WordBreaker> breaker;
+        if (!breaker || breaker->m_tag != tag)
+            breaker = std::make_unique<WordBreaker>(tag);
+        return *breaker;
+    }
+
+    explicit WordBreaker(std::string tag) : m_tag(std::move(tag))
+    {
+        UErrorCode status = U_ZERO_ERROR;
+        m_iterator = ubrk_open(UBRK_WORD, m_tag.c_str(), nullptr, 0, &status);
+        if (U_FAILURE(status))
+            m_iterator = nullptr;
+    }
+    ~WordBreaker()
+    {
+        if (m_iterator)
+            ubrk_close(m_iterator);
+    }
+    WordBreaker(const WordBreaker&) = delete;
+    WordBreaker& operator=(const WordBreaker&) = delete;
+
+    /// The byte offsets between words, from 0 to the text's end.
+    std::vector<size_t> Boundaries(const std::string& text)
+    {
+        std::vector<size_t> boundaries;
+        UErrorCode status = U_ZERO_ERROR;
+        UText* utext = utext_openUTF8(nullptr, text.data(), static_cast<int64_t>(text.size()), &status);
+        if (m_iterator && U_SUCCESS(status)) {
+            ubrk_setUText(m_iterator, utext, &status);
+            for (int32_t at = ubrk_first(m_iterator); at != UBRK_DONE && U_SUCCESS(status); at = ubrk_next(m_iterator))
+                boundaries.push_back(static_cast<size_t>(at));
+        }
+        utext_close(utext);
+        return boundaries;
+    }
+
+private:
+    std::string m_tag;
+    UBreakIterator* m_iterator = nullptr;
+};
+
+/// Unicode lets Chinese and Japanese break between any two characters, which cuts words in two ("ゴー" "ルド").
+/// Lines break between words in Chinese, and between phrases in Japanese; the rules that keep small kana and
+/// closing marks off the start of a line still hold between them.
+void KeepCjkPhrasesWhole(PangoAttrList* list, const std::string& text)
+{
+    const bool isJapanese = language.tag.starts_with("ja");
+    if (!isJapanese && !language.tag.starts_with("zh"))
+        return;
+    if (std::none_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0xE0; }))
+        return;
+    const std::vector<size_t> boundaries = WordBreaker::For(language.tag).Boundaries(text);
+    const auto characterAt = [&](size_t byte) { return g_utf8_get_char(text.c_str() + byte); };
+    const auto lastBefore = [&](size_t byte) { return g_utf8_get_char(g_utf8_prev_char(text.c_str() + byte)); };
+    size_t phrase = 0;
+    for (size_t index = 1; index < boundaries.size(); ++index) {
+        const size_t at = boundaries[index];
+        const bool isEnd = at >= text.size();
+        if (!isEnd && isJapanese && JoinsJapanesePhrase(lastBefore(at), characterAt(at)))
+            continue;
+        bool hasCjk = false;
+        for (const char* c = text.c_str() + phrase; c < text.c_str() + at; c = g_utf8_next_char(c))
+            hasCjk = hasCjk || IsHanOrKana(g_utf8_get_char(c));
+        if (hasCjk)
+            AddAttribute(list, pango_attr_allow_breaks_new(false), phrase, at);
+        phrase = at;
+    }
+}
+
 void SetAttributes(PangoLayout* layout, const Markup& markup, const TextLayout::Options& options)
 {
     PangoAttrList* list = pango_attr_list_new();
@@ -101,8 +202,10 @@ void SetAttributes(PangoLayout* layout, const Markup& markup, const TextLayout::
     }
     if (options.breakWords)
         AddAttribute(list, pango_attr_insert_hyphens_new(false), 0, markup.text.size());
-    else if (options.wrapWidth)
+    else if (options.wrapWidth) {
         KeepKoreanWordsWhole(list, markup.text);
+        KeepCjkPhrasesWhole(list, markup.text);
+    }
     pango_layout_set_attributes(layout, list);
     pango_attr_list_unref(list);
 }
@@ -130,6 +233,8 @@ private:
     {
         TextLayout::Line line;
         line.rightToLeft = source.resolved_dir == PANGO_DIRECTION_RTL;
+        line.begin = static_cast<size_t>(source.start_index);
+        line.end = line.begin + static_cast<size_t>(source.length);
         for (GSList* run = source.runs; run; run = run->next)
             ReadRun(*static_cast<PangoGlyphItem*>(run->data), line);
 

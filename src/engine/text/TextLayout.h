@@ -27,6 +27,8 @@ struct TextLayout {
         float width = 0;
         float baseline = 0; ///< Down from the top of the text.
         bool rightToLeft = false;
+        size_t begin = 0; ///< The line's bytes of the shaped text.
+        size_t end = 0;
     };
 
     struct Options {

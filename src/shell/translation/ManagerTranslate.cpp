@@ -1,5 +1,7 @@
 #include "shell/translation/ManagerTranslate.h"
 
+#include <regex>
+
 #include "core/UtilJson.h"
 #include "engine/base/Log.h"
 #include "engine/base/Utf8.h"
@@ -27,16 +29,46 @@ struct TableTranslation {
     }
 };
 
-/// Labels join Arabic letters as they draw them, so all that is left to do here is to drop the vowel marks.
+/// A number with its sign and unit ("-{0}%", "x{0}", "-30") reads from the left inside right-to-left text, so each is
+/// set apart in an isolate that takes its direction from what it holds: "-30" keeps its minus in front.
+std::string IsolateNumbers(const std::string& text)
+{
+    // A tag such as "<color=#FF0000>" is passed over whole.
+    static const std::regex number(
+        R"((<[^<>]*>)|(?:[+\-x]|\xE2\x88\x92|\xC3\x97)?(?:\{\d+(?::[^{}]*)?\}|\d[\d.,:]*)%?)");
+    constexpr std::string_view FirstStrongIsolate = "\u2068", PopIsolate = "\u2069";
+    std::string isolated;
+    auto rest = text.begin();
+    for (std::sregex_iterator match(text.begin(), text.end(), number), end; match != end; ++match) {
+        isolated.append(rest, (*match)[0].first);
+        if ((*match)[1].matched)
+            isolated += match->str();
+        else
+            isolated += fmt::format("{}{}{}", FirstStrongIsolate, match->str(), PopIsolate);
+        rest = (*match)[0].second;
+    }
+    return isolated.append(rest, text.end());
+}
+
+/// Labels join Arabic letters as they draw them, so all that is left to do here is to drop the vowel marks and keep
+/// numbers in their order.
 std::string ShapeArabic(std::string_view text)
 {
     constexpr char32_t Fathatan = 0x064B, Sukun = 0x0652;
     std::u32string characters = Utf8::Decode(text);
     std::erase_if(characters, [](char32_t character) { return character >= Fathatan && character <= Sukun; });
-    return Utf8::Encode(characters);
+    return IsolateNumbers(Utf8::Encode(characters));
 }
 
 } // namespace
+
+std::string KeepNumbersWithWords(const std::string& text)
+{
+    static const std::regex number(R"((\{\d+(?::[^{}]*)?\}|\d) )");
+    // Where the percent sign comes first, as in Turkish "-%35", a word joiner holds it to the sign.
+    static const std::regex signedPercent(R"(([+\-])%)");
+    return std::regex_replace(std::regex_replace(text, number, "$1\u00A0"), signedPercent, "$1\u2060%");
+}
 
 std::string Translate(std::string_view key)
 {
@@ -59,8 +91,11 @@ Routine ManagerTranslate::LoadAsync()
 void ManagerTranslate::LoadTable()
 {
     if (const auto rows = UtilJson::LoadJsonFile<TableTranslation>(TableFolder, TablePath))
-        for (const TableTranslation& row : *rows)
-            m_dicTranslateData[row.item] = row.ByLanguage();
+        for (const TableTranslation& row : *rows) {
+            auto& texts = m_dicTranslateData[row.item] = row.ByLanguage();
+            for (std::string& text : texts)
+                text = KeepNumbersWithWords(text);
+        }
 }
 
 std::string ManagerTranslate::GetTranslateText(std::string_view key) const

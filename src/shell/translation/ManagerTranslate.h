@@ -18,6 +18,10 @@ using TranslateTable = std::map<std::string, std::array<std::string, LanguageCou
 /// For a label that should follow language changes by itself, see SetTextKey in shell/screens/Bindings.h.
 std::string Translate(std::string_view key);
 
+/// The text with a no-break space after each number and argument, so that "4 min." or "30 sheep" never part
+/// across two lines, and with a sign held to the percent sign that follows it.
+std::string KeepNumbersWithWords(const std::string& text);
+
 /// The same, filled with its arguments: `Translate("Normal13", minutes)`.
 template <class First, class... Rest>
 std::string Translate(std::string_view key, const First& first, const Rest&... rest)

@@ -101,7 +101,8 @@ void UIExpeditionItem::SetButton(int gemPrice)
     m_textBtnExplain->SetText(TranslateUnlessEmpty(look.buttonKey));
     m_objBtnGem->SetActive(gemPrice > 0 && IsInHarbour(state));
     m_textBtnGemCount->SetText(std::to_string(gemPrice));
-    m_objBtnLock->SetActive(state == WAIT_OPEN);
+    // A row that is not open yet shows its lock, so that its grey button reads as locked rather than blank.
+    m_objBtnLock->SetActive(state == WAIT_OPEN || state == CLOSE);
     m_objAlert->SetActive(state == COMEPLTE || (isReady && !wasEverSent));
     m_objNoAniAlert->SetActive(isReady && wasEverSent);
 }

@@ -54,6 +54,26 @@ TEST(TextLayout, JoinsArabicAndKeepsKoreanWordsWhole)
     EXPECT_EQ(korean.lines.back().glyphs.size(), 4u);
 }
 
+TEST(TextLayout, BreaksChineseAndJapaneseBetweenWordsAndPhrases)
+{
+    const auto linesOf = [](const std::string& text, float width) {
+        const TextLayout layout = TextLayout::Shape(Markup::Parse(text), {.wrapWidth = width});
+        std::vector<std::string> lines;
+        for (const TextLayout::Line& line : layout.lines)
+            lines.push_back(text.substr(line.begin, line.end - line.begin));
+        return lines;
+    };
+    using Lines = std::vector<std::string>;
+    TextLayout::SetLanguage("ja");
+    // A word in katakana, a kanji compound and a hiragana ending each stay on one line.
+    EXPECT_EQ(linesOf("使用中のブーストはありません", 6), (Lines{"使用中の", "ブーストはありません"}));
+    EXPECT_EQ(linesOf("レベルごとに羊小屋の強化費用-3%", 6), (Lines{"レベルごとに", "羊小屋の", "強化費用-3%"}));
+    EXPECT_EQ(linesOf("タップして無料でオープン！", 4), (Lines{"タップして", "無料で", "オープン！"}));
+    TextLayout::SetLanguage("zh-cn");
+    EXPECT_EQ(linesOf("观看广告可以获得更多金币。", 5), (Lines{"观看广告", "可以获得", "更多金币。"}));
+    TextLayout::SetLanguage("en");
+}
+
 TEST_F(TextTest, ShrinksToFitAndSaysWhenItCannot)
 {
     const Text* natural = Label("Shearing time");

@@ -12,9 +12,9 @@ class ManagerTranslateTest : public ServicesFixture {
 protected:
     ManagerTranslateTest()
     {
-        AddAsset(
-            "Data/Game/Contents/table_translate.json",
-            R"([{"item": "Count", "KR": "{1}의 {0}", "US": "{0} of {1}", "ID": "{0} dari {1}", "AR": "خَرُوفٌ 12"}])");
+        AddAsset("Data/Game/Contents/table_translate.json",
+                 R"([{"item": "Count", "KR": "{1}의 {0}", "US": "{0} of {1}", "ID": "{0} dari {1}", "AR": "خَرُوفٌ 12"},
+                {"item": "Saved", "US": "{0} min", "AR": "<color=#3E9A2B>{0} دقيقة</color> x{1}"}])");
     }
 
     ManagerTranslate& LoadAfresh()
@@ -59,7 +59,18 @@ TEST_F(ManagerTranslateTest, ListenersFindTheNewLanguageInPlace)
     translate.ChangeNextLanguage();
     translate.ChangeLanguage(LANGUAGE_TYPE::IN);
     translate.ChangeLanguage(LANGUAGE_TYPE::AR);
-    EXPECT_EQ(TakeDiary(), (Diary{"5의 2", "2 of 5", "2 dari 5", "خروف 12"}));
+    EXPECT_EQ(TakeDiary(), (Diary{"5의 2", "2\u00A0of 5", "2\u00A0dari 5", "خروف \u206812\u2069"}));
+}
+
+TEST_F(ManagerTranslateTest, ANumberKeepsItsUnitAndInArabicItsSign)
+{
+    ManagerTranslate& translate = LoadAfresh();
+    translate.ChangeLanguage(LANGUAGE_TYPE::EN);
+    EXPECT_EQ(Translate("Saved", -30), "-30\u00A0min");
+    EXPECT_EQ(KeepNumbersWithWords("-%{0} maliyet"), "-\u2060%{0}\u00A0maliyet");
+    // Set apart, "-30" keeps its minus in front inside the right-to-left line; the colour tag is left whole.
+    translate.ChangeLanguage(LANGUAGE_TYPE::AR);
+    EXPECT_EQ(Translate("Saved", -30, 2), "<color=#3E9A2B>\u2068-30\u2069\u00A0دقيقة</color> \u2068x2\u2069");
 }
 
 TEST_F(ManagerTranslateTest, AMissingKeyOrLanguageIsAnError)
