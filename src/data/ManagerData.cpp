@@ -26,6 +26,12 @@ struct ManagerData::Groups {
         return std::to_array<BaseGameDataGroup*>(
             {&map, &factory, &sheepfold, &sheep, &unitAbility, &sheepdog, &manager, &item, &contents});
     }
+    /// The units' own tables go last.
+    auto TablesToRelease()
+    {
+        return std::to_array<BaseGameDataGroup*>(
+            {&map, &factory, &sheep, &sheepfold, &unitAbility, &item, &contents, &sheepdog, &manager});
+    }
 
     DataGroupSave save;
     LocalDataGroup local;
@@ -69,10 +75,7 @@ Routine ManagerData::LoadAsync()
         co_return;
     }
 
-    if (const int farm = SaveDataInfo().GetCurrentMapIndex(); !MapInfo().GetMapCostInfo(farm)) {
-        Log::Warning("The save is on farm {}, which the map table does not have. Starting on the first farm", farm);
-        SaveDataInfo().SetCurrentMap(0);
-    }
+    SaveDataInfo().RepairAgainstTables();
     LocalData().InitializeData(*this);
     co_await NextFrame();
 }
@@ -98,7 +101,7 @@ Routine ManagerData::LoadTables()
 
 void ManagerData::Release()
 {
-    for (BaseGameDataGroup* group : m_groups->Tables())
+    for (BaseGameDataGroup* group : m_groups->TablesToRelease())
         group->Release();
     LocalData().Release();
     BaseManager::Release();
