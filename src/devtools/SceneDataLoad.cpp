@@ -23,6 +23,8 @@ namespace {
 
 constexpr const char* SceneName = "Scene_DataLoad";
 constexpr int ListTimeoutSeconds = 15;
+/// A file that does not come in this time fails its pass, rather than holding the screen for ever.
+constexpr int FileTimeoutSeconds = 60;
 
 /// The developers' status lines, which are not translated.
 namespace Status {
@@ -168,7 +170,7 @@ Routine SceneDataLoad::CompareServerLocalData()
     m_textInfo2->SetText(Status::Comparing);
     bool isAccordFile = true;
     for (const TableFile& file : m_files) {
-        const Reply reply = Request(file.address, HttpClient::NoTimeout);
+        const Reply reply = Request(file.address, FileTimeoutSeconds);
         co_await Arrival(reply);
         isAccordFile &= MatchesLocalCopy(file, reply->value());
     }
@@ -185,7 +187,7 @@ Routine SceneDataLoad::DownloadTableData()
     for (const TableFile& file : m_files) {
         bool isSaved = false;
         if (file.localPath) {
-            const Reply reply = Request(file.address, HttpClient::NoTimeout);
+            const Reply reply = Request(file.address, FileTimeoutSeconds);
             co_await Arrival(reply);
             isSaved = reply->value().IsSuccess() && Files::Replace(*file.localPath, reply->value().body);
         }
