@@ -23,8 +23,6 @@ namespace {
 
 constexpr const char* SceneName = "Scene_DataLoad";
 constexpr int ListTimeoutSeconds = 15;
-/// A file that does not come in this time fails its pass, rather than holding the screen for ever.
-constexpr int FileTimeoutSeconds = 60;
 
 /// The developers' status lines, which are not translated.
 namespace Status {
@@ -73,10 +71,11 @@ SceneDataLoad* SceneDataLoad::LoadDataLoadScene()
     return scene ? scene->GetComponentInChildren<SceneDataLoad>() : nullptr;
 }
 
-void SceneDataLoad::SetServer(std::string fileServerPath, std::string fileRootPath)
+void SceneDataLoad::SetServer(std::string fileServerPath, std::string fileRootPath, int fileTimeoutSeconds)
 {
     m_fileServerPath = std::move(fileServerPath);
     m_fileRootPath = std::move(fileRootPath);
+    m_fileTimeoutSeconds = fileTimeoutSeconds;
 }
 
 void SceneDataLoad::OnCreate()
@@ -170,7 +169,7 @@ Routine SceneDataLoad::CompareServerLocalData()
     m_textInfo2->SetText(Status::Comparing);
     bool isAccordFile = true;
     for (const TableFile& file : m_files) {
-        const Reply reply = Request(file.address, FileTimeoutSeconds);
+        const Reply reply = Request(file.address, m_fileTimeoutSeconds);
         co_await Arrival(reply);
         isAccordFile &= MatchesLocalCopy(file, reply->value());
     }
@@ -187,7 +186,7 @@ Routine SceneDataLoad::DownloadTableData()
     for (const TableFile& file : m_files) {
         bool isSaved = false;
         if (file.localPath) {
-            const Reply reply = Request(file.address, FileTimeoutSeconds);
+            const Reply reply = Request(file.address, m_fileTimeoutSeconds);
             co_await Arrival(reply);
             isSaved = reply->value().IsSuccess() && Files::Replace(*file.localPath, reply->value().body);
         }
