@@ -1,29 +1,26 @@
 #include "core/UtilSaveLoad.h"
 
 #include "engine/base/Log.h"
+#include "platform/Files.h"
 #include "platform/Platform.h"
 #include "platform/Preferences.h"
 
 #include <fmt/core.h>
 #include <glib.h>
 #include <memory>
+#include <vector>
 
 namespace {
 
 template <class T>
 using GLibPointer = std::unique_ptr<T, decltype(&g_free)>;
 
-/// Moves a stored text to the first free key for damaged ones, and returns that key.
-std::string SetAside(std::string_view key, const std::string& storedKey)
+/// The stored value, whichever kind it is.
+std::string StoredText(const Preferences& preferences, const std::string& storedKey)
 {
-    Preferences& preferences = Platform::GetPreferences();
-    int number = 1;
-    while (preferences.HasKey(UtilSaveLoad::GetDamagedKey(key, number)))
-        ++number;
-    const std::string damagedKey = UtilSaveLoad::GetDamagedKey(key, number);
-    preferences.SetString(damagedKey, preferences.GetString(storedKey));
-    preferences.DeleteKey(storedKey);
-    return damagedKey;
+    constexpr std::string_view NotText = "\x01";
+    const std::string text = preferences.GetString(storedKey, NotText);
+    return text == NotText ? std::to_string(preferences.GetInt(storedKey)) : text;
 }
 
 } // namespace
@@ -36,14 +33,28 @@ std::string UtilSaveLoad::GetSaveKey(std::string_view key)
     return fmt::format(BASIC_KEY_HEADER, upper);
 }
 
-std::string UtilSaveLoad::GetLastGoodKey(std::string_view key)
+std::string UtilSaveLoad::GetGenerationKey(std::string_view key, int generation)
 {
-    return GetSaveKey(key) + "_LAST_GOOD";
+    return generation == 1 ? GetSaveKey(key) + "_LAST_GOOD"
+                           : fmt::format("{}_LAST_GOOD_{}", GetSaveKey(key), generation);
 }
 
-std::string UtilSaveLoad::GetDamagedKey(std::string_view key, int number)
+std::filesystem::path UtilSaveLoad::GetSetAsideFolder()
 {
-    return fmt::format("{}_DAMAGED_{}", GetSaveKey(key), number);
+    return Platform::GetDataFolder() / "set-aside";
+}
+
+std::filesystem::path UtilSaveLoad::SetAside(const std::string& storedKey)
+{
+    Preferences& preferences = Platform::GetPreferences();
+    const std::filesystem::path folder = GetSetAsideFolder();
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    const std::filesystem::path file = Files::NextInSeries(folder, storedKey, ".txt", SetAsideKept);
+    if (!Files::Replace(file, StoredText(preferences, storedKey)))
+        return {};
+    preferences.DeleteKey(storedKey);
+    return file;
 }
 
 bool UtilSaveLoad::CheckSaveContain(std::string_view key)
@@ -51,35 +62,48 @@ bool UtilSaveLoad::CheckSaveContain(std::string_view key)
     return Platform::GetPreferences().HasKey(GetSaveKey(key));
 }
 
-void UtilSaveLoad::Save(const Bytes& bytes, std::string_view key)
+void UtilSaveLoad::StoreWithGenerations(const Bytes& bytes, std::string_view key)
 {
     Preferences& preferences = Platform::GetPreferences();
+    for (int generation = Generations; generation > 1; --generation) {
+        const std::string newer = GetGenerationKey(key, generation - 1);
+        if (preferences.HasKey(newer))
+            preferences.SetString(GetGenerationKey(key, generation), preferences.GetString(newer));
+    }
     const std::string text = ToBase64(bytes);
-    // A new player has nothing that was ever loaded, so the first save is what there is to fall back on.
-    if (!CheckSaveContain(key))
-        preferences.SetString(GetLastGoodKey(key), text);
+    preferences.SetString(GetGenerationKey(key, 1), text);
     preferences.SetString(GetSaveKey(key), text);
 }
 
 void UtilSaveLoad::LoadBytes(std::string_view key, const Decoder& decode)
 {
-    if (!CheckSaveContain(key))
-        return;
     Preferences& preferences = Platform::GetPreferences();
-    for (const std::string& storedKey : {GetSaveKey(key), GetLastGoodKey(key)}) {
+    std::vector<std::string> storedKeys{GetSaveKey(key)};
+    for (int generation = 1; generation <= Generations; ++generation)
+        storedKeys.push_back(GetGenerationKey(key, generation));
+    if (!preferences.HasKey(storedKeys.front()))
+        return;
+    for (const std::string& storedKey : storedKeys) {
         if (!preferences.HasKey(storedKey))
-            return;
+            continue;
         const std::string text = preferences.GetString(storedKey);
         const std::optional<Bytes> bytes = FromBase64(text);
         std::string error = "the text is not Base64";
         if (bytes && decode(*bytes, error)) {
             preferences.SetString(GetSaveKey(key), text);
-            preferences.SetString(GetLastGoodKey(key), text);
             return;
         }
-        Log::Error("The save {} cannot be read: {}. It is kept as {}, and the last good one is used if there is one.",
-                   storedKey, error, SetAside(key, storedKey));
+        const std::filesystem::path keptAs = SetAside(storedKey);
+        Log::Error("The save {} cannot be read: {}. It is kept in {}, and the newest earlier save that reads is used "
+                   "if there is one.",
+                   storedKey, error, keptAs.empty() ? std::string("the preferences") : keptAs.string());
     }
+}
+
+void UtilSaveLoad::WarnOfUnreadableSave(std::string_view key, std::string_view error)
+{
+    Log::Error("{} was not saved, because what was written does not read back: {}. The last save is kept",
+               GetSaveKey(key), error);
 }
 
 void UtilSaveLoad::SaveCloud(const CloudSavedGame& cloud, const Bytes& bytes, Callback<bool> callback)

@@ -4,6 +4,7 @@
 #include "core/CloudSavedGame.h"
 #include "engine/base/Signal.h"
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <span>
@@ -19,15 +20,34 @@ public:
 
     /// "Term_KR" gives "TQ_DN_TERM_KR".
     static std::string GetSaveKey(std::string_view key);
-    /// Where Load keeps the last text that decoded, and those that did not, numbered from 1.
-    static std::string GetLastGoodKey(std::string_view key);
-    static std::string GetDamagedKey(std::string_view key, int number);
+    /// Each save keeps what it wrote under the key and, as the first of the fallbacks, under generation 1; the
+    /// generations before it move one on. Generation 1 is `<key>_LAST_GOOD`, the older ones `<key>_LAST_GOOD_<n>`.
+    static constexpr int Generations = 3;
+    static std::string GetGenerationKey(std::string_view key, int generation);
     static bool CheckSaveContain(std::string_view key);
 
-    static void Save(const Bytes& bytes, std::string_view key);
+    /// Texts that could not be used are kept here as files, the last few of each key, out of the way of the saves.
+    static std::filesystem::path GetSetAsideFolder();
+    static constexpr int SetAsideKept = 5;
+    /// Moves a stored value, whatever its kind, to the set-aside folder and deletes its key. Returns the file, or an
+    /// empty path when it could not be written; the value then stays.
+    static std::filesystem::path SetAside(const std::string& storedKey);
 
-    /// Nothing when the key was never stored. A text that does not decode is logged and set aside, where no save
-    /// overwrites it, and the last one that did decode is taken instead, if there is one.
+    /// Stores the bytes when they read back as a T. Else it logs why and keeps what was stored before.
+    template <class T>
+    static bool Save(const Bytes& bytes, std::string_view key)
+    {
+        std::string error;
+        if (!T::Decode(bytes, error)) {
+            WarnOfUnreadableSave(key, error);
+            return false;
+        }
+        StoreWithGenerations(bytes, key);
+        return true;
+    }
+
+    /// Nothing when the key was never stored. A text that does not decode is logged and set aside, and the newest
+    /// generation that does decode is taken instead, if there is one.
     template <class T>
     static std::optional<T> Load(std::string_view key)
     {
@@ -64,6 +84,8 @@ public:
 private:
     using Decoder = std::function<bool(const Bytes& bytes, std::string& error)>;
 
+    static void StoreWithGenerations(const Bytes& bytes, std::string_view key);
     static void LoadBytes(std::string_view key, const Decoder& decode);
+    static void WarnOfUnreadableSave(std::string_view key, std::string_view error);
     static void WarnOfUnusableCloudSave(std::string_view error);
 };

@@ -69,10 +69,7 @@ Routine ManagerData::LoadAsync()
         co_return;
     }
 
-    if (const int farm = SaveDataInfo().GetCurrentMapIndex(); !MapInfo().GetMapCostInfo(farm)) {
-        Log::Warning("The save is on farm {}, which the map table does not have. Starting on the first farm", farm);
-        SaveDataInfo().SetCurrentMap(0);
-    }
+    SaveDataInfo().RepairAgainstTables();
     LocalData().InitializeData(*this);
     co_await NextFrame();
 }

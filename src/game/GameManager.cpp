@@ -1,6 +1,7 @@
 #include "game/GameManager.h"
 
 #include "data/ManagerData.h"
+#include "data/save/DataGroupSave.h"
 #include "engine/base/Time.h"
 #include "game/contents/ContentOfflineReward.h"
 #include "game/systems/GameSystemBoard.h"
@@ -52,6 +53,8 @@ void GameManager::Initialize()
     Managers::Sound()->SetPitchBGM(1);
     Time::SetScale(1);
 
+    DataGroupSave& save = Managers::Data()->SaveDataInfo();
+    save.RepairFarm(save.GetCurrentMapIndex());
     StartSystem(m_data);
     StartSystem(m_maker);
     StartSystem(m_timer);

@@ -1,6 +1,7 @@
 #include "core/UtilSaveLoad.h"
 #include "core/nrbf/Nrbf.h"
 #include "data/DataHooks.h"
+#include "platform/Files.h"
 #include "support/DataFixture.h"
 
 #include <gmock/gmock.h>
@@ -101,11 +102,12 @@ TEST_F(ManagerDataTest, QuittingBeforeTheTitleLeavesTheSaveAlone)
     EXPECT_EQ(Save().GetGem(), 7);
 }
 
-TEST_F(ManagerDataTest, ADamagedSaveIsSetAsideAndTheLastGoodOneIsUsedWhole)
+TEST_F(ManagerDataTest, ADamagedSaveFallsBackOnTheLastSavePointNotOnTheLastStart)
 {
     SaveWithGems(1);
-    SaveWithGems(7);
     Restart();
+    SaveWithGems(5);
+    SaveWithGems(7);
 
     std::string error;
     SaveEntries entries = GlobalSaveGroup::Decode(GroupWithGems(99), error)->entries;
@@ -118,9 +120,56 @@ TEST_F(ManagerDataTest, ADamagedSaveIsSetAsideAndTheLastGoodOneIsUsedWhole)
         m_log.Clear();
         Data().DataSaveAll();
     }
+    const std::filesystem::path setAside = UtilSaveLoad::GetSetAsideFolder();
+    EXPECT_EQ(Files::Read(setAside / (GlobalKey + ".txt")), damaged[0]);
+    EXPECT_EQ(Files::Read(setAside / (GlobalKey + "-2.txt")), damaged[1]);
+}
+
+TEST_F(ManagerDataTest, OlderGenerationsStandInWhenTheNewerOnesAreDamagedToo)
+{
+    for (const int gems : {1, 2, 3, 4})
+        SaveWithGems(gems);
+    for (const std::string& key : {GlobalKey, GlobalKey + "_LAST_GOOD", GlobalKey + "_LAST_GOOD_2"})
+        Store().SetString(key, "damaged");
+    Store().Flush();
     Restart();
-    EXPECT_EQ(Store().GetString(GlobalKey + "_DAMAGED_1"), damaged[0]);
-    EXPECT_EQ(Store().GetString(GlobalKey + "_DAMAGED_2"), damaged[1]);
+    EXPECT_EQ(Save().GetGem(), 2);
+    EXPECT_EQ(m_log.Errors().size(), 3u);
+    m_log.Clear();
+}
+
+TEST_F(ManagerDataTest, AWritingFaultThatDoesNotReadBackKeepsTheLastSave)
+{
+    SaveWithGems(4);
+    EXPECT_FALSE(UtilSaveLoad::Save<GlobalSaveGroup>(Bytes{1, 2, 3}, GlobalSaveGroup::Key));
+    EXPECT_THAT(m_log.Errors(), testing::ElementsAre(HasSubstr("does not read back")));
+    m_log.Clear();
+    Restart();
+    EXPECT_EQ(Save().GetGem(), 4);
+}
+
+TEST_F(ManagerDataTest, AGroupOfTheWrongKindIsSetAsideWithItsValue)
+{
+    SaveWithGems(4);
+    Store().SetInt(GlobalKey, 1234);
+    Store().Flush();
+    Restart();
+    EXPECT_EQ(Save().GetGem(), 4);
+    EXPECT_EQ(Files::Read(UtilSaveLoad::GetSetAsideFolder() / (GlobalKey + ".txt")), "1234");
+    m_log.Clear();
+}
+
+TEST_F(ManagerDataTest, OnlyTheNewestSetAsideTextsAreKept)
+{
+    for (int damage = 0; damage < UtilSaveLoad::SetAsideKept + 2; ++damage) {
+        SaveWithGems(damage);
+        RestartWith(fmt::format("damage {}", damage));
+    }
+    m_log.Clear();
+    const std::filesystem::path setAside = UtilSaveLoad::GetSetAsideFolder();
+    const auto kept = std::distance(std::filesystem::directory_iterator(setAside), {});
+    EXPECT_EQ(kept, UtilSaveLoad::SetAsideKept);
+    EXPECT_EQ(Files::Read(setAside / (GlobalKey + "-7.txt")), "damage 6");
 }
 
 TEST_F(ManagerDataTest, ADamagedSaveWithNothingToFallBackOnStartsANewPlayer)

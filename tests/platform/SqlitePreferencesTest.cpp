@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sched.h>
+#include <sqlite3.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -185,6 +186,60 @@ TEST_F(SqlitePreferencesTest, SetsAsideWhatIsNoDatabase)
         EXPECT_THAT(Files::Read(m_folder.Path() / kept).value_or(""), testing::EndsWith(kept));
     }
     EXPECT_EQ(log.Warnings().size(), 2u);
+}
+
+TEST_F(SqlitePreferencesTest, SetsAsideADatabaseOfAnotherShapeAndKeepsOnlyTheNewestSetAside)
+{
+    const char* shapes[] = {
+        "CREATE TABLE preferences(name TEXT, value, extra)",
+        "CREATE TABLE preferences(key TEXT PRIMARY KEY)",
+        "CREATE TABLE scores(player TEXT, points INT)",
+    };
+    const LogCapture log;
+    for (int round = 0; round < SqlitePreferences::SetAsideKept + 1; ++round) {
+        const char* shape = shapes[round % std::size(shapes)];
+        std::filesystem::remove(m_folder.Path() / "preferences.db");
+        sqlite3* database = nullptr;
+        ASSERT_EQ(sqlite3_open((m_folder.Path() / "preferences.db").c_str(), &database), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(database, shape, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(database);
+
+        const auto store = Open();
+        ASSERT_TRUE(store) << shape << ": " << m_error;
+        EXPECT_FALSE(store->HasKey("key"));
+        store->SetString("global", "new");
+        EXPECT_TRUE(store->Flush()) << shape;
+    }
+    EXPECT_THAT(log.Warnings(), testing::Each(HasSubstr("another program's tables")));
+    EXPECT_EQ(Open()->GetString("global"), "new");
+    int kept = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(m_folder.Path()))
+        kept += entry.path().filename().string().starts_with("preferences.db.damaged");
+    EXPECT_EQ(kept, SqlitePreferences::SetAsideKept);
+    EXPECT_TRUE(std::filesystem::exists(m_folder.Path() / "preferences.db.damaged-6"));
+}
+
+TEST_F(SqlitePreferencesTest, AFlushWritesOnlyWhatChanged)
+{
+    auto store = Open();
+    store->SetString("kept", std::string(SaveBytes, 'k'));
+    store->SetString("changed", "old");
+    ASSERT_TRUE(store->Flush());
+    store->SetString("changed", "new");
+    // A value that is not flushed again must not be written again: this one would no longer fit.
+    const rlimit bounds{SaveBytes / 2, SaveBytes / 2};
+    rlimit previous{};
+    getrlimit(RLIMIT_FSIZE, &previous);
+    setrlimit(RLIMIT_FSIZE, &bounds);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const bool isFlushed = store->Flush();
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, SIG_DFL);
+    EXPECT_TRUE(isFlushed);
+    store.reset();
+    store = Open();
+    EXPECT_EQ(store->GetString("changed"), "new");
+    EXPECT_EQ(store->GetString("kept").size(), SaveBytes);
 }
 
 TEST_F(SqlitePreferencesTest, RefusesASecondCopyAndAFolderItCannotUse)

@@ -117,9 +117,11 @@ class Farmer:
         if game.returncode:
             raise AssertionError(f"after {after} the save did not load:\n{output}")
         damaged = sorted(path.name for path in self.folder.iterdir() if ".damaged" in path.name)
+        set_aside = self.folder / "set-aside"
+        if set_aside.exists():
+            damaged += sorted(path.name for path in set_aside.iterdir())
         with sqlite3.connect(f"file:{self.folder / 'preferences.db'}?mode=ro", uri=True) as connection:
             keys = {key for (key,) in connection.execute("SELECT key FROM preferences")}
-        damaged += sorted(key for key in keys if "_DAMAGED_" in key)
         if damaged or not set(GROUPS) <= keys:
             raise AssertionError(f"after {after} the store holds {sorted(keys)} and {damaged}")
         play_time, gems, charged, pending, granted = (float(word) for word in output.split()[:5])

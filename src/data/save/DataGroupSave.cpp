@@ -63,7 +63,7 @@ void DataGroupSave::SaveAll()
 void DataGroupSave::SaveLocalData()
 {
     if (m_isLocalLoaded)
-        UtilSaveLoad::Save(m_local.Encode(), LocalSaveGroup::Key);
+        UtilSaveLoad::Save<LocalSaveGroup>(m_local.Encode(), LocalSaveGroup::Key);
     else
         Log::Error("[DataGroupSave.SaveLocalData] m_userEnvironment is Empty");
 }
@@ -72,7 +72,7 @@ void DataGroupSave::SaveGlobalData()
 {
     if (m_isGlobalLoaded) {
         UserData().m_latestSeenTime = DateTime::Now();
-        UtilSaveLoad::Save(m_global.Encode(), GlobalSaveGroup::Key);
+        UtilSaveLoad::Save<GlobalSaveGroup>(m_global.Encode(), GlobalSaveGroup::Key);
     } else
         Log::Info("[DataGroupSave.SaveGlobalData] SaveData is Empty!");
 }
@@ -86,7 +86,10 @@ void DataGroupSave::SaveCloud(Callback<bool> callback)
     CurrentFarm().SetOfflineTime();
     UserData().m_latestSeenTime = DateTime::Now();
     const Bytes bytes = m_global.Encode();
-    UtilSaveLoad::Save(bytes, GlobalSaveGroup::Key);
+    if (!UtilSaveLoad::Save<GlobalSaveGroup>(bytes, GlobalSaveGroup::Key)) {
+        callback(false);
+        return;
+    }
     UtilSaveLoad::SaveCloud(DataHooks::Get().cloud, bytes, std::move(callback));
 }
 

@@ -52,6 +52,14 @@ public:
     /// Forgets the player's records without saving them.
     void Release();
 
+    // Checking what was loaded: DataGroupSaveRepair.cpp
+
+    /// Mends what the records hold that the tables or the records themselves cannot go with, and logs each mend.
+    /// Runs once the tables are loaded; a save of another writer, or damage that still decodes, then plays.
+    void RepairAgainstTables();
+    /// The same for what the farm's own tables decide. Runs as the farm starts, with its tables loaded.
+    void RepairFarm(int mapIndex);
+
     // Farms and progress: DataGroupSaveProgress.cpp
 
     /// The farm's record, created with its collection record when missing.

@@ -12,6 +12,7 @@ class DataGroupSheepfold : public FarmTableGroup<DataGroupSheepfold> {
 public:
     static constexpr int SheepfoldsPerFarm = 30;
     static constexpr int SheepfoldsPerWasteland = 3;
+    static constexpr int SheepPerSheepfold = 9;
 
     bool LoadTables() override;
 

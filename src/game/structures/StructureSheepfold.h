@@ -2,6 +2,7 @@
 
 #include "core/BigInteger.h"
 #include "data/save/DataSaveMap.h"
+#include "data/tables/DataGroupSheepfold.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Wired.h"
@@ -29,7 +30,7 @@ struct TableSheepfoldUpgrade;
 /// Skill {SkillState, optional bool start}, Event {EventContentType}, ScreenState {bool}.
 class StructureSheepfold : public ObjectStructure {
 public:
-    static constexpr int MaxSheepCount = 9;
+    static constexpr int MaxSheepCount = DataGroupSheepfold::SheepPerSheepfold;
     /// The level from which a pen takes a sheepdog.
     static constexpr int OpenSheepdogLevel = 5;
 

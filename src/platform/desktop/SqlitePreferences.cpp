@@ -1,6 +1,7 @@
 #include "platform/desktop/SqlitePreferences.h"
 
 #include "engine/base/Log.h"
+#include "platform/Files.h"
 
 #include <cerrno>
 #include <cstring>
@@ -9,6 +10,7 @@
 #include <sqlite3.h>
 #include <sys/file.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -30,6 +32,18 @@ public:
     int GetStatus() const { return m_status; }
     const char* GetError() const { return sqlite3_errstr(m_status); }
 
+    /// A database whose tables are not the preferences table is some other program's: nothing in it is read.
+    bool HasOtherShape()
+    {
+        const Statement columns = Prepare("SELECT name FROM pragma_table_info('preferences')");
+        std::vector<std::string> names;
+        while (Step(columns))
+            names.push_back(Text(columns, 0));
+        if (!names.empty())
+            return names != std::vector<std::string>{"key", "value"};
+        return Step(Prepare("SELECT 1 FROM sqlite_master"));
+    }
+
     SqlitePreferences::Values ReadAll()
     {
         SqlitePreferences::Values values;
@@ -45,16 +59,22 @@ public:
         return values;
     }
 
-    void ReplaceAll(const SqlitePreferences::Values& values)
+    /// Writes only the keys that changed, so that a large value that stays costs a save nothing.
+    void Update(const SqlitePreferences::Values& values, const std::set<std::string, std::less<>>& changedKeys,
+                bool isCleared)
     {
         Step(Prepare("BEGIN IMMEDIATE"));
         Step(Prepare("CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)"));
-        Step(Prepare("DELETE FROM preferences"));
-        for (const auto& [key, value] : values) {
-            const Statement insert = Prepare("INSERT INTO preferences VALUES(?, ?)");
-            Bind(insert, 1, key);
-            std::visit([&](const auto& held) { Bind(insert, 2, held); }, value);
-            Step(insert);
+        if (isCleared)
+            Step(Prepare("DELETE FROM preferences"));
+        for (const std::string& key : changedKeys) {
+            const auto entry = values.find(key);
+            const Statement change = Prepare(entry == values.end() ? "DELETE FROM preferences WHERE key = ?"
+                                                                   : "INSERT OR REPLACE INTO preferences VALUES(?, ?)");
+            Bind(change, 1, key);
+            if (entry != values.end())
+                std::visit([&](const auto& held) { Bind(change, 2, held); }, entry->second);
+            Step(change);
         }
         Step(Prepare("COMMIT"));
     }
@@ -108,17 +128,17 @@ private:
     int m_status = SQLITE_OK;
 };
 
-/// Moves a damaged file to a name that no earlier one has. Returns what went wrong, or nothing.
-std::string SetAside(const std::filesystem::path& file)
+/// Moves a file that cannot be used to a name that no earlier one has. The few newest such files are kept. Returns what
+/// went wrong, or nothing.
+std::string SetAside(const std::filesystem::path& file, std::string_view why)
 {
     std::error_code failure;
-    std::string target = file.string() + ".damaged";
-    for (int number = 2; std::filesystem::exists(target, failure); ++number)
-        target = fmt::format("{}.damaged-{}", file.string(), number);
+    const std::filesystem::path target = Files::NextInSeries(file.parent_path(), file.filename().string() + ".damaged",
+                                                             "", SqlitePreferences::SetAsideKept);
     std::filesystem::rename(file, target, failure);
     if (failure)
-        return fmt::format("{} is damaged and cannot be moved away: {}.", file.string(), failure.message());
-    Log::Warning("{} is damaged. It was kept as {}, and the game starts afresh", file.string(), target);
+        return fmt::format("{} {} and cannot be moved away: {}.", file.string(), why, failure.message());
+    Log::Warning("{} {}. It was kept as {}, and the game starts afresh", file.string(), why, target.string());
     return {};
 }
 
@@ -167,6 +187,8 @@ std::string SqlitePreferences::Load()
         return {};
 
     Database database(m_file);
+    if (database.HasOtherShape() && database.GetStatus() == SQLITE_OK)
+        return SetAside(m_file, "holds another program's tables, not the game's preferences");
     Values stored = database.ReadAll();
     switch (database.GetStatus()) {
     case SQLITE_OK:
@@ -174,7 +196,7 @@ std::string SqlitePreferences::Load()
         return {};
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
-        return SetAside(m_file);
+        return SetAside(m_file, "is damaged");
     default:
         // Starting afresh here would write a new game over a save that may be sound.
         return fmt::format("{} cannot be read: {}. Check its permissions, and that no other program has it open.",
@@ -209,37 +231,40 @@ int SqlitePreferences::GetInt(std::string_view key, int fallback) const
 void SqlitePreferences::SetString(std::string_view key, std::string_view value)
 {
     m_values[std::string(key)] = std::string(value);
-    m_isChanged = true;
+    m_changedKeys.emplace(key);
 }
 
 void SqlitePreferences::SetInt(std::string_view key, int value)
 {
     m_values[std::string(key)] = value;
-    m_isChanged = true;
+    m_changedKeys.emplace(key);
 }
 
 void SqlitePreferences::DeleteKey(std::string_view key)
 {
-    m_isChanged |= m_values.erase(std::string(key)) > 0;
+    if (m_values.erase(std::string(key)) > 0)
+        m_changedKeys.emplace(key);
 }
 
 void SqlitePreferences::DeleteAll()
 {
     m_values.clear();
-    m_isChanged = true;
+    m_changedKeys.clear();
+    m_isCleared = true;
 }
 
 bool SqlitePreferences::Flush()
 {
-    if (!m_isChanged)
+    if (m_changedKeys.empty() && !m_isCleared)
         return true;
     Database database(m_file);
-    database.ReplaceAll(m_values);
+    database.Update(m_values, m_changedKeys, m_isCleared);
     if (database.GetStatus() != SQLITE_OK) {
         Log::Error("Saving to {} failed: {}. The last save is kept; check that the disk has room and can be written",
                    m_file.string(), database.GetError());
         return false;
     }
-    m_isChanged = false;
+    m_changedKeys.clear();
+    m_isCleared = false;
     return true;
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <variant>
 
@@ -14,6 +15,8 @@ class SqlitePreferences final : public Preferences {
 public:
     using Value = std::variant<int, std::string>;
     using Values = std::map<std::string, Value, std::less<>>;
+    /// How many unusable files of preferences are kept, the newest.
+    static constexpr int SetAsideKept = 5;
 
     /// Makes the folder if needed and claims it. Returns null, with the reason for the player in `error`, when
     /// another copy of the game holds the folder or what is stored there cannot be read just now.
@@ -49,5 +52,7 @@ private:
     std::filesystem::path m_file;
     int m_folderLock = -1;
     Values m_values;
-    bool m_isChanged = false;
+    /// Set, changed or deleted since the last flush.
+    std::set<std::string, std::less<>> m_changedKeys;
+    bool m_isCleared = false;
 };
