@@ -26,6 +26,12 @@ struct ManagerData::Groups {
         return std::to_array<BaseGameDataGroup*>(
             {&map, &factory, &sheepfold, &sheep, &unitAbility, &sheepdog, &manager, &item, &contents});
     }
+    /// The units' own tables go last.
+    auto TablesToRelease()
+    {
+        return std::to_array<BaseGameDataGroup*>(
+            {&map, &factory, &sheep, &sheepfold, &unitAbility, &item, &contents, &sheepdog, &manager});
+    }
 
     DataGroupSave save;
     LocalDataGroup local;
@@ -95,7 +101,7 @@ Routine ManagerData::LoadTables()
 
 void ManagerData::Release()
 {
-    for (BaseGameDataGroup* group : m_groups->Tables())
+    for (BaseGameDataGroup* group : m_groups->TablesToRelease())
         group->Release();
     LocalData().Release();
     BaseManager::Release();

@@ -85,14 +85,18 @@ void MapToolMove::TouchEvent()
 
 void MapToolMove::FollowDrag()
 {
+    // A touch anywhere drags the camera, and lifting the finger stops it where it is.
     const Input& input = Input::Get();
     if (input.WasPointerPressed()) {
-        m_isDragging = !input.IsPointerOverInterface();
+        m_isDragging = true;
         m_hitPosition = input.PointerPosition();
         m_heightAtPress = Height();
     }
-    m_isDragging = m_isDragging && input.IsPointerHeld();
-    if (m_isDragging)
+    if (input.WasPointerReleased()) {
+        m_isDragging = false;
+        m_isMoving = false;
+    }
+    if (m_isDragging && input.IsPointerHeld())
         SetDragTarget();
 }
 

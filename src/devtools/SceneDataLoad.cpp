@@ -114,8 +114,13 @@ void SceneDataLoad::DeleteSaveData()
 
 void SceneDataLoad::OpenIntroScene(bool isUseBuildData)
 {
-    if (!isUseBuildData)
+    // Either choice holds until the other is made, or the run ends.
+    if (isUseBuildData) {
+        UtilJson::UseBuildData();
+    } else {
         Engine::Service<DownloadedTablesInUse>();
+        UtilJson::UseDownloadedData(Platform::GetDataFolder());
+    }
     Scenes::Unload(SceneName);
     Managers::Scene()->LoadScene(SceneType::Scene_Intro);
 }

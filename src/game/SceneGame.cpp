@@ -8,6 +8,7 @@
 #include "game/GameManager.h"
 #include "game/systems/GameSystemNotice.h"
 #include "shell/Managers.h"
+#include "shell/screens/Bindings.h"
 #include "shell/screens/ManagerUI.h"
 #include "shell/sound/ManagerSound.h"
 #include "ui/shop/UINoticePlaypoint.h"
@@ -25,7 +26,7 @@ void SceneGame::OnCreate()
     PlayBGM(Game::Save().GetCurrentMapIndex());
     GetNode()->GetComponent<GameManager>()->Initialize();
     OnChangePlaypoint();
-    Game::Notice().NoticeChangePlayPoint.AddEventListener({this, &SceneGame::OnChangePlaypoint});
+    ListenWhileActive(Game::Notice().NoticeChangePlayPoint, this, &SceneGame::OnChangePlaypoint);
 }
 
 void SceneGame::OnChangePlaypoint()

@@ -67,12 +67,13 @@ void Managers::Initialize()
     SetApplicationQuit(false);
     BaseManager::Initialize();
 
-    // A lookup creates and initialises. Sound comes last, because it reads its options from the data.
-    Scene();
-    UI();
-    Translate();
-    Data();
-    Sound();
+    // A lookup creates and initialises, so the calls only confirm it. Sound comes last, because it reads its options
+    // from the data.
+    Scene()->Initialize();
+    UI()->Initialize();
+    Translate()->Initialize();
+    Data()->Initialize();
+    Sound()->Initialize();
 }
 
 Routine Managers::LoadAsync()

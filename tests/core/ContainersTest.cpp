@@ -25,6 +25,24 @@ TEST(EnumDictionary, KeepsInsertionOrderAndAddressesThroughChanges)
     EXPECT_EQ(*rake, 3);
 }
 
+TEST(EnumDictionary, CountsItsChangesAndGrowsItsBucketsAsTheSaveFormatsOwnMapDoes)
+{
+    EnumDictionary<Tool, int> map;
+    EXPECT_EQ(std::pair(map.GetVersion(), map.GetHashSize()), std::pair(0, 0));
+    map.Add(Tool::Shears, 1);
+    EXPECT_EQ(std::pair(map.GetVersion(), map.GetHashSize()), std::pair(1, 3));
+    map.Clear();
+    map.Clear();
+    EXPECT_EQ(std::pair(map.GetVersion(), map.GetHashSize()), std::pair(2, 3));
+    for (int key = 0; key < 8; ++key)
+        map.Add(static_cast<Tool>(key), key);
+    EXPECT_EQ(std::pair(map.GetVersion(), map.GetHashSize()), std::pair(10, 17));
+    // A removal frees a slot that the next entry takes, so the table does not grow.
+    map.Remove(Tool::Shears);
+    map.Add(static_cast<Tool>(20), 20);
+    EXPECT_EQ(std::pair(map.GetVersion(), map.GetHashSize()), std::pair(12, 17));
+}
+
 TEST(EnumHashSet, CombinesWithSetsAndSequences)
 {
     EnumHashSet<Tool> tools(std::vector{Tool::Shears, Tool::Rake, Tool::Shears});

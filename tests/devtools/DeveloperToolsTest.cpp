@@ -175,6 +175,12 @@ TEST_F(DeveloperToolsTest, TheFreeCameraFollowsADragBetweenTheTopAndTheLastPen)
     camera->MoveToBottom();
     Play("wait 4 \n drag 360 900 360 500 \n wait 1");
     EXPECT_FLOAT_EQ(height(), Game::Maker().GetTotalListSheepfold().back()->GetNode()->GetPosition().y);
+
+    // Lifting the finger stops the camera where it is, short of where a fast drag was taking it.
+    camera->MoveToIndex(3);
+    Play("wait 2 \n drag 360 1100 360 400 \n wait 1");
+    EXPECT_GT(height(), -17.5);
+    EXPECT_LT(height(), -12);
 }
 
 TEST_F(DeveloperToolsTest, TheFrameCounterSettlesAndForgetsItsFirstSamplesWhenReset)

@@ -1,5 +1,6 @@
 #include "devtools/SceneDataLoad.h"
 
+#include "core/UtilJson.h"
 #include "data/ManagerData.h"
 #include "data/tables/DataGroupItem.h"
 #include "engine/base/BuildInfo.h"
@@ -84,6 +85,13 @@ TEST_F(SceneDataLoadTest, TheGamePlaysWithTheDownloadedTablesUntilItRestarts)
     Tap("m_btnDownloadData");
     Until("UIGame");
     EXPECT_EQ(FirstTicketMinutes(), 45);
+
+    // The build's tables can be chosen again in the same run.
+    SceneDataLoad::LoadDataLoadScene()->SetServer(m_root + "list.txt", m_root);
+    Wait(0.5);
+    Tap("m_btnBuildData");
+    Until("UIGame");
+    EXPECT_TRUE(UtilJson::IsUseBuildData());
 
     Restart();
     Until("UIGame");

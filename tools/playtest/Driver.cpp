@@ -342,7 +342,9 @@ void Driver::Allow(std::string text)
 
 bool Driver::OnLog(Log::Level level, std::string_view message)
 {
-    if (level != Log::Level::Error && !message.starts_with(ResourceLoader::MissingPicture))
+    // A missing picture or template goes to the debug log, but is a fault all the same.
+    if (level != Log::Level::Error && !message.starts_with(ResourceLoader::MissingPicture) &&
+        !message.starts_with(ResourceLoader::MissingTemplate))
         return false;
     const auto isInMessage = [message](const std::string& text) { return message.find(text) != std::string::npos; };
     if (std::ranges::none_of(m_allowed, isInMessage) && std::ranges::count(m_errors, message) == 0)

@@ -105,6 +105,9 @@ PERSON = clip_file(
     clip("Move", 0.5, stroll(0.5, 3, 18), cycle("ArmLeft", "rotation", 0.5, 15, -20), cycle("ArmRight", "rotation", 0.5, -15, 20), loop=True),
     clip("Move_Fever", 0.4, stroll(0.4, 7, 30), faces((0, "Happy")), cycle("ArmLeft", "rotation", 0.4, -60, -115),
          cycle("ArmRight", "rotation", 0.4, 60, 15), loop=True),
+    # A person catches the fever: a hop with the arms flung up, then the lively stroll.
+    clip("IdleToFever", 0.5, faces((0, "Happy")), cycle("Body", "y", 0.5, 0, 12), track("ArmLeft", "rotation", "0: 0; 0.5: -100"),
+         track("ArmRight", "rotation", "0: 0; 0.5: 40"), then="Move_Fever"),
 )
 
 

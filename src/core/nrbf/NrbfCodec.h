@@ -283,11 +283,13 @@ struct NrbfHashMapCodec {
     static NrbfType Type() { return Over("Dictionary"); }
     static void WriteObject(NrbfWriter& writer, int id, const Map& map)
     {
-        writer.BeginObject(id, map.IsEmpty() ? EmptyClass() : FilledClass());
-        Int::Write(writer, map.Count());
+        // Only a map that never held an entry has no bucket table, and then no pairs either.
+        const bool hasPairs = map.GetHashSize() != 0;
+        writer.BeginObject(id, hasPairs ? FilledClass() : EmptyClass());
+        Int::Write(writer, map.GetVersion());
         writer.WriteReference([&](int comparerId) { writer.BeginObject(comparerId, ComparerClass()); });
-        Int::Write(writer, map.Count());
-        if (!map.IsEmpty())
+        Int::Write(writer, map.GetHashSize());
+        if (hasPairs)
             writer.WriteReference([&](int pairsId) { WritePairs(writer, pairsId, map); });
     }
     static Map Read(NrbfReader& reader, const NrbfValue& value)
@@ -300,6 +302,7 @@ struct NrbfHashMapCodec {
             if (!map.Add(key, NrbfReadElement<Value>(reader, pair["value"])))
                 throw NrbfError("a dictionary holds a key twice");
         }
+        map.RestoreShape(Int::Read(reader, members["Version"]), Int::Read(reader, members["HashSize"]));
         return map;
     }
 

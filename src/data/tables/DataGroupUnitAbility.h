@@ -4,6 +4,10 @@
 #include "data/tables/Table.h"
 #include "data/tables/UnitRows.h"
 
+#include <array>
+#include <optional>
+#include <vector>
+
 /// The grades of dogs, managers and wild visitors, and the skill values that each grade may draw.
 class DataGroupUnitAbility : public TableGroup<DataGroupUnitAbility> {
 public:
@@ -56,9 +60,19 @@ public:
 private:
     friend class TableChecker;
 
-    const TableUnitAbilityGrade& DrawGrade(UnitGradeType lowest, UnitGradeType highest) const;
+    /// The grades of one family with their weights, as the first load of the tables gave them.
+    struct GradeWeights {
+        std::vector<UnitGradeType> grades;
+        std::vector<int> weights;
+    };
+    enum Family { Normal, WildAnimal, WildSheep, FamilyCount };
+
+    void BuildGradeWeights();
+    const TableUnitAbilityGrade& DrawGrade(Family family) const;
 
     Table<TableUnitAbilityGrade> m_arrayTable_UnitAbilityGrade;
+    /// Built once: a later load of the tables, such as a download, leaves the odds of a grade as they were.
+    std::array<std::optional<GradeWeights>, FamilyCount> m_gradeWeights;
     GroupedTable<TableUnitAbilityCoolTime, UnitGradeType> m_arrayTable_UnitAbilityCoolTime;
     GroupedTable<TableUnitAbilityDuration, UnitGradeType> m_arrayTable_UnitAbilityDuration;
     GroupedTable<TableUnitAbilityEffect, UnitGradeType> m_arrayTable_UnitAbilityEffect;

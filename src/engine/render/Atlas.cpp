@@ -86,6 +86,26 @@ void Atlas::Clear()
     m_largePixels = 0;
 }
 
+void Atlas::DropUnused()
+{
+    std::vector<bool> isBlockUsed(m_blocks.size(), false);
+    for (auto item = m_entries.begin(); item != m_entries.end();) {
+        const Entry& entry = item->second;
+        if (IsInUse(entry)) {
+            if (entry.block != NoBlock)
+                isBlockUsed.at(entry.block) = true;
+            ++item;
+            continue;
+        }
+        if (entry.block == NoBlock && entry.raster.texture)
+            m_largePixels -= GetTexturePixels(entry.raster);
+        item = m_entries.erase(item);
+    }
+    for (std::size_t block = 0; block < m_blocks.size(); ++block)
+        if (!isBlockUsed[block])
+            m_blocks[block].skyline.Clear();
+}
+
 size_t Atlas::GetTextureBytes() const
 {
     return (m_blocks.size() * BlockWidth * BlockHeight + m_largePixels) * sizeof(uint32_t);

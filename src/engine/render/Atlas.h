@@ -56,6 +56,8 @@ public:
     const Raster& Add(const RasterKey& key, const Bitmap& bitmap, int originX = 0, int originY = 0);
     const Raster& Add(const RasterKey& key, const InkedBitmap& bitmap, int originX = 0, int originY = 0);
     void Clear();
+    /// Drops every raster that neither this frame nor the last has drawn, and frees the blocks that held only those.
+    void DropUnused();
 
     size_t GetTextureBytes() const;
     /// How many rasters have ever been added.

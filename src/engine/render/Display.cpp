@@ -278,6 +278,13 @@ void Display::Replay()
     m_state->surface->window.Finish();
 }
 
+void Display::ReleaseUnused()
+{
+    if (m_state->surface)
+        m_state->surface->atlas.DropUnused();
+    Sprite::ForgetUnused();
+}
+
 DrawStatistics Display::Statistics() const
 {
     const auto& surface = m_state->surface;

@@ -74,6 +74,9 @@ public:
     /// What Render drew.
     Bitmap ReadPixels();
 
+    /// Lets go of the pictures and glyphs that nothing has drawn in the last frame, such as a scene's just gone.
+    void ReleaseUnused();
+
     static void SetClipboardText(const std::string& text);
 
 private:

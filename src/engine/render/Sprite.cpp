@@ -5,9 +5,24 @@
 
 #include <map>
 
-Sprite Sprite::Load(std::string_view path)
+namespace {
+
+std::map<std::string, std::shared_ptr<Picture>, std::less<>>& LoadedPictures()
 {
     static std::map<std::string, std::shared_ptr<Picture>, std::less<>> pictures;
+    return pictures;
+}
+
+} // namespace
+
+void Sprite::ForgetUnused()
+{
+    std::erase_if(LoadedPictures(), [](const auto& item) { return item.second.use_count() == 1; });
+}
+
+Sprite Sprite::Load(std::string_view path)
+{
+    auto& pictures = LoadedPictures();
     static int generation = Resources::Generation();
     if (generation != Resources::Generation()) {
         generation = Resources::Generation();

@@ -14,6 +14,8 @@ public:
     Sprite() = default;
     /// By resource path. A miss gives none, silently.
     static Sprite Load(std::string_view path);
+    /// Lets go of the loaded pictures that no sprite holds any more; a later Load reads them again.
+    static void ForgetUnused();
 
     explicit operator bool() const { return m_picture != nullptr; }
     bool operator==(const Sprite&) const = default;

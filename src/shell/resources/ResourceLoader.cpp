@@ -1,5 +1,7 @@
 #include "shell/resources/ResourceLoader.h"
 
+#include <optional>
+
 #include "data/save/SaveEnums.h"
 #include "data/tables/TableEnums.h"
 #include "engine/animation/Animator.h"
@@ -21,16 +23,17 @@ std::string Or(std::string_view given, std::string usual)
 
 void ReportMiss(std::string_view name, std::string_view path)
 {
-    Log::Error("<color=yellow>[RecoureLoader] Can't found {0} / {1}</color>", name, path);
+    Log::Debug("{0}{1} / {2}</color>", ResourceLoader::MissingTemplate, name, path);
 }
 
-Node* Instantiate(std::string_view name, std::string_view path, Node* parent, std::string instanceName)
+/// Without an instance name the instance keeps the name that its template gives it.
+Node* Instantiate(std::string_view name, std::string_view path, Node* parent, std::optional<std::string> instanceName)
 {
     Node* node = Templates::Instantiate(path, parent);
-    if (node)
-        node->SetName(std::move(instanceName));
-    else
+    if (!node)
         ReportMiss(name, path);
+    else if (instanceName)
+        node->SetName(std::move(*instanceName));
     return node;
 }
 
@@ -91,7 +94,7 @@ Node* ResourceLoader::LoadByType(const std::type_info& type, const Request& requ
     std::string path = Or(request.path, std::string(request.folder) + name);
     if (!request.fallbackFolder.empty() && !Templates::Exists(path))
         path = std::string(request.fallbackFolder) + name;
-    return Instantiate(name, path, request.parent, TypeName(type));
+    return Instantiate(name, path, request.parent, request.isRenamed ? std::optional(TypeName(type)) : std::nullopt);
 }
 
 void ResourceLoader::Discard(Node& node)

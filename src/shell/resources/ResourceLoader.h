@@ -30,8 +30,9 @@ class ResourceLoader {
 public:
     NAMED_MEMBER_ENUM(SkillIconType, Active, Inactive, Buff);
 
-    /// How the debug message about a missing picture begins.
+    /// How the debug messages about a missing picture and a missing template begin.
     static constexpr std::string_view MissingPicture = "Missing picture ";
+    static constexpr std::string_view MissingTemplate = "<color=yellow>[RecoureLoader] Can't found ";
 
     /// Screens are loaded by ManagerUI.
     static BaseUI* LoadUITemplate(const std::type_info& type, std::string_view name, std::string_view path,
@@ -90,7 +91,7 @@ public:
     template <class T>
     static T* LoadUISheep(Node* parent)
     {
-        return Load<T>({.folder = "UI/Sheep/", .parent = parent});
+        return Load<T>({.folder = "UI/Sheep/", .parent = parent, .isRenamed = false});
     }
     /// T is CollectionSheepfold.
     template <class T>
@@ -164,6 +165,8 @@ private:
         std::string_view name;
         std::string_view path;
         Node* parent = nullptr;
+        /// False keeps the name that the template gives its instance.
+        bool isRenamed = true;
     };
 
     template <class T>

@@ -1,9 +1,26 @@
 #include "shell/scenes/SceneLoading.h"
 
+#include "engine/Engine.h"
+#include "engine/render/Display.h"
 #include "shell/Managers.h"
 #include "shell/scenes/ManagerScene.h"
 
 REGISTER_COMPONENT(SceneLoading);
+
+namespace {
+
+/// What the scene just gone showed need not wait for the cache's bounds to leave.
+void ReleaseUnused()
+{
+    Engine::Get().GetDisplay().ReleaseUnused();
+}
+
+} // namespace
+
+void SceneLoading::OnStart()
+{
+    ReleaseUnused();
+}
 
 void SceneLoading::OnSceneChange(bool hasLoadingScreen)
 {
@@ -14,7 +31,9 @@ void SceneLoading::OnSceneChange(bool hasLoadingScreen)
 Routine SceneLoading::MoveToNextScene()
 {
     // In game time, so that no scene starts underneath an ad.
-    constexpr double Breath = 0.02;
+    constexpr double Breath = 0.01;
+    co_await Seconds(Breath);
+    ReleaseUnused();
     co_await Seconds(Breath);
     Managers::Scene()->NextSceneCallByLoadingScene();
 }

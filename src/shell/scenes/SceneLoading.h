@@ -9,5 +9,6 @@ public:
     void OnSceneChange(bool hasLoadingScreen);
 
 private:
+    void OnStart() override;
     Routine MoveToNextScene();
 };

@@ -45,8 +45,9 @@ void GameServiceManager::Login(Callback<bool> actionLoginResult, Callback<> onCo
 
 void GameServiceManager::Logout()
 {
+    // The platform's own sign-in goes on, and so does the handle of the game opened last.
     m_isLogin = false;
-    m_saveGameData.reset();
+    m_isSavedGameOpen = false;
     SetSaveDataValid(false, DateTime::Now());
     m_eventChangeLogin.Send(false);
 }
@@ -85,8 +86,10 @@ void GameServiceManager::LoadData(Callback<bool, const Bytes&> actionLoadResult)
 void GameServiceManager::OpenSavedGame(Callback<bool> done)
 {
     const auto onOpened = [this, done](const std::optional<SavedGame>& game) {
-        m_saveGameData = game;
+        // A failed opening keeps the handle of the game opened before.
+        m_isSavedGameOpen = game.has_value();
         if (game) {
+            m_saveGameData = game;
             const bool wasWritten = !game->lastModified.IsZero();
             SetSaveDataValid(wasWritten, wasWritten ? game->lastModified : DateTime::Now());
         }

@@ -30,7 +30,9 @@ public:
     void RemoveEventChangeLogin(const Callback<bool>& listener) { m_eventChangeLogin.Remove(listener); }
 
     /// Only then does GetSaveDataValid speak for the cloud. A failed opening and a sign-out both end it.
-    bool IsSavedGameOpen() const { return m_saveGameData.has_value(); }
+    /// Whether the last opening since signing in succeeded. The handle of an earlier one may be kept all the same, but
+    /// it may be out of date, so the cloud save screen opens the game again before it overwrites or loads it.
+    bool IsSavedGameOpen() const { return m_isSavedGameOpen; }
     SaveDataValid GetSaveDataValid() const { return m_saveDataValid; }
     void AddEventChangeSaveFile(Callback<SaveDataValid> listener) { m_eventChangeSaveFile.Add(std::move(listener)); }
     void RemoveEventChangeSaveFile(const Callback<SaveDataValid>& listener) { m_eventChangeSaveFile.Remove(listener); }
@@ -50,6 +52,7 @@ private:
 
     SaveDataValid m_saveDataValid;
     std::optional<SavedGame> m_saveGameData;
+    bool m_isSavedGameOpen = false;
     Signal<SaveDataValid> m_eventChangeSaveFile;
     Signal<bool> m_eventChangeLogin;
     bool m_isLogin = false;

@@ -8,6 +8,7 @@
 #include "shell/Managers.h"
 #include "shell/sound/ManagerSound.h"
 
+#include <algorithm>
 #include <utility>
 
 REGISTER_COMPONENT(TypeWriterEffect);
@@ -67,14 +68,32 @@ void TypeWriterEffect::OnUpdate()
 
 void TypeWriterEffect::FitBox(const std::string& message)
 {
+    Text& text = *m_textMessage;
+    // The largest whole size from `largest` down to `smallest` at which the text fits the box; `smallest` when none.
+    const auto bestFit = [&text](float smallest, float largest, Vec2 box) {
+        float fontSize = largest;
+        for (; fontSize > smallest; --fontSize) {
+            text.SetFontSize(fontSize);
+            if (text.PreferredHeight(box.x) <= box.y)
+                break;
+        }
+        return fontSize;
+    };
+
     Vec2 size = m_basicBoxSize;
-    m_textMessage->SetText(message);
-    m_textMessage->SetFontSize(LargestFontSize);
-    for (float fontSize = LargestFontSize; m_textMessage->PreferredHeight(size.x) > size.y; size.y += HeightStep) {
-        fontSize = std::max(fontSize - 1, SmallestFontSize);
-        m_textMessage->SetFontSize(fontSize);
+    text.SetText(message);
+    // A longer text makes the box taller step by step while the font shrinks by one a step, down to the smallest.
+    float largest = std::clamp(bestFit(SmallestFontSize, LargestFontSize, size), SmallestFontSize, LargestFontSize);
+    for (float ceiling = LargestFontSize; largest < ceiling;) {
+        ceiling = largest;
+        size.y += HeightStep;
+        largest = std::clamp(bestFit(largest - 1, largest, size), SmallestFontSize, LargestFontSize);
     }
-    m_textMessage->SetText("");
+    // At the smallest size the box goes on growing, so that no line is cut.
+    text.SetFontSize(largest);
+    while (text.PreferredHeight(size.x) > size.y)
+        size.y += HeightStep;
+    text.SetText("");
     GetNode()->GetParent()->SetSize(size + BoxMargins);
     GetNode()->SetSize(size);
 }

@@ -78,10 +78,8 @@ void UICollectionArtItem::SetData(const TableItemArt& row)
     const bool isUncovered = IsUncovered(row.index);
     m_objOpen->SetActive(isUncovered);
     m_objClose->SetActive(!isUncovered);
-    if (isUncovered) {
+    if (isUncovered)
         m_imgArt->SetSprite(ResourceLoader::LoadSpriteArt(row.index, true));
-        SetTextKey(m_textName, row.name);
-    }
 }
 
 void UICollectionArtItem::OnClickArt()

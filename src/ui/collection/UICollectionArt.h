@@ -21,7 +21,6 @@ private:
     Wired<Node> m_objClose{this, "m_objClose"};
     Wired<Node> m_objOpen{this, "m_objOpen"};
     Wired<Image> m_imgArt{this, "m_imgArt"};
-    Wired<Text> m_textName{this, "m_textName"};
     TableItemArt m_tableArt;
 };
 

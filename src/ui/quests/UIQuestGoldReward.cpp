@@ -1,10 +1,9 @@
 #include "ui/quests/UIQuestGoldReward.h"
 
-#include "data/ManagerData.h"
-#include "game/contents/ContentCollection.h"
 #include "game/contents/ContentQuest.h"
 #include "game/systems/GameSystemContents.h"
 #include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataProgress.h"
 #include "game/systems/GameSystemDataWallet.h"
 #include "shell/resources/ResourceLoader.h"
 #include "shell/services/AnalyticsManager.h"
@@ -36,7 +35,8 @@ void UIQuestGoldReward::SetRewardProduct()
 {
     const int product = Game::Contents().Quest().GetQuestGoldRewardCollectProduct().index;
     m_cellProduct->Show(ResourceLoader::LoadIconItemProduct(product), "x1");
-    Game::Contents().Collection().AddProduct(product, 1);
+    // Quietly: the product's set is checked when the player taps its chest.
+    Game::Progress().AddProduct(product, 1);
 }
 
 void UIQuestGoldReward::SetRewardCurrency()

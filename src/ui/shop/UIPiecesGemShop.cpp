@@ -104,11 +104,6 @@ void UIPiecesGemShop::SetEnablePurchase(const TableShopPiecesGem& chest)
     m_imgGemPad->SetSprite(Sprite::Load(isEnough ? "Interface/card_violet" : "Interface/card_grey"));
     m_btnPurchase->SetInteractable(isEnough);
     m_textPrice->SetText(ShopProducts::PriceOf(chest.inappIndex));
-
-    const Vec2 mark{ShareOf(chest, chest.minCount), 0};
-    m_objMinimum->SetAnchors(mark, mark);
-    m_objMinimum->SetActive(!isEnough);
-    m_textMinimum->SetText(std::to_string(chest.minCount));
 }
 
 void UIPiecesGemShop::OnClickPurchase()

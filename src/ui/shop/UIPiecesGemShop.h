@@ -29,8 +29,6 @@ private:
     Wired<Image> m_imgGem{this, "m_imgGem"};
     Wired<Node> m_objTwinkle{this, "m_objTwinkle"};
     Wired<Gauge> m_gauge{this, "m_gauge"};
-    Wired<Node> m_objMinimum{this, "m_objMinimum"};
-    Wired<Text> m_textMinimum{this, "m_textMinimum"};
     Wired<Image> m_imgGemPad{this, "m_imgGemPad"};
     Wired<Text> m_textGemCount{this, "m_textGemCount"};
     Wired<Text> m_textBonusCount{this, "m_textBonusCount"};

@@ -21,8 +21,6 @@ constexpr float DimmerAlpha = 0.9f;
 constexpr float FocusSpeed = 5000;
 /// How much of what lies above a focused section stays in view.
 constexpr float FocusMargin = 20;
-/// A section counts as the one in view once its top has risen to this share of the view's height.
-constexpr float ReadingLine = 0.4f;
 
 int SectionOf(SHOP_ITEM_TYPE type)
 {
@@ -55,7 +53,6 @@ void UIShop::OnCreate()
     InAppManager::Instance()->AddEventPurchaseCallback({this, &UIShop::CallbackInapp});
     BindButton(m_btnClose, {this, &UIShop::CloseSelf});
     m_tabs->OnSelected.Add({this, [this](int tab) { FocusItem(TypeOf(tab), true); }});
-    m_scrollView->OnScrolled.Add({this, &UIShop::SelectTabInView});
     SetItem();
 }
 
@@ -98,7 +95,6 @@ float UIShop::GetItemPos(SHOP_ITEM_TYPE type) const
 
 Routine UIShop::MoveScroll(float target, bool animate)
 {
-    m_isFocusing = true;
     const Vec3 from{m_scrollView->GetOffset(), 0};
     const Vec3 to{0, target, 0};
     const float duration = animate ? std::abs(to.y - from.y) / FocusSpeed : 0;
@@ -107,16 +103,4 @@ Routine UIShop::MoveScroll(float target, bool animate)
         co_await NextFrame();
     }
     m_scrollView->SetOffset(to);
-    m_isFocusing = false;
-}
-
-void UIShop::SelectTabInView()
-{
-    if (m_isFocusing)
-        return;
-    const float line = m_scrollView->GetOffset().y + m_scrollView->GetNode()->GetSize().y * ReadingLine;
-    int section = m_listShopItems.Count() - 1;
-    while (section > 0 && DepthOf(*m_listShopItems[section]) > line)
-        --section;
-    m_tabs->Select(section);
 }

@@ -28,7 +28,6 @@ private:
     /// The scroll offset at which a section stands at the top, or as near to it as the scroll goes.
     float GetItemPos(SHOP_ITEM_TYPE type) const;
     Routine MoveScroll(float target, bool animate);
-    void SelectTabInView();
 
     Wired<Button> m_btnClose{this, "m_btnClose"};
     Wired<UIGameTop> m_gameTop{this, "m_gameTop"};
@@ -37,5 +36,4 @@ private:
     /// Packages, gems, boosts and time tickets: the order of the tabs.
     WiredList<UIShopItem> m_listShopItems{this, "m_listShopItems"};
     RoutineHandle m_focusScroll;
-    bool m_isFocusing = false;
 };

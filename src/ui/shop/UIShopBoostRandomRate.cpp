@@ -20,9 +20,6 @@ void UIShopBoostRandomRate::OnCreate()
 
 void UIShopBoostRandomRate::SetData(SHOP_RANDOM_BOOST_CATEGORY type)
 {
-    const RandomBoostLook look = RandomBoostLook::Of(type);
-    m_imgIcon->SetSprite(Sprite::Load(look.icon));
-    SetTextKey(m_textDraw, look.titleKey);
     FillCells<UIShopBoostRateGroup>(m_transRootItem, "UI/UIShopBoostRateGroup",
                                     Game::Contents().Shop().GetTableRandomBoostGroups(type));
 }

@@ -17,8 +17,6 @@ private:
     void OnCreate() override;
 
     Wired<Button> m_btnClose{this, "m_btnClose"};
-    Wired<Image> m_imgIcon{this, "m_imgIcon"};
-    Wired<Text> m_textDraw{this, "m_textDraw"};
     Wired<Node> m_transRootItem{this, "m_transRootItem"};
 };
 

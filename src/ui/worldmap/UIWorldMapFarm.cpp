@@ -56,7 +56,6 @@ void UIWorldMapFarm::SetData(int mapIndex, Callback<const DataSaveMap&> actionCl
 
     const bool isCurrent = mapIndex == data.GetMapIndex();
     m_buttonEffect->SetEnabled(isCurrent);
-    m_objCurrent->SetActive(isCurrent);
     GetNode()->SetLocalPosition(Vec2{place->posiX, place->posiY});
     m_sheepUI->Initialize(static_cast<SheepType>(m_mapTable->sheep_index));
     m_sheepUI->SetScale(1);
@@ -81,7 +80,6 @@ void UIWorldMapFarm::ChangeState(FARM_STATE state)
     m_btnFarm->SetInteractable(state != FARM_STATE::LOCK);
     m_imgPad->SetSprite(PadOf(state));
     m_objLock->SetActive(state == FARM_STATE::LOCK);
-    m_objOpenable->SetActive(state == FARM_STATE::OPEN_ENABLE);
     m_gaugeFoldLV->SetActive(state == FARM_STATE::OPEN);
     m_stars->SetActive(isOwned);
     m_stars->SetData(m_saveMapData->GetResetCount());

@@ -47,8 +47,6 @@ private:
     Wired<Node> m_objOpenParticle{this, "m_objOpenParticle"};
     Wired<Animator> m_animCloud{this, "m_animCloud"};
     Wired<Node> m_objLock{this, "m_objLock"};
-    Wired<Node> m_objOpenable{this, "m_objOpenable"};
-    Wired<Node> m_objCurrent{this, "m_objCurrent"};
     Callback<const DataSaveMap&> m_actionClick;
     std::shared_ptr<DataSaveMap> m_saveMapData;
     const TableMapCost* m_mapTable = nullptr;

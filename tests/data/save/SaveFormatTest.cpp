@@ -141,6 +141,29 @@ TEST(SaveFormat, AnAbsentMemberIsZeroAndAnUnknownOneIsSkipped)
     EXPECT_EQ(user->m_TotalUsedItemBoost, nullptr);
 }
 
+TEST(SaveFormat, AMapStoresItsChangesAndBucketsAndHasPairsOnceItHeldAnEntry)
+{
+    using Map = EnumDictionary<OpenContentType, bool>;
+    const auto again = [](const Map& map) {
+        std::string error;
+        return Nrbf::ConvertToObject<Map>(Nrbf::ConvertToBytes(map), error).value();
+    };
+    const auto hasPairs = [](const Map& map) {
+        const Bytes bytes = Nrbf::ConvertToBytes(map);
+        return std::ranges::search(bytes, std::string_view("KeyValuePairs")).begin() != bytes.end();
+    };
+    Map map;
+    EXPECT_FALSE(hasPairs(map));
+    for (int content = 0; content < 4; ++content)
+        map.Add(static_cast<OpenContentType>(content), true);
+    map.Clear();
+    // Emptied, but it has held entries.
+    EXPECT_TRUE(hasPairs(map));
+    const Map read = again(map);
+    EXPECT_EQ(std::pair(read.GetVersion(), read.GetHashSize()), std::pair(5, 7));
+    EXPECT_TRUE(read.IsEmpty());
+}
+
 TEST(SaveFormat, AnUnknownEntrySurvivesASave)
 {
     GlobalSaveGroup group;

@@ -4,6 +4,7 @@
 #include "data/tables/DataGroupItem.h"
 #include "data/tables/DataGroupSheep.h"
 #include "data/tables/DataGroupSheepdog.h"
+#include "data/tables/DataGroupUnitAbility.h"
 #include "support/DataFixture.h"
 #include "support/DownloadedTables.h"
 
@@ -113,6 +114,19 @@ TEST_F(TableDraws, NewUnitsTakeTheValuesOfTheirGrade)
     EXPECT_EQ(sheep.m_sheepType, SheepType::Wild_Sheep_3);
     EXPECT_EQ(std::tuple(sheep.m_eatingTimeMultiply, sheep.m_moveTimeMultiply, sheep.m_woolMultiply),
               std::tuple(71.f, 72.f, 73));
+}
+
+TEST_F(TableDraws, TheOddsOfAGradeAreThoseOfTheFirstLoad)
+{
+    Replace("Game/Unit/table_unitability_grade",
+            R"([{"index":0,"grade":"Low","persent":0},{"index":1,"grade":"Middle","persent":0},
+                {"index":2,"grade":"High","persent":100},{"index":3,"grade":"Wild_Animal_Low","persent":100},
+                {"index":4,"grade":"Wild_Animal_Middle","persent":0},{"index":5,"grade":"Wild_Animal_High","persent":0},
+                {"index":6,"grade":"Wild_Sheep_Low","persent":100},{"index":7,"grade":"Wild_Sheep_Middle","persent":0},
+                {"index":8,"grade":"Wild_Sheep_High","persent":0}])");
+    auto counts = Tally([] { return Data().UnitAbilityInfo().GetNormalUnitAbilityGrade().grade; });
+    EXPECT_NEAR(counts[UnitGradeType::Low], 650, 60);
+    EXPECT_NEAR(counts[UnitGradeType::High], 70, 30);
 }
 
 TEST_F(TableDraws, OnlyTheEditorDrawsTheFirstProductNotYetOwned)

@@ -210,6 +210,25 @@ TEST_F(RenderTest, AtlasStaysBoundedAndCorrectWhilePicturesComeAndGo)
     }
 }
 
+TEST_F(RenderTest, ReleasingLetsGoOfWhatNothingShowsAndKeepsWhatIsOnScreen)
+{
+    AddPicture("big", 700, "<rect width='700' height='700' fill='#00ff00'/>");
+    Node* screen = Show("<Image sprite='red' y='500'/><Image name='Big' sprite='big' size='700'/>");
+    const std::size_t withBig = Draw().textureBytes;
+    screen->Find("Big")->Destroy();
+    Draw();
+    Draw();
+    EXPECT_EQ(Draw().textureBytes, withBig);
+
+    m_engine.GetDisplay().ReleaseUnused();
+    EXPECT_LT(Draw().textureBytes, withBig);
+    EXPECT_EQ(At(9, 509), Red);
+    // The picture is read again when it is wanted again.
+    Show("<Image sprite='big' size='700'/>");
+    Draw();
+    EXPECT_EQ(At(0, 0), Green);
+}
+
 TEST_F(RenderTest, BrokenPicturesNameTheirFileAndLineOnce)
 {
     AddAsset("sizeless.svg", "\n<svg xmlns='http://www.w3.org/2000/svg'/>");

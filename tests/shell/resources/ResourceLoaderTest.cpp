@@ -1,6 +1,7 @@
 #include "shell/resources/ResourceLoader.h"
 
 #include "data/save/SaveEnums.h"
+#include "engine/render/Image.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 
@@ -30,7 +31,14 @@ TEST_F(ResourceLoaderTest, InstancesGetTheirFixedNamesAndMissesAreReported)
     AddAsset("Prefabs/Themes/Theme_10.xml", "<Node/>");
     EXPECT_EQ(ResourceLoader::LoadMapThemeTemplate(9, Canvas())->GetName(), "Theme_09");
 
+    // A sheep of the interface keeps the name that its template gives it.
+    AddAsset("UI/Sheep/Image.xml", R"(<Image name="Grazer" sprite="none"/>)");
+    EXPECT_EQ(ResourceLoader::LoadUISheep<Image>(Canvas())->GetNode()->GetName(), "Grazer");
+
+    // A miss is written to the debug log, which the test driver watches.
     LogCapture log;
     EXPECT_EQ(ResourceLoader::LoadGameSheepAnimation(static_cast<SheepType>(777), Canvas()), nullptr);
-    EXPECT_TRUE(log.Contains("Can't found 777 / Game/Unit/Sheep/Animation/777"));
+    EXPECT_THAT(log.Messages(Log::Level::Debug),
+                testing::Contains(testing::HasSubstr("Can't found 777 / Game/Unit/Sheep/Animation/777")));
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }

@@ -56,6 +56,9 @@ TEST_F(GameServiceManagerTest, ASavedGameExistsOnlyOnceWrittenAndComesBackWhole)
     m_services.Logout();
     EXPECT_EQ(TakeDiary(), (Diary{"file false", "login false"}));
     EXPECT_FALSE(m_services.IsLogin());
+    // Signing out keeps the game opened last, which is then read as it stands.
+    EXPECT_EQ(Load(), Diary{"loaded true"});
+    EXPECT_EQ(m_loaded, data);
 
     Restart();
     Login();
@@ -88,6 +91,12 @@ TEST_F(GameServiceManagerTest, EveryFailureIsAnswered)
     SetMode("cloud", StandInMode::ok);
     Load();
     EXPECT_EQ(m_loaded, Bytes{2});
+
+    // An opening that fails keeps the game opened before, so the next save goes through.
+    SetMode("cloud", StandInMode::fail);
+    EXPECT_EQ(Load(), Diary{"loaded false"});
+    SetMode("cloud", StandInMode::ok);
+    EXPECT_EQ(Save({4}), (Diary{"file true", "saved true"}));
 }
 
 } // namespace

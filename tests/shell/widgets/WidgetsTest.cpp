@@ -19,6 +19,16 @@ protected:
 
 using WidgetsTest = EngineFixture;
 
+/// The largest whole font size from 30 down to 25 at which a text fits a box; 25 when none does.
+float SizeThatFits(Text& scratch, const std::string& text, Vec2 box)
+{
+    scratch.SetText(text);
+    float size = 30;
+    for (scratch.SetFontSize(size); size > 25 && scratch.PreferredHeight(box.x) > box.y; scratch.SetFontSize(--size)) {
+    }
+    return size;
+}
+
 } // namespace
 
 TEST_F(TypeWriterTest, TypesByCharacterAndPausesAfterTheOneThatFollowsAComma)
@@ -51,6 +61,34 @@ TEST_F(TypeWriterTest, ATapShowsTheRestAndANewMessageDropsTheOld)
     EXPECT_EQ(m_ends, 1);
     EXPECT_GT(m_box->GetSize().y, 130);
     EXPECT_EQ(m_label.GetFittedFontSize(), 25);
+}
+
+TEST_F(TypeWriterTest, TheBoxKeepsTheSizeThatFitsGrowsAStepForASmallerOneAndNeverCutsALine)
+{
+    Text& scratch = *Build(R"(<Text size="400 80"/>)")->GetComponent<Text>();
+    bool sawShrink = false;
+    const std::string story =
+        "The woolly sheep of the meadow ate the clover and then it slept in the sun until the evening "
+        "came over the hill and the farmer called them all home to the warm barn for the night.";
+    for (std::size_t letters = 4; letters <= story.size(); letters += 2) {
+        const std::string speech = story.substr(0, letters);
+        SCOPED_TRACE(speech);
+        const float fits = SizeThatFits(scratch, speech, {400, 80});
+        m_writer.ShowMessage(speech, 0, m_count);
+        Play(0.1);
+        Tap(Middle);
+        Play(0.1);
+        if (fits == 30) {
+            EXPECT_EQ(m_box->GetSize(), Vec2(450, 130));
+        } else if (fits > 25) {
+            // One step taller at the size that already fitted the first box.
+            sawShrink = true;
+            EXPECT_EQ(m_label.GetFittedFontSize(), fits);
+            EXPECT_EQ(m_box->GetSize(), Vec2(450, 145));
+        }
+        EXPECT_LE(m_label.PreferredHeight(400), m_box->GetSize().y - 50);
+    }
+    EXPECT_TRUE(sawShrink);
 }
 
 TEST_F(WidgetsTest, AClickReceiverHearsNothingWhileItsColliderIsOff)

@@ -53,6 +53,17 @@ TEST_F(CollectionBookTest, ALockedTabOnlySaysWhenItOpens)
     Play("tap TapWarehouse\nuntil \"Opens with pen 30\" 1\ngone UICollectionWarehouse\nuntil UICollectionProduct 1");
 }
 
+TEST_F(CollectionBookTest, ASetCompletedQuietlyIsReadyOnceItsChestIsTapped)
+{
+    ContentCollection& collection = Game::Contents().Collection();
+    for (const int product : collection.GetTableCollectProduct(0)->GetProducts())
+        Game::Progress().AddProduct(product, 1);
+    EXPECT_EQ(collection.GetSaveCollectProduct(0)->state, COLLECT_PRODUCT_REWARD_STATE::LOCK);
+    TurnTo("Product");
+    Tap("m_btnReward#0");
+    EXPECT_EQ(collection.GetSaveCollectProduct(0)->state, COLLECT_PRODUCT_REWARD_STATE::ENABLE_UNLOCK);
+}
+
 TEST_F(CollectionBookTest, EachKindOfChestPaysOnceForASet)
 {
     constexpr int GemSet = 0, BoostSet = 1, TicketSet = 2;
@@ -141,6 +152,24 @@ TEST_F(CollectionBookTest, FinishingNowCostsFiveGemsAMinuteAndAnAdHalfAnHour)
     Play("until \"00:45:1\" 1\nsee \"226\"\nsee \"-30 min\"");
     food->completeTime = DateTime::Now().AddSeconds(29 * 60 + 59);
     Play("until \"00:29:5\" 1\nsee \"146\"\ngone \"-30 min\"");
+}
+
+TEST_F(CollectionBookTest, AnUpgradeIsPaidForAndCollectedOnceHoweverOftenItIsAsked)
+{
+    const auto food = StartLongUpgrade();
+    Wait(0.5);
+    ASSERT_EQ(food->state, SKIN_STATE::UPGREADE);
+    const int level = food->lv;
+    User().m_gem = 2000;
+    const int gems = User().m_gem;
+    const int cost = Skins().GetForceUpgradeCost(SKIN_TYPE::FOOD);
+    // A second tap before the next tick of the skin's timer must not pay again.
+    Skins().ForceUpgradeComplete(SKIN_TYPE::FOOD);
+    Skins().ForceUpgradeComplete(SKIN_TYPE::FOOD);
+    EXPECT_EQ(User().m_gem, gems - cost);
+    Skins().CompleteUpgradeSkin(SKIN_TYPE::FOOD);
+    Skins().CompleteUpgradeSkin(SKIN_TYPE::FOOD);
+    EXPECT_EQ(food->lv, level + 1);
 }
 
 TEST_F(CollectionBookTest, FinishingAfterTheEndTimeCostsOneGem)

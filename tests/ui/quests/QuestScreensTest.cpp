@@ -3,6 +3,7 @@
 #include "data/tables/DataGroupContents.h"
 #include "data/tables/DataGroupFactory.h"
 #include "data/tables/DataGroupSheepfold.h"
+#include "engine/Engine.h"
 #include "game/contents/ContentAchievement.h"
 #include "game/contents/ContentOfflineReward.h"
 #include "game/contents/ContentQuest.h"
@@ -13,6 +14,7 @@
 #include "game/systems/GameSystemDataWallet.h"
 #include "game/systems/GameSystemMaker.h"
 #include "game/systems/GameSystemNotice.h"
+#include "game/units/events/ArtistNormal.h"
 #include "shell/sound/ManagerSound.h"
 #include "shell/sound/SoundPlayer.h"
 #include "support/GameFixture.h"
@@ -62,6 +64,13 @@ using QuestScreensTest = GameFixture<Start::Midgame>;
 TEST_F(QuestScreensTest, TheGoldQuestPaysAProductAndGoldOrGems)
 {
     constexpr int Rounds = 3;
+    const auto countProducts = [this] {
+        int count = 0;
+        for (const auto& product : Save().UserData().m_listProduct)
+            count += product->count;
+        return count;
+    };
+    const int products = countProducts();
     for (int round = 0; round < Rounds; ++round) {
         Game::Wallet().AddGold(Game::Contents().Quest().GetTargetQuestGold());
         Play("tap m_buttonQuestGold\nuntil UIQuestGoldReward");
@@ -70,8 +79,10 @@ TEST_F(QuestScreensTest, TheGoldQuestPaysAProductAndGoldOrGems)
         EXPECT_EQ(Game::Wallet().GetStorageGold() + Game::Wallet().GetStorageGem(), 0);
     }
     EXPECT_EQ(Game::Contents().Quest().GetQuestGoldCompletedCount(), Rounds);
+    EXPECT_EQ(countProducts(), products + Rounds);
+    // The products arrive quietly: they count for no achievement, and a set they complete opens at a tap on its chest.
     EXPECT_EQ(Game::Progress().GetDataSaveAchievement(static_cast<int>(ACHIEVEMENT_TYPE::PRODUCT_GET))->currentCount,
-              Rounds);
+              0);
 }
 
 TEST_F(QuestScreensTest, TheLastQuestLeadsToTheClosingPage)
@@ -124,6 +135,21 @@ TEST_F(QuestScreensTest, AnAchievementPaysEachStepAndCarriesTheSurplusOver)
 }
 
 using ArtQuestTest = GameFixture<Start::Full>;
+
+TEST_F(ArtQuestTest, AnArtistSetToWorkCatchesTheFeverBeforeHePaces)
+{
+    constexpr int LastPen = GameSystemData::MaxSheepfold - 1;
+    Game::Notice().NoticeChangeSheepfold.SendEventNotice(LastPen, Game::Maker().GetSheepfold(LastPen),
+                                                         EventSheepfoldState::Open);
+    Wait(1);
+    auto* artist = Engine::Get().Root().GetComponentInChildren<ArtistNormal>();
+    ASSERT_TRUE(artist);
+    artist->EventState(EventUnitState::Active);
+    const Animator& animator = *artist->GetNode()->GetComponentInChildren<Animator>();
+    EXPECT_TRUE(animator.IsPlaying("IdleToFever"));
+    Wait(1);
+    EXPECT_TRUE(animator.IsPlaying("Move_Fever"));
+}
 
 TEST_F(ArtQuestTest, TheArtistAsksLeavesAndPaysWithThePainting)
 {

@@ -5,6 +5,7 @@
 #include "shell/screens/ManagerUI.h"
 #include "support/DownloadedTables.h"
 #include "support/GameFixture.h"
+#include "ui/common/TabBar.h"
 #include "ui/shop/UIShop.h"
 #include "ui/shop/UIShopBoostRandomRate.h"
 #include "ui/shop/UIShopBoostRandomReward.h"
@@ -43,6 +44,15 @@ TEST_F(ShopTest, AnEarnedDrawIsGrantedAfterTheShopHasClosed)
     ASSERT_TRUE(CloseUI<UIShop>());
     Play("wait 5\nback\nwait 1");
     EXPECT_EQ(CountBoosts(), 1);
+}
+
+TEST_F(ShopTest, ATabIsChosenByATapAndNotByScrolling)
+{
+    Play("tap TabShop\nwait 1\ntap ShopTabTimeTicket\nwait 1");
+    const TabBar& tabs = *GetUI<UIShop>()->GetNode()->GetComponentInChildren<TabBar>();
+    const int chosen = tabs.GetSelected();
+    Play("drag 360 500 360 1100\nwait 0.5\ndrag 360 500 360 1100\nwait 1");
+    EXPECT_EQ(tabs.GetSelected(), chosen);
 }
 
 TEST_F(ShopTest, ABoughtPackageTradesItsNameForTheWordThatItIsBought)

@@ -1,6 +1,7 @@
 #include "platform/Device.h"
 #include "platform/Platform.h"
 #include "support/GameFixture.h"
+#include "support/LogCapture.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -28,6 +29,13 @@ TEST_F(StartupTest, AsksForTheNotificationPermissionOnlyOnce)
     Restart();
     Until("UITitle");
     EXPECT_FALSE(Platform::GetDevice().HasNotificationPermission());
+}
+
+TEST_F(StartupTest, TheHubConfirmsEachManagerThatItsLookupHasAlreadySetUp)
+{
+    const LogCapture log;
+    Restart();
+    EXPECT_TRUE(log.Contains("is Init = "));
 }
 
 TEST_F(StartupTest, AnUnfinishedCartoonPlaysAgainButItsStartIsReportedOnce)

@@ -33,7 +33,7 @@ void ArtistNormal::EventState(EventUnitState state, const Args&)
         m_buttonArtist->SetCollider(true);
         break;
     case EventUnitState::Active:
-        SetAnimationState("Move");
+        SetAnimationState("IdleToFever");
         SingleStartRoutine(Pace());
         break;
     case EventUnitState::End:
