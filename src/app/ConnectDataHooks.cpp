@@ -6,6 +6,8 @@
 #include "shell/scenes/ManagerScene.h"
 #include "shell/services/AnalyticsManager.h"
 #include "shell/services/GameServiceManager.h"
+#include "shell/translation/ManagerTranslate.h"
+#include "ui/common/UINoticePopup.h"
 
 namespace {
 
@@ -49,5 +51,11 @@ void ConnectDataHooks()
     hooks.cloud.saveData = {GameServiceManager::Instance(), &GameServiceManager::SaveData};
     hooks.cloud.loadData = {GameServiceManager::Instance(), &GameServiceManager::LoadData};
     hooks.returnToTitle = [] { Managers::Scene()->LoadScene(SceneType::Scene_Title); };
+    // Said once when saving stops working, and once when it works again, so that a player who would lose the
+    // session by quitting knows it.
+    hooks.savingChanged = [](bool isSaving) {
+        if (Managers::UI())
+            UINoticePopup::Show({.contents = Translate(isSaving ? "SaveWorksAgain" : "SaveFailed")});
+    };
     ConnectAnalytics(hooks);
 }

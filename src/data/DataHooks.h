@@ -15,6 +15,9 @@ struct DataHooks {
     CloudSavedGame cloud;
     /// Fades to the title scene, which loads the data again.
     Callback<> returnToTitle;
+    /// Takes false when a save point could not store the progress, after one that could, and true when one can
+    /// again.
+    Callback<bool> savingChanged;
 
     // For analytics, also set by the application.
 

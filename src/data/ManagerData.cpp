@@ -1,5 +1,6 @@
 #include "data/ManagerData.h"
 
+#include "data/DataHooks.h"
 #include "data/LocalDataGroup.h"
 #include "data/save/DataGroupSave.h"
 #include "data/tables/DataGroupContents.h"
@@ -118,14 +119,17 @@ bool ManagerData::LoadCurrentWorldGameData(int mapIndex)
 
 void ManagerData::DataSaveAll()
 {
-    if (m_hasLoadFailed)
-        SaveDataInfo().SaveLocalData();
-    else
-        SaveDataInfo().SaveAll();
+    const bool isWritten = m_hasLoadFailed ? SaveDataInfo().SaveLocalData() : SaveDataInfo().SaveAll();
     FaultPoint::Reach("save.before-flush");
-    if (Platform::GetPreferences().Flush() && !m_hasLoadFailed)
+    // What a failed flush kept waits in the store, and the next save point tries again.
+    const bool isFlushed = Platform::GetPreferences().Flush() && isWritten;
+    if (isFlushed && !m_hasLoadFailed)
         SaveDataInfo().OnGlobalDataStored();
     FaultPoint::Reach("save.after-flush");
+    if (isFlushed != m_isSaving) {
+        m_isSaving = isFlushed;
+        DataHooks::Get().savingChanged(isFlushed);
+    }
 }
 
 DataGroupSave& ManagerData::SaveDataInfo() const

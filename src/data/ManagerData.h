@@ -39,7 +39,8 @@ public:
     void DataLoadChangeUnlock() { m_isLoaded = false; }
     bool GetLoadChangeUnlock() const { return m_isLoaded; }
 
-    /// Writes both save groups and flushes the preference store.
+    /// Writes both save groups and flushes the preference store. When that starts or stops failing, it tells
+    /// DataHooks::savingChanged.
     void DataSaveAll();
 
     DataGroupSave& SaveDataInfo() const;
@@ -62,4 +63,6 @@ private:
 
     std::unique_ptr<Groups> m_groups;
     bool m_hasLoadFailed = false;
+    /// Whether the last save point could write to the store, as told to DataHooks::savingChanged.
+    bool m_isSaving = true;
 };

@@ -242,6 +242,18 @@ TEST_F(SqlitePreferencesTest, AFlushWritesOnlyWhatChanged)
     EXPECT_EQ(store->GetString("kept").size(), SaveBytes);
 }
 
+TEST_F(SqlitePreferencesTest, AFileThatWentAwayGetsEverythingAgain)
+{
+    auto store = Open();
+    store->SetString("kept", "old");
+    ASSERT_TRUE(store->Flush());
+    std::filesystem::remove(m_folder.Path() / "preferences.db");
+    store->SetString("changed", "new");
+    ASSERT_TRUE(store->Flush());
+    store.reset();
+    EXPECT_EQ(Open()->GetString("kept"), "old");
+}
+
 TEST_F(SqlitePreferencesTest, RefusesASecondCopyAndAFolderItCannotUse)
 {
     auto first = Open();

@@ -54,27 +54,28 @@ void DataGroupSave::LoadGlobalData(GlobalSaveGroup group)
     }
 }
 
-void DataGroupSave::SaveAll()
+bool DataGroupSave::SaveAll()
 {
-    SaveLocalData();
-    SaveGlobalData();
+    const bool isLocalSaved = SaveLocalData();
+    return SaveGlobalData() && isLocalSaved;
 }
 
-void DataGroupSave::SaveLocalData()
+bool DataGroupSave::SaveLocalData()
 {
     if (m_isLocalLoaded)
-        UtilSaveLoad::Save<LocalSaveGroup>(m_local.Encode(), LocalSaveGroup::Key);
-    else
-        Log::Error("[DataGroupSave.SaveLocalData] m_userEnvironment is Empty");
+        return UtilSaveLoad::Save<LocalSaveGroup>(m_local.Encode(), LocalSaveGroup::Key);
+    Log::Error("[DataGroupSave.SaveLocalData] m_userEnvironment is Empty");
+    return true;
 }
 
-void DataGroupSave::SaveGlobalData()
+bool DataGroupSave::SaveGlobalData()
 {
     if (m_isGlobalLoaded) {
         UserData().m_latestSeenTime = DateTime::Now();
-        UtilSaveLoad::Save<GlobalSaveGroup>(m_global.Encode(), GlobalSaveGroup::Key);
-    } else
-        Log::Info("[DataGroupSave.SaveGlobalData] SaveData is Empty!");
+        return UtilSaveLoad::Save<GlobalSaveGroup>(m_global.Encode(), GlobalSaveGroup::Key);
+    }
+    Log::Info("[DataGroupSave.SaveGlobalData] SaveData is Empty!");
+    return true;
 }
 
 void DataGroupSave::SaveCloud(Callback<bool> callback)

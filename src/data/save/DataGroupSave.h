@@ -37,10 +37,11 @@ public:
     void LoadData();
     /// False until the global group has been loaded. Until then its records are a new player's and are never saved.
     bool IsGlobalDataLoaded() const { return m_isGlobalLoaded; }
-    /// None of the three flushes the preference store.
-    void SaveAll();
-    void SaveLocalData();
-    void SaveGlobalData();
+    /// None of the three flushes the preference store. False when what was written did not read back, and so was not
+    /// stored; a group that was never loaded is not written, which is no failure.
+    bool SaveAll();
+    bool SaveLocalData();
+    bool SaveGlobalData();
     void SaveCloud(Callback<bool> callback);
     /// Returns to the title scene, whose loading then takes the global group from the cloud.
     void LoadCloud();

@@ -113,6 +113,8 @@ void AddAttributes(Blueprint& blueprint, std::vector<Attribute> attributes, cons
     for (Attribute& attribute : attributes) {
         if (attribute.name == "id") {
             blueprint.ids.push_back({attribute.value, scope.id, attribute.source});
+        } else if (attribute.name == "bind") {
+            blueprint.bind = std::move(attribute);
         } else if (attribute.name == "component") {
             for (const std::string_view name : SplitWords(attribute.value))
                 blueprint.components.push_back({std::string(name), scope.id, attribute.source});

@@ -3,6 +3,7 @@
 #include "engine/scene/Attributes.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,8 @@ struct Blueprint {
     std::vector<Attribute> attributes;
     std::vector<Scoped> ids;
     std::vector<Scoped> components;
+    /// The key by which a keyed wired member knows this node, as `bind="Shop"`.
+    std::optional<Attribute> bind;
     std::vector<std::shared_ptr<const Clip>> clips;
     std::vector<std::shared_ptr<const Blueprint>> children;
 

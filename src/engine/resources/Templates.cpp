@@ -141,7 +141,14 @@ private:
     void Wire(WiredBase& member, const Owner& owner)
     {
         const auto candidates = Candidates(member.m_id, owner);
-        const auto bound = std::ranges::count_if(candidates, [&](Node* node) { return member.Bind(*node); });
+        const auto bound = std::ranges::count_if(candidates, [&](Node* node) {
+            const Blueprint& written = *node->m_blueprint;
+            return member.Bind(*node, written.bind ? &*written.bind : nullptr, written.source);
+        });
+        if (const std::string missing = member.Missing(); bound > 0 && !missing.empty()) {
+            m_isWired = false;
+            owner.name->source.Error(fmt::format("{} needs {}", owner.name->name, missing));
+        }
         if (bound > 0 || (candidates.empty() && member.m_wiring == Wiring::Optional))
             return;
         m_isWired = false;

@@ -257,6 +257,13 @@ bool SqlitePreferences::Flush()
 {
     if (m_changedKeys.empty() && !m_isCleared)
         return true;
+    // A file that has gone, or was never written, gets everything: only changes would leave it incomplete.
+    std::error_code failure;
+    if (!std::filesystem::exists(m_file, failure)) {
+        m_isCleared = true;
+        for (const auto& [key, value] : m_values)
+            m_changedKeys.insert(key);
+    }
     Database database(m_file);
     database.Update(m_values, m_changedKeys, m_isCleared);
     if (database.GetStatus() != SQLITE_OK) {

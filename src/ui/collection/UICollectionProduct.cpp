@@ -36,10 +36,19 @@ struct ChestLook {
     const char* emblem;
 };
 
-/// In the order of COLLECT_PRODUCT_REWARD_TYPE.
-constexpr std::array ChestLooks{ChestLook{"CollectionBook/chest_gem", "Icons/Common/gem"},
-                                ChestLook{"CollectionBook/chest_boost", "Icons/Common/boost"},
-                                ChestLook{"CollectionBook/chest_ticket", "Icons/Common/ticket"}};
+/// A reward kind that the table does not know shows the gem chest.
+ChestLook ChestLookOf(COLLECT_PRODUCT_REWARD_TYPE type)
+{
+    switch (type) {
+    case COLLECT_PRODUCT_REWARD_TYPE::BOOST:
+        return {"CollectionBook/chest_boost", "Icons/Common/boost"};
+    case COLLECT_PRODUCT_REWARD_TYPE::TIMETICKET:
+        return {"CollectionBook/chest_ticket", "Icons/Common/ticket"};
+    case COLLECT_PRODUCT_REWARD_TYPE::GEM:
+        break;
+    }
+    return {"CollectionBook/chest_gem", "Icons/Common/gem"};
+}
 
 ContentCollection& Collection()
 {
@@ -77,7 +86,7 @@ void UICollectProductItem::SetData(const TableCollectProduct& row)
 {
     m_collectProduct = row;
     m_saveCollectProduct = Collection().GetSaveCollectProduct(row.index);
-    const ChestLook& look = ChestLooks.at(static_cast<std::size_t>(row.reward_type));
+    const ChestLook look = ChestLookOf(row.reward_type);
     for (Image* chest : m_imgChests)
         chest->SetSprite(Sprite::Load(look.chest));
     m_imgKindIcon->SetSprite(Sprite::Load(look.emblem));

@@ -60,12 +60,14 @@ void UICollectionTap::OnCreate()
 {
     BindButton(m_btnClose, {this, [this] { GetCurrentPopup()->CloseSelf(); }});
     ListenWhileActive(Game::Notice().NoticeChangeAlertCollectTap, this, &UICollectionTap::SetTapAlert);
-    for (int index = 0; index < m_arrayTap.Count(); ++index) {
-        const auto type = static_cast<COLLECT_TYPE>(index);
-        m_arrayTap[index]->GetButton()->OnClick.Add({this, [this, type] { OnClickTap(type); }});
+    for (const COLLECT_TYPE type : EnumValues<COLLECT_TYPE>()) {
+        CollectionBookmark* tap = m_arrayTap[type];
+        if (!tap)
+            continue;
+        tap->GetButton()->OnClick.Add({this, [this, type] { OnClickTap(type); }});
         SetTapAlert(type, Game::Contents().Collection().GetCollectTapAlertType(type));
         if (IsLocked(type))
-            m_arrayTap[index]->ShowLock();
+            tap->ShowLock();
     }
 }
 
@@ -73,8 +75,9 @@ void UICollectionTap::Initialized(COLLECT_TYPE type, Callback<COLLECT_TYPE> acti
 {
     m_currentType = type;
     m_actionOnClick = std::move(actionOnClick);
-    for (int index = 0; index < m_arrayTap.Count(); ++index)
-        m_arrayTap[index]->SetSelected(index == static_cast<int>(type));
+    for (const COLLECT_TYPE each : EnumValues<COLLECT_TYPE>())
+        if (CollectionBookmark* tap = m_arrayTap[each])
+            tap->SetSelected(each == type);
     Game::Contents().Collection().ChangeTapAlertState(type, ALERT_STATE::ALERT_NO_ANI);
 }
 
@@ -84,7 +87,8 @@ void UICollectionTap::OnClickTap(COLLECT_TYPE type)
         return;
     PlayButtonSound();
     if (IsLocked(type)) {
-        m_arrayTap[static_cast<int>(type)]->ShowNotOpen(type == COLLECT_TYPE::ART ? PensForArt : PensForWarehouse);
+        if (CollectionBookmark* tap = m_arrayTap[type])
+            tap->ShowNotOpen(type == COLLECT_TYPE::ART ? PensForArt : PensForWarehouse);
         return;
     }
 
@@ -100,7 +104,7 @@ void UICollectionTap::OnClickTap(COLLECT_TYPE type)
 
 void UICollectionTap::SetTapAlert(COLLECT_TYPE type, ALERT_STATE state)
 {
-    if (CollectionBookmark* tap = m_arrayTap[static_cast<int>(type)])
+    if (CollectionBookmark* tap = m_arrayTap[type])
         tap->SetAlert(state != ALERT_STATE::NONE);
 }
 

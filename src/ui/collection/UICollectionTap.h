@@ -42,7 +42,7 @@ private:
     BaseUI* GetCurrentPopup() const;
 
     Wired<Button> m_btnClose{this, "m_btnClose"};
-    WiredList<CollectionBookmark> m_arrayTap{this, "m_arrayTap"};
+    WiredKeyed<CollectionBookmark, COLLECT_TYPE> m_arrayTap{this, "m_arrayTap"};
     COLLECT_TYPE m_currentType = COLLECT_TYPE::MAX;
     Callback<COLLECT_TYPE> m_actionOnClick;
 };

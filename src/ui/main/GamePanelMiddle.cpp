@@ -117,13 +117,41 @@ void GamePanelMiddle::Listen()
 
 SideButton* GamePanelMiddle::FindButton(ButtonContentType type) const
 {
-    // In the order of ButtonContentType.
-    const std::vector<SideButton*> buttons{
-        m_buttonResearch,          m_buttonQuest,    m_buttonEventMusician, m_buttonEventMole, m_buttonEventEmergency,
-        m_buttonEventTreasureHunt, m_buttonDaily,    m_buttonExploration,   m_buttonUnitSkill, m_buttonAchievement,
-        m_buttonWildAnimal,        m_buttonQuestArt, m_buttonGemRepair,     m_buttonDailyAd};
-    const auto index = static_cast<std::size_t>(type);
-    return index < buttons.size() ? buttons[index] : nullptr;
+    // A switch without a default, so that a new kind of button without its case fails the build.
+    using enum ButtonContentType;
+    switch (type) {
+    case Research:
+        return m_buttonResearch;
+    case Quest:
+        return m_buttonQuest;
+    case EventMusician:
+        return m_buttonEventMusician;
+    case EventMole:
+        return m_buttonEventMole;
+    case EventEmergency:
+        return m_buttonEventEmergency;
+    case EventTreasureHunt:
+        return m_buttonEventTreasureHunt;
+    case Daily:
+        return m_buttonDaily;
+    case Exploration:
+        return m_buttonExploration;
+    case UnitSkill:
+        return m_buttonUnitSkill;
+    case ACHIEVEMENT:
+        return m_buttonAchievement;
+    case WildAnimal:
+        return m_buttonWildAnimal;
+    case QuestArt:
+        return m_buttonQuestArt;
+    case PIECESGEM:
+        return m_buttonGemRepair;
+    case DailyAd:
+        return m_buttonDailyAd;
+    case None:
+        break;
+    }
+    return nullptr;
 }
 
 void GamePanelMiddle::SetButtonActiveNoticeIcon(ButtonContentType type, ContentNoticeType look)

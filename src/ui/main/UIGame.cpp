@@ -27,8 +27,9 @@ void UIGame::OnCreate()
 {
     m_panelTop->Initialize(*this);
     m_panelMiddle->Initialize(*this);
-    for (int index = 0; index < m_arrTab.Count(); ++index)
-        BindButton(m_arrTab[index], {this, [this, index] { OnClickTab(static_cast<TabContentType>(index)); }});
+    for (const TabContentType type : EnumValues<TabContentType>())
+        if (TabButton* tab = m_arrTab[type])
+            BindButton(tab, {this, [this, type] { OnClickTab(type); }});
     Listen();
 
     const LocalDataGroup& local = Game::Tables().LocalData();

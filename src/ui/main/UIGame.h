@@ -64,7 +64,8 @@ private:
 
     // The tabs' screens: UIGameTabs.cpp
     /// Not for None.
-    TabButton& Tab(TabContentType type) const { return *m_arrTab[static_cast<int>(type)]; }
+    /// Every tab but None has its node, or the screen is not built.
+    TabButton& Tab(TabContentType type) const { return *m_arrTab[type]; }
     bool CanChangeTab(TabContentType type) const { return !m_isDisable && type != TabContentType::None; }
     void ClosePreTab();
     void ShowSelectedTab();
@@ -78,7 +79,7 @@ private:
 
     Wired<GamePanelTop> m_panelTop{this, "m_panelTop"};
     Wired<GamePanelMiddle> m_panelMiddle{this, "m_panelMiddle"};
-    WiredList<TabButton> m_arrTab{this, "m_arrTab"};
+    WiredKeyed<TabButton, TabContentType> m_arrTab{this, "m_arrTab"};
     Wired<Shine> m_shinyEffectADBoost{this, "m_shinyEffectADBoost"};
     Wired<Gauge> m_boostGauge{this, "m_boostGauge"};
 

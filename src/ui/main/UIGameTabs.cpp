@@ -57,8 +57,9 @@ void UIGame::ShowSelectedTab()
     SetTopPenelCover(m_selectTab == BoostInventory || m_selectTab == AdBoost || m_selectTab == Collection);
     m_panelMiddle->SetVisible(m_selectTab == None);
     m_panelMiddle->OnChangeExpeditionState();
-    for (int index = 0; index < m_arrTab.Count(); ++index)
-        m_arrTab[index]->SetTabOnClickState(index == static_cast<int>(m_selectTab));
+    for (const TabContentType type : EnumValues<TabContentType>())
+        if (TabButton* tab = m_arrTab[type])
+            tab->SetTabOnClickState(type == m_selectTab);
     RefreshBoostTab();
 }
 

@@ -15,6 +15,13 @@ struct TestPanel : Component {
 };
 REGISTER_COMPONENT(TestPanel);
 
+NAMED_ENUM(TestSide, None = -1, Left, Right);
+
+struct TestSides : Component {
+    WiredKeyed<Node, TestSide> m_sides{this, "m_sides"};
+};
+REGISTER_COMPONENT(TestSides);
+
 using TemplatesTest = EngineFixture;
 
 TEST_F(TemplatesTest, PartsTakeParametersStylesAndChildren)
@@ -67,6 +74,34 @@ TEST_F(TemplatesTest, AFaultNamesItsFileAndLine)
         const LogCapture log;
         Build(xml);
         Step();
+        EXPECT_THAT(log.Errors(), testing::Contains(testing::HasSubstr(expected))) << xml;
+    }
+}
+
+TEST_F(TemplatesTest, KeyedNodesAreFoundByTheirKeyInAnyOrder)
+{
+    Node* root = Build(R"(<Rect component="TestSides">
+        <Rect id="m_sides" bind="Right" name="right"/><Rect id="m_sides" bind="Left" name="left"/></Rect>)");
+    ASSERT_TRUE(root);
+    const auto& sides = root->GetComponent<TestSides>()->m_sides;
+    EXPECT_EQ(sides[TestSide::Left], root->Find("left"));
+    EXPECT_EQ(sides[TestSide::Right], root->Find("right"));
+    EXPECT_EQ(sides[TestSide::None], nullptr);
+
+    const std::pair<const char*, const char*> faults[] = {
+        {"<Rect component='TestSides'>\n<Rect id='m_sides' bind='Left'/></Rect>",
+         ".xml:1: TestSides needs id=\"m_sides\" with bind=\"\" for Right"},
+        {"<Rect component='TestSides'>\n<Rect id='m_sides' bind='Left'/>\n<Rect id='m_sides' bind='Left'/>"
+         "<Rect id='m_sides' bind='Right'/></Rect>",
+         ".xml:3: bind=\"Left\" is given to two elements with id=\"m_sides\""},
+        {"<Rect component='TestSides'>\n<Rect id='m_sides' bind='Middle'/><Rect id='m_sides' bind='Left'/>"
+         "<Rect id='m_sides' bind='Right'/></Rect>",
+         ".xml:2: bind=\"Middle\" names no TestSide; write one of Left, Right"},
+        {"<Rect component='TestSides'>\n<Rect id='m_sides' bind='None'/></Rect>", ".xml:2: bind=\"None\" names no"},
+    };
+    for (const auto& [xml, expected] : faults) {
+        const LogCapture log;
+        Build(xml);
         EXPECT_THAT(log.Errors(), testing::Contains(testing::HasSubstr(expected))) << xml;
     }
 }

@@ -183,6 +183,16 @@ TEST_P(IncomeRuleTest, ASaleAndTheMultiplierShownFollowEveryBoost)
         << "the top panel shows " << shown;
 }
 
+TEST_P(IncomeRuleTest, AFarmWithNothingToSellStillEarnsItsMultiplier)
+{
+    const IncomeCase& rule = GetParam();
+    for (const auto& pen : Game::Farm().GetCurrentMapData()->m_listSheepfoldData)
+        pen->m_sheepCount = 0;
+    const int multiplier = ResetIncrease() + (rule.adBoost ? 2 : 0) + (rule.unlimitedDouble ? 2 : 0);
+    EXPECT_EQ(Game::Wallet().GetTotalSheepfoldProductPerSecond(), 0);
+    EXPECT_EQ(Game::Wallet().GetMapProductPerSecond(), multiplier);
+}
+
 // The worker
 
 using WorkerRuleTest = GameFixture<Start::Midgame>;

@@ -8,6 +8,7 @@
 #include "game/systems/GameSystemContents.h"
 #include "game/systems/GameSystemInGame.h"
 #include "game/systems/GameSystemNotice.h"
+#include "game/units/events/ArtistNormal.h"
 #include "shell/services/InAppManager.h"
 #include "support/GameFixture.h"
 #include "support/Rules.h"
@@ -122,6 +123,30 @@ TEST_F(QuestRuleTest, TheArtQuestCountsEverySheepOfTheFarm)
         sheep += pen->m_sheepCount;
     ASSERT_GT(sheep, 0);
     EXPECT_EQ(Game::Contents().Quest().GetTotalSheepCount(), sheep);
+}
+
+using ArtQuestRuleTest = GameFixture<Start::Full>;
+
+TEST_F(ArtQuestRuleTest, TheArtistComesOnlyWhileHisQuestIsOffered)
+{
+    const auto artist = [] { return Game::Maker().GetEventUnit<ArtistNormal>() != nullptr; };
+    Game::Progress().SetQuestArtState(QUEST_ART_STATE::ACCEPT_QUEST);
+    Until(
+        "the artist to leave", [&] { return !artist(); }, 60);
+
+    Game::Progress().SetQuestArtState(QUEST_ART_STATE::CLOSE_QUEST);
+    Wait(1);
+    EXPECT_FALSE(artist()) << "no quest to offer";
+    Game::Progress().SetQuestArtState(QUEST_ART_STATE::ENABLE_QUEST);
+    Wait(1);
+    EXPECT_TRUE(artist()) << "the last pen is open and the quest is offered";
+    Game::Progress().SetQuestArtState(QUEST_ART_STATE::ENABLE_QUEST);
+    Wait(10);
+    EXPECT_TRUE(artist()) << "he waits while the quest is offered";
+
+    Game::Progress().SetQuestArtState(QUEST_ART_STATE::END_QUEST);
+    Until(
+        "the artist to leave at the quest's end", [&] { return !artist(); }, 60);
 }
 
 // Purchases

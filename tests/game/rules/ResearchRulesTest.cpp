@@ -145,3 +145,30 @@ TEST(ResearchRule, EveryKindHasACase)
             return rule.research == research;
         })) << static_cast<int>(research);
 }
+
+using ResearchOfferRuleTest = GameFixture<Start::Midgame>;
+
+TEST_F(ResearchOfferRuleTest, AResearchIsOfferedWhenThePointsPayForItAndItsTierAllowsAnotherLevel)
+{
+    const std::vector<SlotResearchOrderData> slots = Tables().ContentsInfo().GetSlotResearchOrderData(-1);
+    ASSERT_FALSE(slots.empty());
+    int cheapest = slots.front().m_cost;
+    for (const SlotResearchOrderData& slot : slots)
+        cheapest = std::min(cheapest, slot.m_cost);
+    const auto setPoints = [](int points) {
+        Game::Wallet().AddResearchPoint(points - Game::Wallet().GetResearchPoint());
+    };
+
+    setPoints(cheapest - 1);
+    EXPECT_FALSE(Game::Progress().CheckAvailableResearchUpgrade()) << "one point short";
+    setPoints(cheapest);
+    EXPECT_TRUE(Game::Progress().CheckAvailableResearchUpgrade());
+
+    // Every slot at its tier's limit.
+    for (const SlotResearchOrderData& slot : slots)
+        Save().GetResearchInfo(slot.m_researchType)->m_upgradeCounter = slot.m_max_level;
+    EXPECT_FALSE(Game::Progress().CheckAvailableResearchUpgrade());
+    Save().GetResearchInfo(slots.back().m_researchType)->m_upgradeCounter = slots.back().m_max_level - 1;
+    setPoints(slots.back().m_cost);
+    EXPECT_TRUE(Game::Progress().CheckAvailableResearchUpgrade());
+}

@@ -291,3 +291,52 @@ TEST_P(SkinRuleTest, ASkinsLevelAddsItsEffectInPercent)
         EXPECT_EQ(rule.figure(), rule.plain() + Percent(rule.plain(), row->Effect)) << "at level " << level;
     }
 }
+
+// A pen out of sight
+
+/// The sheep of a pen off screen stand still and the pen produces for them: half a round's wool every half round.
+class OffScreenRuleTest : public GameFixture<Start::Midgame> {
+protected:
+    void SetUp() override
+    {
+        for (StructureSheepfold* pen : Game::Maker().GetTotalListSheepfold())
+            if (pen->isOpen() && !pen->IsOnScreen() && !pen->GetSheepdog() && !m_pen)
+                m_pen = pen;
+        ASSERT_TRUE(m_pen);
+        m_pen->NoticeChangeStorageWool.Add([this](const BigInteger& stored) {
+            if (stored > m_stored)
+                m_stores.push_back({Time::GameTime(), stored - m_stored});
+            m_stored = stored;
+        });
+        m_stored = m_pen->GetStorageWool();
+    }
+
+    StructureSheepfold* m_pen = nullptr;
+    BigInteger m_stored;
+    std::vector<std::pair<double, BigInteger>> m_stores;
+};
+
+TEST_F(OffScreenRuleTest, APenOutOfSightProducesAtItsSheepsPaceWithItsDogsSkill)
+{
+    const auto dog = Game::Units().CreateSheepdogData();
+    dog->m_skillType = SheepdogSkillType::MoveTimeDecrease;
+    dog->m_effect = 40;
+    Game::Units().SetEquipSheepdog(true, dog->m_id, m_pen->Index());
+    m_pen->EventState(EventSheepfoldState::Sheepdog, {true, dog});
+    m_pen->GetSheepdog()->OnClickSkill();
+    m_stores.clear();
+    Wait(40);
+
+    const TableSheepUpgrade& times = m_pen->GetDataSheepStatus();
+    // Without the shearing's walk to the shears, which the sheep off screen skip.
+    const double round = times.eating_time + times.move_time * 0.6 + 0.5;
+    BigInteger wool = m_pen->GetProductionWool(false) * m_pen->GetSheepCount();
+    if (m_pen->GetData()->m_specialUnitType != GameUnitType::None)
+        wool += m_pen->GetProductionWool(true);
+    wool /= 2;
+    ASSERT_GE(m_stores.size(), 4u);
+    for (std::size_t store = 1; store < m_stores.size(); ++store) {
+        EXPECT_NEAR(m_stores[store].first - m_stores[store - 1].first, round / 2, 2 * Frame);
+        EXPECT_EQ(m_stores[store].second, wool);
+    }
+}

@@ -1,3 +1,4 @@
+#include "data/LocalDataGroup.h"
 #include "data/tables/DataGroupContents.h"
 #include "data/tables/DataGroupItem.h"
 #include "data/tables/DataGroupSheepfold.h"
@@ -6,11 +7,15 @@
 #include "game/contents/ContentWorldMap.h"
 #include "game/systems/GameSystemContents.h"
 #include "game/systems/GameSystemInGame.h"
+#include "game/systems/GameSystemNotice.h"
 #include "support/GameFixture.h"
 #include "support/Rules.h"
 
+#include <functional>
 #include <optional>
 #include <set>
+#include <string>
+#include <vector>
 
 using namespace rules;
 
@@ -63,10 +68,91 @@ TEST_P(BoostRuleTest, ABoostRunsItsMinutesAndASecondOneAddsItsOwn)
     Game::Items().AddItemBoost(item.index, -1);
     EXPECT_NEAR(SecondsUntil(running->m_timeStampDurationTime), 2 * item.time * 60, 0.01);
     EXPECT_EQ(Game::Items().GetTotalUsedBoostItemEffect(), item.multiple) << "one multiplier, however long";
+    EXPECT_NEAR(SecondsUntil(Game::Items().GetTotalUsedItemBoost()->m_timeStampDurationTime), 2 * item.time * 60, 0.01)
+        << "all item boosts together";
 
     MoveDeviceClock(2 * item.time * 60 + 1);
     Step();
     EXPECT_EQ(Game::Items().GetTotalUsedBoostItemEffect(), 1);
+}
+
+/// Items and gems owned or pending tell the counters, with whether an item is new to the player.
+class ItemNoticeRuleTest : public GameFixture<Start::Midgame> {
+protected:
+    void SetUp() override
+    {
+        Game::Notice().NoticeChangeItemBoost.AddEventListener([this](int count, bool isNew) {
+            m_heard.push_back({"boost", count, isNew});
+        });
+        Game::Notice().NoticeChangeItemTimeTicket.AddEventListener([this](int count, bool isNew) {
+            m_heard.push_back({"ticket", count, isNew});
+        });
+        Game::Notice().NoticeChangeGem.AddEventListener([this](int gems) { m_heard.push_back({"gems", gems, false}); });
+    }
+
+    struct Heard {
+        std::string item;
+        int count;
+        bool isNew;
+        bool operator==(const Heard&) const = default;
+    };
+
+    /// What the action made the inventory hear.
+    std::vector<Heard> After(const std::function<void()>& action)
+    {
+        m_heard.clear();
+        action();
+        return m_heard;
+    }
+
+    std::vector<Heard> m_heard;
+};
+
+TEST_F(ItemNoticeRuleTest, OwnedAndPendingItemsAndGemsTellTheCounters)
+{
+    const int boost = Tables().ItemInfo().GetTableItemBoosts().front().index;
+    const int ticket = Tables().ItemInfo().GetTableItemTimeTickets().front().index;
+    using List = std::vector<Heard>;
+    EXPECT_EQ(After([&] { Game::Items().AddItemBoost(boost, 2); }), (List{{"boost", 2, true}}));
+    EXPECT_EQ(After([&] { Game::Items().AddItemBoost(boost, -1); }), (List{{"boost", -1, true}}));
+    EXPECT_EQ(After([&] { Game::Items().AddItemBoost(boost, 1, false); }), List{});
+    EXPECT_EQ(After([&] { Game::Items().AddItemTimeTicket(ticket, 2); }), (List{{"ticket", 2, true}}));
+    EXPECT_EQ(After([&] { Game::Items().AddItemTimeTicket(ticket, 1, false); }), List{});
+
+    // The inventory marks what was gained and not yet looked at, and unmarks what was used.
+    LocalDataGroup& marks = Tables().LocalData();
+    const auto ticketType = static_cast<TimeTicketType>(ticket);
+    EXPECT_TRUE(marks.GetNewBoostItem(boost, false));
+    EXPECT_TRUE(marks.GetNewTimeTicketItem(ticketType, false));
+    Game::Items().AddItemBoost(boost, -1);
+    Game::Items().AddItemTimeTicket(ticket, -1);
+    EXPECT_FALSE(marks.GetNewBoostItem(boost, false));
+    EXPECT_FALSE(marks.GetNewTimeTicketItem(ticketType, false));
+
+    const int owned = Game::Items().GetItemBoost(boost);
+    EXPECT_EQ(After([&] { Game::Items().AddStorageItemBoost(boost, 3); }), List{}) << "pending, not yet owned";
+    EXPECT_EQ(Game::Items().GetItemBoost(boost), owned);
+    EXPECT_EQ(After([&] { Game::Items().AddStorageItemBoost(boost, -2); }), (List{{"boost", 2, false}}));
+    EXPECT_EQ(Game::Items().GetItemBoost(boost), owned + 2);
+    EXPECT_EQ(Game::Items().GetStorageItemBoost(boost), 1);
+    EXPECT_EQ(Game::Items().AddStorageItemBoost(boost, -5), 0) << "no more than is pending moves";
+    EXPECT_EQ(Game::Items().GetItemBoost(boost), owned + 3);
+    EXPECT_EQ(After([&] { Game::Items().AddStorageItemTimeTicket(ticket, 3); }), List{});
+    EXPECT_EQ(After([&] { Game::Items().AddStorageItemTimeTicket(ticket, -1); }), (List{{"ticket", 1, false}}));
+
+    EXPECT_EQ(After([&] { Game::Wallet().AddStorageGem(30); }), List{});
+    const int gems = Game::Wallet().GetGem() + 20;
+    EXPECT_EQ(After([&] { Game::Wallet().AddStorageGem(-20); }), (List{{"gems", gems, false}}))
+        << "the pending gems arrive";
+
+    Game::Items().AddStorageItemBoost(boost, 1);
+    EXPECT_EQ(After([&] { EXPECT_TRUE(Game::Items().AllTransitionStorageItemBoost(false)); }), List{});
+    EXPECT_EQ(Game::Items().GetItemBoost(boost), owned + 4);
+    Game::Items().AddStorageItemBoost(boost, 1);
+    EXPECT_EQ(After([&] { EXPECT_TRUE(Game::Items().AllTransitionStorageItemBoost(true)); }),
+              (List{{"boost", 1, true}}));
+    EXPECT_EQ(After([&] { EXPECT_FALSE(Game::Items().AllTransitionStorageItemBoost(true)); }), List{})
+        << "nothing pending";
 }
 
 using AdBoostRuleTest = GameFixture<Start::Midgame>;
@@ -85,6 +171,16 @@ TEST_F(AdBoostRuleTest, TheAdBoostTakesMoreTimeOnlyWhileItHasLessThanItsLimitLef
     EXPECT_EQ(Game::Items().GetADBoost()->m_timeStampDurationTime, end) << "full";
 
     MoveDeviceClock(SecondsUntil(end) + 1);
+    EXPECT_FALSE(Game::Items().CheckADBoostActive());
+    EXPECT_EQ(Game::Items().GetADBoostEffect(), 1);
+
+    // Never more than a day ahead; one that is must come from a clock set back, and counts as over.
+    Game::Items().AddADBoostTime(Limit - 1);
+    Game::Items().AddADBoostTime(Limit);
+    EXPECT_NEAR(SecondsUntil(Game::Items().GetADBoost()->m_timeStampDurationTime), DataSaveItemBoost::MaxAdSeconds,
+                0.01);
+    Game::Farm().GetCurrentMapData()->m_ADBoost->m_timeStampDurationTime =
+        DateTime::Now().AddSeconds(DataSaveItemBoost::MaxAdSeconds + 60);
     EXPECT_FALSE(Game::Items().CheckADBoostActive());
     EXPECT_EQ(Game::Items().GetADBoostEffect(), 1);
 }
@@ -117,6 +213,30 @@ TEST_F(ResetRuleTest, AResetCostsItsPensPriceTimesItsIncreaseAndPaysItsRowOnce)
         EXPECT_EQ(Game::Wallet().GetResearchPoint() - points, reward.research_point);
         EXPECT_EQ(Game::Items().GetResetEffect(), Tables().SheepfoldInfo().GetSheepfoldResetIncrease(resets - 1));
     }
+}
+
+TEST_F(ResetRuleTest, AnotherFarmCanBeResetWhenItsGoldPaysForItsNextReset)
+{
+    const ContentWorldMap& worlds = Game::Contents().WorldMap();
+    const auto other = Save().GetMapData(1);
+    EXPECT_FALSE(worlds.GetAnyResetMap());
+    other->m_state = MAP_STATE::OPEN;
+    const BigInteger price = Tables().SheepfoldInfo().GetCostSheepfoldReset(other->GetResetCount());
+    other->m_gold = price - 1;
+    EXPECT_FALSE(worlds.GetAnyEnableResetWithoutCurrentMap()) << "a coin short";
+    other->m_gold = price;
+    EXPECT_TRUE(worlds.GetAnyEnableResetWithoutCurrentMap());
+
+    other->IncreaseResetCount();
+    EXPECT_TRUE(worlds.GetAnyResetMap());
+    other->m_gold = Tables().SheepfoldInfo().GetCostSheepfoldReset(other->GetResetCount());
+    EXPECT_TRUE(worlds.GetAnyEnableResetWithoutCurrentMap());
+    while (other->GetResetCount() < GameSystemData::MaxResetCount)
+        other->IncreaseResetCount();
+    EXPECT_FALSE(worlds.GetAnyEnableResetWithoutCurrentMap()) << "reset as often as a farm may be";
+
+    Game::Wallet().AddGold(Tables().SheepfoldInfo().GetCostSheepfoldReset(0));
+    EXPECT_FALSE(worlds.GetAnyEnableResetWithoutCurrentMap()) << "the farm being played is not another";
 }
 
 // Events

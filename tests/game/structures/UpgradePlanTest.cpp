@@ -29,3 +29,14 @@ TEST(UpgradePlanTest, BuysWhatTheChosenMultipleAsksFor)
         EXPECT_EQ(plan.IsAffordable(test.gold), test.isAffordable) << test.what;
     }
 }
+
+TEST(UpgradePlanTest, DiscountsAndBonusesAreWholePercentsRoundedDown)
+{
+    const struct {
+        int percent, discounted, bonus;
+    } cases[] = {{0, 999, 0}, {1, 989, 9}, {50, 499, 499}, {99, 9, 989}, {100, 0, 999}};
+    for (const auto& test : cases) {
+        EXPECT_EQ(Discounted(999, test.percent).ToInt(), test.discounted) << test.percent << "%";
+        EXPECT_EQ(Bonus(999, test.percent).ToInt(), test.bonus) << test.percent << "%";
+    }
+}
