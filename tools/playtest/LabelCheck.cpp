@@ -137,6 +137,9 @@ std::vector<std::string> LabelCheck::Faults(const Text& label, const std::vector
         faults.emplace_back("lacks a glyph");
     if (label.GetText().find("No Key_") != std::string::npos)
         faults.emplace_back("is not translated");
+    // Half a unit for rounding: a label laid out at 22 may come out at 21.99 after scaling.
+    if (const float size = DrawnSize(label); size < SmallestSize - 0.5f)
+        faults.push_back(fmt::format("is drawn at {:.0f} units, below {:.0f}", size, SmallestSize));
     const std::vector<std::string> lines = label.GetLines();
     for (size_t index = 1; index < lines.size(); ++index) {
         if (std::string fault = FindBadBreak(lines[index - 1], lines[index], phrases); !fault.empty())
