@@ -2,8 +2,7 @@
 #include "app/CommandLine.h"
 #include "devtools/DeveloperTools.h"
 #include "engine/base/BuildInfo.h"
-
-#include <iostream>
+#include "engine/render/ErrorBox.h"
 
 namespace {
 
@@ -37,8 +36,9 @@ int main(int argc, char** argv)
         Application application(options);
         tools.Open();
         application.Run();
-    } catch (const std::runtime_error& failure) {
-        std::cerr << "cloverfold: " << failure.what() << '\n';
+    } catch (const std::exception& failure) {
+        // Started from a desktop menu, the player has no terminal: the box is what they see.
+        ErrorBox::Report("cloverfold", failure.what());
         return EXIT_FAILURE;
     }
 }

@@ -71,10 +71,11 @@ SceneDataLoad* SceneDataLoad::LoadDataLoadScene()
     return scene ? scene->GetComponentInChildren<SceneDataLoad>() : nullptr;
 }
 
-void SceneDataLoad::SetServer(std::string fileServerPath, std::string fileRootPath)
+void SceneDataLoad::SetServer(std::string fileServerPath, std::string fileRootPath, int fileTimeoutSeconds)
 {
     m_fileServerPath = std::move(fileServerPath);
     m_fileRootPath = std::move(fileRootPath);
+    m_fileTimeoutSeconds = fileTimeoutSeconds;
 }
 
 void SceneDataLoad::OnCreate()
@@ -168,7 +169,7 @@ Routine SceneDataLoad::CompareServerLocalData()
     m_textInfo2->SetText(Status::Comparing);
     bool isAccordFile = true;
     for (const TableFile& file : m_files) {
-        const Reply reply = Request(file.address, HttpClient::NoTimeout);
+        const Reply reply = Request(file.address, m_fileTimeoutSeconds);
         co_await Arrival(reply);
         isAccordFile &= MatchesLocalCopy(file, reply->value());
     }
@@ -185,7 +186,7 @@ Routine SceneDataLoad::DownloadTableData()
     for (const TableFile& file : m_files) {
         bool isSaved = false;
         if (file.localPath) {
-            const Reply reply = Request(file.address, HttpClient::NoTimeout);
+            const Reply reply = Request(file.address, m_fileTimeoutSeconds);
             co_await Arrival(reply);
             isSaved = reply->value().IsSuccess() && Files::Replace(*file.localPath, reply->value().body);
         }

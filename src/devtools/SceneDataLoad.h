@@ -17,7 +17,10 @@ public:
     static SceneDataLoad* LoadDataLoadScene();
 
     /// Another server than that of the service settings. It must be chosen before the scene's first frame.
-    void SetServer(std::string fileServerPath, std::string fileRootPath);
+    /// A file that does not come in this time fails its pass, rather than holding the screen for ever.
+    static constexpr int FileTimeoutSeconds = 60;
+
+    void SetServer(std::string fileServerPath, std::string fileRootPath, int fileTimeoutSeconds = FileTimeoutSeconds);
 
 private:
     /// Empty until the answer has come.
@@ -50,5 +53,6 @@ private:
     Wired<Text> m_textInfo2{this, "m_textInfo2"};
     std::string m_fileServerPath;
     std::string m_fileRootPath;
+    int m_fileTimeoutSeconds = FileTimeoutSeconds;
     std::vector<TableFile> m_files;
 };

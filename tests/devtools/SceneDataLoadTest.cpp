@@ -19,6 +19,8 @@ protected:
     {
         m_server.Routes().Get("/(.*)", [this](const httplib::Request& request, httplib::Response& response) {
             const std::scoped_lock lock(m_mutex);
+            if (request.matches[1] == "slow.json")
+                std::this_thread::sleep_for(std::chrono::seconds(SlowSeconds));
             if (const auto file = m_served.find(request.matches[1]); file != m_served.end())
                 response.set_content(file->second, "text/plain");
             else
@@ -33,11 +35,13 @@ protected:
         m_served[path] = std::move(body);
     }
 
-    void OpenScene(std::string list)
+    static constexpr int SlowSeconds = 3;
+
+    void OpenScene(std::string list, int fileTimeoutSeconds = SceneDataLoad::FileTimeoutSeconds)
     {
         Serve("list.txt", std::move(list));
         RestartWithoutScene();
-        SceneDataLoad::LoadDataLoadScene()->SetServer(m_root + "list.txt", m_root);
+        SceneDataLoad::LoadDataLoadScene()->SetServer(m_root + "list.txt", m_root, fileTimeoutSeconds);
     }
 
     /// The server runs on the real clock, so the game's frames must not run away from it.
@@ -113,6 +117,18 @@ TEST_F(SceneDataLoadTest, AFileThatCannotBeFetchedWrittenOrKeptInsideFailsThePas
         EXPECT_EQ(Files::Read(Local("good.json")), "[]");
     }
     EXPECT_FALSE(fs::exists(Local("../outside.json")));
+}
+
+TEST_F(SceneDataLoadTest, AFileThatDoesNotComeInTimeFailsThePass)
+{
+    Serve("slow.json", "[]");
+    Serve("good.json", "[]");
+    OpenScene(m_root + "good.json\n" + m_root + "slow.json", 1);
+    UntilShown("가져오기 성공");
+    Tap("m_btnDownload");
+    UntilShown("다운 로드 실패");
+    EXPECT_FALSE(fs::exists(Local("slow.json")));
+    EXPECT_EQ(Files::Read(Local("good.json")), "[]");
 }
 
 TEST_F(SceneDataLoadTest, TellsOfACopyThatDiffersAndOfAMissingList)

@@ -13,10 +13,12 @@
 #include "shell/screens/ManagerUI.h"
 #include "ui/common/UICompleteContents.h"
 #include "ui/main/UIGame.h"
+#include "ui/story/UIDialogue.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 namespace {
@@ -63,13 +65,16 @@ bool IsSomething(const Node& node)
     return false;
 }
 
+bool IsLabel(const Node& node)
+{
+    const auto* label = dynamic_cast<const Text*>(node.GetGraphic());
+    return label && !label->GetText().empty();
+}
+
 /// What the farm offers the player: what takes a touch, and what is there to be read.
 bool IsFarmControlOrLabel(const Node& node)
 {
-    if (TakesTouches(node))
-        return true;
-    const auto* label = dynamic_cast<const Text*>(node.GetGraphic());
-    return label && !label->GetText().empty();
+    return TakesTouches(node) || IsLabel(node);
 }
 
 void Collect(const Node& node, const std::function<bool(const Node&)>& wanted, std::vector<Sighting>& found,
@@ -111,6 +116,13 @@ const Node* Outermost(const Node* node, const std::vector<Sighting>& sightings)
             outermost = step;
     }
     return outermost;
+}
+
+/// How deep a node's own rectangle, or a part of it, reaches into an area, turned as it is drawn: a turned pointing
+/// hand is judged by its shape, not by the box round it.
+float Depth(const Node& node, const Rect& area, std::optional<Rect> part = std::nullopt)
+{
+    return OverlapDepth(ScreenQuadOf(node, part.value_or(node.GetRect())), area);
 }
 
 /// A node's path from below the named ancestor.
@@ -197,5 +209,36 @@ std::vector<std::string> Clearance::SweepFarm(Driver& driver)
     }
     camera.SetWorldPosition(Vec3{start, 0});
     driver.Step();
+    return faults;
+}
+
+std::vector<std::string> Clearance::FindCoveredTarget()
+{
+    const UIDialogue* stage = GetUI<UIDialogue>();
+    const Node* target = stage ? stage->GetMovedObject() : nullptr;
+    if (!target || !target->IsActiveInHierarchy())
+        return {};
+    const Rect aim = ScreenRectOf(*target);
+    std::vector<std::string> faults;
+    const auto report = [&](std::string_view cover, const Node& covered) {
+        faults.push_back(fmt::format("{} lies on {}, and the hand points at {}", cover, Named(covered, "Game/"),
+                                     Named(*target, "Game/")));
+    };
+    if (const Node* bubble = stage->GetSpeechBubble(); bubble && IsShown(*bubble) && Depth(*bubble, aim) > Touching)
+        report("the speaker's bubble", *target);
+    if (!stage->IsPointing())
+        return faults;
+    const UIDialogue::HandShape hand = stage->GetHandShape();
+    if (OverlapDepth(hand.finger, aim) > Touching || OverlapDepth(hand.palm, aim) > Touching)
+        report("the hand", *target);
+    // Nor may it hide something else: it lies on no other label, such as another button's price.
+    std::vector<Sighting> labels;
+    Collect(Engine::Get().Root(), IsLabel, labels);
+    for (const Sighting& label : labels) {
+        const bool isOwn = label.node->IsWithin(stage->GetNode()) || label.node->IsWithin(target);
+        if (!isOwn &&
+            (OverlapDepth(hand.finger, label.rect) > Touching || OverlapDepth(hand.palm, label.rect) > Touching))
+            report("the hand", *label.node);
+    }
     return faults;
 }

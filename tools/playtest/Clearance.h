@@ -14,4 +14,8 @@ namespace Clearance {
 /// unless the main screen is the front screen.
 std::vector<std::string> SweepFarm(Driver& driver);
 
+/// While the dialogue overlay lifts a button for the player to press, its pointing hand and the speaker's bubble must
+/// leave that button, and so its price, in view.
+std::vector<std::string> FindCoveredTarget();
+
 } // namespace Clearance

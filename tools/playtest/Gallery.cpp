@@ -53,6 +53,8 @@ void Photograph(const GalleryScene& scene, const std::filesystem::path& folder, 
         driver.Wait(scene.settleSeconds);
         driver.Screenshot(folder / (scene.name + ".png"));
         FindBadLabels(scene, faults);
+        for (const std::string& fault : Clearance::FindCoveredTarget())
+            faults.push_back(scene.name + ": " + fault);
         for (const std::string& fault : Clearance::SweepFarm(driver))
             faults.push_back(scene.name + ": " + fault);
     } catch (const PlaytestFailure& failure) {

@@ -27,13 +27,57 @@ void ShowRewards(std::span<const int> indexes)
     OpenUI<Popup>()->SetData(rows);
 }
 
+/// With an opener, the lesson's button is pressed once the hand points at it, for the popup's lesson.
+void StartTutorialAt(Driver& driver, std::string_view state, std::string_view opener = {})
+{
+    constexpr double UntilTheHandPoints = 8;
+    driver.Set("user.m_tutorialState", state);
+    Game::Wallet().AddGold(300);
+    UIDialogue::PlayTutorial();
+    if (opener.empty())
+        return;
+    driver.Wait(UntilTheHandPoints);
+    driver.Tap(opener);
+}
+
 } // namespace
 
 GALLERY_SCENE(UIDialogue_tutorial, .start = Start::Farm, .settleSeconds = 8)
 {
-    driver.Set("user.m_tutorialState", "Tutorial_2");
-    Game::Wallet().AddGold(300);
-    UIDialogue::PlayTutorial();
+    StartTutorialAt(driver, "Tutorial_2");
+}
+
+// The tutorial's other lessons, each as the hand points: at a button of the farm, and at one of the popup that it
+// opens.
+
+GALLERY_SCENE(UIDialogue_tutorialPen, .start = Start::Farm, .settleSeconds = 8)
+{
+    StartTutorialAt(driver, "Tutorial_3");
+}
+
+GALLERY_SCENE(UIDialogue_tutorialPenPopup, .start = Start::Farm, .settleSeconds = 5)
+{
+    StartTutorialAt(driver, "Tutorial_3", "SheepfoldNormal/m_buttonUpgrade");
+}
+
+GALLERY_SCENE(UIDialogue_tutorialFactory, .start = Start::Farm, .settleSeconds = 8)
+{
+    StartTutorialAt(driver, "Tutorial_4");
+}
+
+GALLERY_SCENE(UIDialogue_tutorialFactoryPopup, .start = Start::Farm, .settleSeconds = 5)
+{
+    StartTutorialAt(driver, "Tutorial_4", "FactoryNormal/m_buttonUpgrade");
+}
+
+GALLERY_SCENE(UIDialogue_tutorialBoost, .start = Start::Farm, .settleSeconds = 8)
+{
+    StartTutorialAt(driver, "Tutorial_5");
+}
+
+GALLERY_SCENE(UIDialogue_tutorialBoostPopup, .start = Start::Farm, .settleSeconds = 5)
+{
+    StartTutorialAt(driver, "Tutorial_5", "TabAdBoost");
 }
 
 GALLERY_SCENE(UIDialogue, .settleSeconds = 5)

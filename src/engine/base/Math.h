@@ -6,6 +6,7 @@
 #include <glm/vec3.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 using Vec2 = glm::vec2;
@@ -59,6 +60,13 @@ struct Rect {
     bool Overlaps(const Rect& other) const { return !Intersection(other).IsEmpty(); }
     bool operator==(const Rect&) const = default;
 };
+
+/// A four-cornered shape, such as a turned rectangle, its corners in order round it.
+using Quad = std::array<Vec2, 4>;
+
+/// How far a convex four-cornered shape reaches into a rectangle: the least overlap along the directions that could
+/// part them, so zero or less when they do not meet.
+float OverlapDepth(const Quad& shape, const Rect& area);
 
 /// Distances from the four sides of a rectangle.
 struct Insets {

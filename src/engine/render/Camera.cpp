@@ -37,6 +37,16 @@ Rect ScreenRectOf(const Node& node)
     return View::Of(node.GetLayer()).WorldToScreenMatrix().Bounds(node.GetWorldRect());
 }
 
+Quad ScreenQuadOf(const Node& node, const Rect& rect)
+{
+    const Affine toScreen = View::Of(node.GetLayer()).WorldToScreenMatrix();
+    const Affine& toWorld = node.LocalToWorld();
+    Quad corners{rect.min, Vec2{rect.max.x, rect.min.y}, rect.max, Vec2{rect.min.x, rect.max.y}};
+    for (Vec2& corner : corners)
+        corner = toScreen.Apply(toWorld.Apply(corner));
+    return corners;
+}
+
 Vec2 ConvertBetweenLayers(Vec2 world, Layer from, Layer to)
 {
     return from == to ? world : View::Of(to).ScreenToWorld(View::Of(from).WorldToScreen(world));

@@ -25,6 +25,8 @@ struct View {
 /// Where a node's pivot and rectangle are on the screen, whichever camera shows it.
 Vec2 ScreenPositionOf(const Node& node);
 Rect ScreenRectOf(const Node& node);
+/// The corners of a rectangle in the node's own units, turned and scaled as the node is drawn, on the screen.
+Quad ScreenQuadOf(const Node& node, const Rect& rect);
 /// The world point that the layer `to` shows at the same place as `from` shows `world`.
 Vec2 ConvertBetweenLayers(Vec2 world, Layer from, Layer to);
 

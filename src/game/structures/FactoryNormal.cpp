@@ -97,7 +97,10 @@ void FactoryNormal::EventState(EventFactoryState state, const Args& param)
     case Save_Wool:
         return EventSaveWool(param.Get<BigInteger>(0));
     case Shipment_Wool_Start:
-        return EventShipmentWoolStart(*param.Get<UnitTransport*>(0));
+        // A ship that is gone by the time its command arrives has nothing left to load.
+        if (UnitTransport* transport = param.Get<UnitTransport*>(0))
+            EventShipmentWoolStart(*transport);
+        return;
     case Add_Gold:
         return EventAddGold(param.Get<BigInteger>(0));
     case Manager:
@@ -190,7 +193,8 @@ void FactoryNormal::OpenUpgradeUI()
 UnitManager* FactoryNormal::CreateUnitManager(std::shared_ptr<DataSaveUnitManager> data)
 {
     m_unitManager = Game::Maker().CreateManager(m_transfromManager);
-    m_unitManager->Initialize({this, data});
+    if (m_unitManager)
+        m_unitManager->Initialize({this, data});
     return m_unitManager;
 }
 

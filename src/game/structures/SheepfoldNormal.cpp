@@ -55,9 +55,14 @@ void SheepfoldNormal::EventState(EventSheepfoldState state, const Args& param)
     case Open:
         return EnterState(state);
     case Production_Wool:
-        return EventProductionWool(param.Get<Vec3>(0), *param.Get<UnitSheep*>(1));
+        // A sheep or worker that is gone by the time its command arrives has nothing left to do here.
+        if (UnitSheep* sheep = param.Get<UnitSheep*>(1))
+            EventProductionWool(param.Get<Vec3>(0), *sheep);
+        return;
     case PickUp_Wool:
-        return EventPickUpWool(*param.Get<UnitWorker*>(0));
+        if (UnitWorker* worker = param.Get<UnitWorker*>(0))
+            EventPickUpWool(*worker);
+        return;
     case Upgrade:
         return EventUpgrade(param.Get<int>(0), param.Get<BigInteger>(1));
     case Sheepdog:

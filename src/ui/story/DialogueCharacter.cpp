@@ -1,5 +1,9 @@
 #include "ui/story/DialogueCharacter.h"
 
+#include "engine/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+
 REGISTER_COMPONENT(DialogueCharacterBoy);
 REGISTER_COMPONENT(DialogueCharacterGirl);
 REGISTER_COMPONENT(DialogueCharacterOldMan);
@@ -45,6 +49,12 @@ void BaseDialogueCharacter::SetCharacterAnimation(Action actionType, Face faceTy
         SetCharacterFaceAnimation(faceType);
 }
 
+const Node* BaseDialogueCharacter::GetShownBubble() const
+{
+    constexpr float Faintest = 0.02f;
+    return m_bubble->IsActiveInHierarchy() && m_bubble->GetOpacity() > Faintest ? m_bubble.Get() : nullptr;
+}
+
 void BaseDialogueCharacter::SetCharacterFaceAnimation(Face faceType)
 {
     if (faceType != Face::None)
@@ -66,6 +76,25 @@ void DialogueCharacterSheep::SetCharacterAnimation(Action actionType, Face faceT
     else if (actionType == Action::Appear)
         base.SetAnchoredPosition({base.GetAnchoredPosition().x, 0});
     BaseDialogueCharacter::SetCharacterAnimation(actionType, faceType);
+}
+
+void DialogueCharacterSheep::KeepClearOf(const Rect& area)
+{
+    constexpr float Gap = 12;
+    const float screenTop = Engine::Get().GetDisplay().CanvasSize().y;
+    const Rect bubble = ScreenRectOf(*m_bubble);
+    const Rect figure = ScreenRectOf(*m_transformCharacterBase->Find("Figure"));
+    // The figure is still sliding in from the left edge, so the whole band from that edge counts.
+    const Rect sheep{{0, std::min(bubble.min.y, figure.min.y)}, {bubble.max.x, std::max(bubble.max.y, figure.max.y)}};
+    if (!sheep.Overlaps(area))
+        return;
+    const float up = area.max.y + Gap - sheep.min.y;
+    const float down = area.min.y - Gap - sheep.max.y;
+    const bool fitsAbove = sheep.max.y + up <= screenTop;
+    const bool fitsBelow = sheep.min.y + down >= 0;
+    const float shift = fitsAbove && (!fitsBelow || up < -down) ? up : fitsBelow ? down : up;
+    Node& base = *m_transformCharacterBase;
+    base.SetLocalPosition(base.GetLocalPosition() + Vec3{0, shift, 0});
 }
 
 void DialogueCharacterSheep::SetAlone(bool isAlone)

@@ -29,6 +29,13 @@ public:
     void ShowNextMark(bool isShown) { m_nextMark->SetActive(isShown); }
     /// With nobody opposite, the bubble may move down beside the speaker and leave more of the screen in view.
     virtual void SetAlone(bool /*isAlone*/) {}
+    /// Moves the character, bubble and all, up or down until it leaves the area (in screen space) in view.
+    virtual void KeepClearOf(const Rect& /*area*/) {}
+    /// Null while the character says nothing.
+    const Node* GetShownBubble() const;
+
+protected:
+    Wired<Node> m_bubble{this, "m_bubble"};
 
 private:
     void OnCreate() override;
@@ -50,11 +57,12 @@ class DialogueCharacterSheep : public BaseDialogueCharacter {
 public:
     void SetCharacterAnimation(DialogueCharacterActionType actionType, DialogueCharacterFaceType faceType) override;
     void SetAlone(bool isAlone) override;
+    /// Until its next entrance, which puts it back.
+    void KeepClearOf(const Rect& area) override;
 
 private:
     Wired<Node> m_transformCharacterBase{this, "m_transformCharacterBase"};
     Wired<Node> m_transformMiddlePosition{this, "m_transformMiddlePosition"};
-    Wired<Node> m_bubble{this, "m_bubble"};
     Wired<Node> m_placeAbove{this, "m_placeAbove"};
     Wired<Node> m_placeBeside{this, "m_placeBeside"};
     Wired<Node> m_tailBelow{this, "m_tailBelow"};

@@ -38,8 +38,6 @@ constexpr float PopupOpeningSeconds = 0.75f;
 constexpr float FieldEntranceSeconds = 0.3f;
 constexpr float BoostShowSeconds = 2;
 
-const Vec2 FenceMargin{24, 84};
-
 const Lesson BuySheep{"Tutorial04", Below, {50, 60}, LeftTop};
 const Lesson OpenPen{"Tutorial06", Middle, {50, 60}, LeftTop};
 const Lesson UpgradePen{"Tutorial07", Below, {50, 50}, RightTop};
@@ -148,7 +146,7 @@ Routine DialogueTutorial::TeachBuyingSheep()
     SheepLeaves();
     co_await Seconds(FadeSeconds);
 
-    Stage().SetUnMaskArea(PartOf(Game::Maker().GetSheepfold(0), &StructureSheepfold::GetTransformField), FenceMargin);
+    Stage().SetUnMaskArea(PartOf(Game::Maker().GetSheepfold(0), &StructureSheepfold::GetTransformField));
     SheepEnters(Middle);
     co_await Seconds(FieldEntranceSeconds);
     co_await CharacterTalk("Tutorial05", Sheep, Face::None, 0);
@@ -174,6 +172,7 @@ Routine DialogueTutorial::TeachAdBoost()
     SheepLeaves();
     co_await Seconds(PopupOpeningSeconds);
 
+    co_await Dim(DimAlpha);
     co_await Teach(&TakeBoost, PartOf(GetUI<UIADBoost>(), &UIADBoost::GetRectTransformButtonShow));
     Game::Progress().SetNextTutorialState();
     Stage().SetCharacterAnimation(Sheep, Action::Hide);
@@ -209,11 +208,12 @@ Routine DialogueTutorial::TeachUpgrade(Node* opener, const Lesson* open, const L
     SheepLeaves();
     co_await Seconds(PopupOpeningSeconds);
 
+    co_await Dim(DimAlpha);
     co_await Teach(upgrade, PartOf(GetUI<Popup>(), &Popup::GetRectTransformButtonUpgrade));
     Game::Progress().SetNextTutorialState();
     SheepLeaves();
-    co_await Seconds(FadeSeconds);
 
+    co_await Dim(DimAlpha);
     co_await Teach(close, PartOf(GetUI<Popup>(), &Popup::GetRectTransformButtonClose));
     SheepLeaves();
     co_await Seconds(TouchDelaySeconds);
@@ -222,6 +222,10 @@ Routine DialogueTutorial::TeachUpgrade(Node* opener, const Lesson* open, const L
 Routine DialogueTutorial::Teach(const Lesson* lesson, Ref<Node> button)
 {
     SheepEnters(lesson->entrance);
+    if (button) {
+        co_await NextFrame();
+        Stage().KeepSpeakerClearOf(Sheep, *button);
+    }
     co_await Seconds(EntranceSeconds);
     co_await Say(lesson->key, Sheep, 0);
     Stage().SetUnMaskArea(button, lesson->margin);

@@ -13,6 +13,9 @@ public:
     LiftedNode(const LiftedNode&) = delete;
     LiftedNode& operator=(const LiftedNode&) = delete;
 
+    /// Null once the node has perished.
+    Node* Get() const { return m_node.Get(); }
+
 private:
     Ref<Node> m_node;
     std::optional<int> m_order;

@@ -1,14 +1,19 @@
 #include "ui/story/UIDialogue.h"
 
+#include "engine/Engine.h"
 #include "engine/animation/Tween.h"
 #include "engine/base/TypeName.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/Templates.h"
+#include "engine/text/Text.h"
 #include "game/Game.h"
 #include "game/systems/GameSystemNotice.h"
 #include "shell/screens/ManagerUI.h"
 #include "ui/story/DialogueStory.h"
 #include "ui/story/DialogueTutorial.h"
+
+#include <cmath>
+#include <numbers>
 
 REGISTER_COMPONENT(UIDialogue);
 
@@ -19,8 +24,39 @@ using Action = DialogueCharacterActionType;
 using Face = DialogueCharacterFaceType;
 
 constexpr float ClearAlpha = 4.0f / 255;
-/// The fingertip rests this share of the target's size away from its middle, so that its label stays in view.
-constexpr float FingertipOffset = 0.3f;
+/// The fingertip rests at least this far outside the target, so that the hand leaves the target and its price in view,
+/// and further out by steps of this much where the hand would lie on the target or the finger on another label.
+constexpr float FingertipGap = 4, FingertipStep = 16;
+constexpr int FingertipSteps = 4;
+/// The hand is turned this far from pointing straight across.
+constexpr float HandTurn = 45;
+/// The finger runs from the tip (the hand picture's pivot, near its top) this share of the picture's height back, and
+/// is this share of its width on either side; the palm is the rest of the picture behind it.
+constexpr float FingerLength = 0.35f, FingerHalfWidth = 0.15f;
+/// Places tried for the fingertip, from the corner along the whole side.
+constexpr int TipPlaces = 11;
+
+/// A rectangle of the picture's own, as it lies in its parent at rest: the picture is only ever turned by quarters.
+Rect AtRest(const Node& picture, const Rect& rect)
+{
+    const float turn = picture.GetRotation() * std::numbers::pi_v<float> / 180;
+    const Vec2 x{std::cos(turn), std::sin(turn)}, y{-x.y, x.x};
+    const Vec2 a = x * rect.min.x + y * rect.min.y, b = x * rect.max.x + y * rect.max.y;
+    return {glm::min(a, b), glm::max(a, b)};
+}
+
+void CollectLabels(const Node& node, const Node& overlay, const Node& target, float opacity, std::vector<Rect>& labels)
+{
+    constexpr float Faintest = 0.02f;
+    opacity *= node.GetOpacity();
+    if (!node.IsActiveSelf() || &node == &overlay || &node == &target || opacity <= Faintest)
+        return;
+    const auto* label = dynamic_cast<const Text*>(node.GetGraphic());
+    if (label && !label->GetText().empty())
+        labels.push_back(ScreenRectOf(node));
+    for (const auto& child : node.Children())
+        CollectLabels(*child, overlay, target, opacity, labels);
+}
 
 void PlaceOnScreen(Node& node, Vec2 screenPoint)
 {
@@ -164,12 +200,66 @@ void UIDialogue::SetTouchEffect(const Node* target, TouchArrowDirectionType dire
     if (!target)
         return;
     using enum TouchArrowDirectionType;
-    const Vec2 side{directionType == LeftTop || directionType == LeftBottom ? -1 : 1,
-                    directionType == LeftTop || directionType == RightTop ? 1 : -1};
-    // The template's hand comes from the lower right.
-    m_transformTouchRoot->SetScale(Vec2{side.x, -side.y});
+    const bool isLeft = directionType == LeftTop || directionType == LeftBottom;
+    const bool isTop = directionType == LeftTop || directionType == RightTop;
+    // The template's hand comes from the left and points right: turned down or up by 45 degrees, and mirrored for
+    // the right, it comes from each of the four corners.
+    m_transformTouchRoot->SetRotation(isLeft == isTop ? -HandTurn : HandTurn);
+    m_transformTouchRoot->SetScale(Vec2{isLeft ? 1.0f : -1.0f, 1});
+    // The fingertip goes to the target's corner on that side or, where the hand would lie on the target or on another
+    // label there, further along the side, and then further out.
     const Rect area = ScreenRectOf(*target);
-    PlaceOnScreen(*m_animatorTouch->GetNode(), area.Center() + side * area.Size() * FingertipOffset);
+    std::vector<Rect> labels;
+    CollectLabels(Engine::Get().Root(), *GetNode(), *target, 1, labels);
+    const Vec2 side{isLeft ? -1.0f : 1.0f, isTop ? 1.0f : -1.0f};
+    const Vec2 corner{isLeft ? area.min.x : area.max.x, isTop ? area.max.y : area.min.y};
+    const auto isClear = [&] {
+        const HandShape hand = GetHandShape();
+        return OverlapDepth(hand.finger, area) <= 0 && OverlapDepth(hand.palm, area) <= 0 &&
+               std::ranges::none_of(labels, [&](const Rect& label) {
+                   return OverlapDepth(hand.finger, label) > 0 || OverlapDepth(hand.palm, label) > 0;
+               });
+    };
+    for (int step = 0; step < FingertipSteps; ++step) {
+        const float gap = FingertipGap + FingertipStep * static_cast<float>(step);
+        for (int place = 0; place < TipPlaces; ++place) {
+            const float along = static_cast<float>(place) / (TipPlaces - 1);
+            PlaceOnScreen(*m_animatorTouch->GetNode(), Vec2{corner.x, Lerp(corner.y, area.Center().y, 2 * along)} +
+                                                           Vec2{side.x, along < 0.5f ? side.y : -side.y} * gap);
+            if (isClear())
+                return;
+        }
+    }
+    PlaceOnScreen(*m_animatorTouch->GetNode(), corner + side * FingertipGap);
+}
+
+void UIDialogue::KeepSpeakerClearOf(DialogueCharacterType characterType, const Node& target)
+{
+    BaseDialogueCharacter* speaker =
+        characterType == Character_Left ? m_dialogueCharactersLeft.Get() : m_dialogueCharactersRight.Get();
+    if (speaker)
+        speaker->KeepClearOf(ScreenRectOf(target));
+}
+
+bool UIDialogue::IsPointing() const
+{
+    return m_animatorTouch->IsPlaying("Appear") || m_animatorTouch->IsPlaying("Point");
+}
+
+UIDialogue::HandShape UIDialogue::GetHandShape() const
+{
+    const Node& hand = *m_transformTouchRoot->Find("Hand");
+    const Rect whole = hand.GetRect();
+    const float knuckles = whole.max.y - whole.Height() * FingerLength;
+    const Rect finger{{-whole.Width() * FingerHalfWidth, knuckles}, {whole.Width() * FingerHalfWidth, whole.max.y}};
+    const Rect palm{whole.min, {whole.max.x, knuckles}};
+    return {ScreenQuadOf(*m_transformTouchRoot, AtRest(hand, finger)),
+            ScreenQuadOf(*m_transformTouchRoot, AtRest(hand, palm))};
+}
+
+const Node* UIDialogue::GetSpeechBubble() const
+{
+    return m_speaker ? m_speaker->GetShownBubble() : nullptr;
 }
 
 void UIDialogue::SetScreenTouchEvent()

@@ -52,7 +52,9 @@ public:
 
     // The player's touch
 
-    /// Points the hand at a node. Null puts it away.
+    /// Moves a speaker who has just come in up or down, so that it and its bubble leave the node in view.
+    void KeepSpeakerClearOf(DialogueCharacterType characterType, const Node& target);
+    /// Points the hand at a node, its fingertip just outside the corner on the side it comes from. Null puts it away.
     void SetTouchEffect(const Node* target, TouchArrowDirectionType directionType = {});
     /// The next touch anywhere sends NoticeChangeDialogueState.
     void SetScreenTouchEvent();
@@ -60,6 +62,16 @@ public:
     void MoveToUIDialogue(Node& target) { m_moveTarget.emplace(target); }
     /// Does nothing when no node is lifted.
     void ReturnMovedObject() { m_moveTarget.reset(); }
+    /// The lifted node; null when there is none.
+    const Node* GetMovedObject() const { return m_moveTarget ? m_moveTarget->Get() : nullptr; }
+    /// The hand, as it lies at rest, in two parts on the screen: the finger, and the palm behind it.
+    struct HandShape {
+        Quad finger, palm;
+    };
+    bool IsPointing() const;
+    HandShape GetHandShape() const;
+    /// The speaking character's bubble while it shows; null otherwise.
+    const Node* GetSpeechBubble() const;
 
     void AddSkipButtonFunc(Callback<> func) { m_buttonSkip->OnClick.Add(std::move(func)); }
     void RemoveSkipButtonFunc() { m_buttonSkip->OnClick.RemoveAll(); }

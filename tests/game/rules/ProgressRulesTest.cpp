@@ -23,13 +23,17 @@ namespace {
 
 // Cleaning a new pen
 
-using CleaningRuleTest = GameFixture<Start::Midgame>;
+/// Two pens whose rows differ: pen 6 has the first rows with a time ticket, one of a single ticket.
+class CleaningRuleTest : public GameFixture<Start::Midgame>, public testing::WithParamInterface<int> {};
 
-TEST_F(CleaningRuleTest, APensCleaningTurnsUpItsFarmsShareOfRewardsDrawnFromItsRows)
+INSTANTIATE_TEST_SUITE_P(Rules, CleaningRuleTest, testing::Values(6, 12),
+                         [](const auto& info) { return "Pen" + std::to_string(info.param); });
+
+TEST_P(CleaningRuleTest, APensCleaningTurnsUpItsFarmsShareOfRewardsDrawnFromItsRows)
 {
     using enum SheepfoldCleaningRewardType;
     constexpr int Draws = 4000;
-    constexpr int Pen = 12;
+    const int Pen = GetParam();
     const DataGroupItem& items = Tables().ItemInfo();
     const int rate = Tables().MapInfo().GetMapCostInfo(Data().GetMapIndex())->sheepfold_cleaning_reward_rate;
     int rewarded = 0, withBoth = 0, withOne = 0, boosts = 0;
@@ -63,7 +67,9 @@ TEST_F(CleaningRuleTest, APensCleaningTurnsUpItsFarmsShareOfRewardsDrawnFromItsR
     }
 }
 
-TEST_F(CleaningRuleTest, TheGuidePenOfTheFirstFarmTurnsUpGemPiecesOnly)
+using GuidePenRuleTest = GameFixture<Start::Midgame>;
+
+TEST_F(GuidePenRuleTest, TheGuidePenOfTheFirstFarmTurnsUpGemPiecesOnly)
 {
     Save().SetOpenContentState(OpenContentType::RepairGemShopGuide, false);
     for (int draw = 0; draw < 50; ++draw) {

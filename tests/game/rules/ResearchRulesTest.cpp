@@ -172,3 +172,15 @@ TEST_F(ResearchOfferRuleTest, AResearchIsOfferedWhenThePointsPayForItAndItsTierA
     setPoints(slots.back().m_cost);
     EXPECT_TRUE(Game::Progress().CheckAvailableResearchUpgrade());
 }
+
+TEST_F(ResearchOfferRuleTest, ATierAskedForByItsNumberIsThatTierWhicheverIsCurrent)
+{
+    Save().GetCurrentMapData()->m_researchIndex = 1;
+    for (const int tier : {0, 1}) {
+        std::vector<ResearchType> shown;
+        for (const SlotResearchOrderData& slot : Tables().ContentsInfo().GetSlotResearchOrderData(tier))
+            shown.push_back(slot.m_researchType);
+        const auto types = Tables().ContentsInfo().GetTableResearchOrderInfo(tier).GetTypes();
+        EXPECT_EQ(shown, std::vector<ResearchType>(types.begin(), types.end())) << "tier " << tier;
+    }
+}

@@ -12,6 +12,7 @@
 #include "ui/shop/UIShopCommonTimeticket.h"
 
 #include <map>
+#include <set>
 
 using namespace rules;
 
@@ -212,8 +213,12 @@ TEST_F(TicketRuleTest, ATimeTicketIsWorthItsMinutesOfIncome)
 TEST_F(TicketRuleTest, TheGoldQuestPaysItsMinutesOfIncome)
 {
     const ContentQuest& quest = Game::Contents().Quest();
-    EXPECT_EQ(quest.GetQuestGoldRewardGold(),
-              Game::Wallet().GetMapProductPerSecond() * quest.CurrentQuestGoldInfo().reward_gold_time * 60);
+    for (int resets = 0; resets < GameSystemData::MaxResetCount; ++resets) {
+        Save().GetCurrentMapData()->m_resetCount = resets;
+        const int row = quest.CurrentQuestGoldInfo().reward_gold_time;
+        EXPECT_EQ(quest.GetQuestGoldRewardGold(), Game::Wallet().GetMapProductPerSecond() * row * 60);
+    }
+    EXPECT_GT(Game::Wallet().GetMapProductPerSecond(), 1);
 }
 
 } // namespace

@@ -340,3 +340,15 @@ TEST_F(OffScreenRuleTest, APenOutOfSightProducesAtItsSheepsPaceWithItsDogsSkill)
         EXPECT_EQ(m_stores[store].second, wool);
     }
 }
+
+TEST_F(WildSheepRuleTest, AFarmsResetSendsItsWildUnitsBackUnequippedAndResting)
+{
+    const auto animal = Game::Units().CreateWildAnimalData(0, UnitGradeType::Wild_Animal_High);
+    animal->m_equipment = true;
+    animal->m_equipSheepfoldIndex = 2;
+    animal->m_skillState = SkillState::Skill_On;
+    Save().GetCollectInfo(Game::Data().GetMapIndex())->ResetState();
+    EXPECT_FALSE(animal->m_equipment);
+    EXPECT_EQ(animal->m_equipSheepfoldIndex, -1);
+    EXPECT_EQ(animal->m_skillState, SkillState::Skill_Off);
+}

@@ -10,6 +10,7 @@
 #include "game/systems/GameSystemMaker.h"
 #include "game/units/UnitWorker.h"
 #include "support/GameFixture.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -136,6 +137,18 @@ TEST_F(FirstFarmTest, APenThatIsSoldIsNotPutOnSaleAgain)
     Play("gold 100000\ntap m_buttonBuyGold");
     Pen(1).EventState(EventSheepfoldState::Lock);
     EXPECT_EQ(Pen(1).GetSheepfoldState(), EventSheepfoldState::Cleaning);
+}
+
+TEST_F(FirstFarmTest, ACommandFromAUnitThatIsGoneChangesNothing)
+{
+    const LogCapture log;
+    const BigInteger gold = Game::Wallet().GetGold();
+    Pen(0).EventState(EventSheepfoldState::Production_Wool, {Vec3{}});
+    Pen(0).EventState(EventSheepfoldState::PickUp_Wool, {});
+    Factory().EventState(EventFactoryState::Shipment_Wool_Start, {});
+    Step();
+    EXPECT_EQ(log.Errors().size(), 3u);
+    EXPECT_EQ(Game::Wallet().GetGold(), gold);
 }
 
 TEST_F(MidgameFarmTest, APenOutOfSightProducesAboutAsMuchAsInSight)
