@@ -88,6 +88,8 @@ void MeasureDrawing(const DriverOptions& options, const Report& report)
     }
     report("frame_ms", whole / Frames);
     report("frame_over_replay", whole / replayed);
+    // What a faster graphics card would leave of a frame: stepping the game, walking the tree and batching.
+    report("frame_own_ms", (whole - replayed) / Frames);
     report("draw_calls", drawCalls);
 }
 
