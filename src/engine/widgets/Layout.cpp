@@ -274,6 +274,7 @@ void Grid::Configure(const Attributes& attributes)
     Layout::Configure(attributes);
     attributes.Read("columns", m_columns);
     attributes.Read("cell", m_cell);
+    attributes.Read("centerLastRow", m_centerLastRow);
     m_columns = std::max(m_columns, 1);
 }
 
@@ -305,10 +306,15 @@ void Grid::PlaceItems(Vec2 innerSize)
     const auto items = Items();
     const Vec2 cell = CellSize();
     const Vec2 origin = (innerSize - Vec2{ContentWidth(), ContentHeight(innerSize.x)}) * m_align;
+    const std::size_t columns = m_columns, inLastRow = items.size() % columns;
+    const std::size_t lastRowStart = inLastRow == 0 ? items.size() : items.size() - inLastRow;
     for (std::size_t i = 0; i < items.size(); ++i) {
         Node& item = *items[i];
         const Vec2 size{item.GetSizing().width == SizeRule::Fixed ? item.GetSize().x : cell.x,
                         item.GetSizing().height == SizeRule::Fixed ? item.GetSize().y : cell.y};
-        Place(item, origin + Vec2{i % m_columns, i / m_columns} * (cell + m_gap) + (cell - size) / 2.0f, size);
+        Vec2 corner = origin + Vec2{i % columns, i / columns} * (cell + m_gap) + (cell - size) / 2.0f;
+        if (m_centerLastRow && i >= lastRowStart)
+            corner.x += static_cast<float>(columns - inLastRow) * (cell.x + m_gap.x) / 2;
+        Place(item, corner, size);
     }
 }

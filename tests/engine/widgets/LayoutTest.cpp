@@ -40,6 +40,9 @@ TEST_F(LayoutTest, PlacesRectangles)
          {100, 635, 200, 645}},
         {R"(<Grid anchor="bottom-left" columns="2" cell="100 50" gap="10"><Rect/><Rect/><Rect name="x"/></Grid>)",
          {0, 0, 100, 50}},
+        {R"(<Grid anchor="bottom-left" columns="3" cell="100 50" gap="10" centerLastRow="true"><Rect/><Rect/><Rect/>
+            <Rect name="x"/><Rect/></Grid>)",
+         {55, 0, 155, 50}},
     };
     for (const auto& [xml, expected] : cases)
         EXPECT_EQ(Box(Build(std::string(R"(<Rect anchor="fill">)") + xml + "</Rect>"), "x"), expected) << xml;
