@@ -11,6 +11,7 @@
 #include "game/systems/GameSystemMaker.h"
 #include "game/systems/GameSystemNotice.h"
 #include "shell/screens/ManagerUI.h"
+#include "support/DownloadedTables.h"
 #include "support/GameFixture.h"
 #include "ui/events/UIEventMole.h"
 #include "ui/events/UIEventTreasureHunt.h"
@@ -223,6 +224,17 @@ TEST_F(EventTest, TheMoleDigsInAnyOpenPenTheLastOneToo)
     for (int pen = 0; pen <= last; ++pen)
         open.insert(pen);
     EXPECT_EQ(dug, open);
+}
+
+TEST_F(EventTest, AFarmThatNoMusicianVisitsHasEveryOtherEvent)
+{
+    const DownloadedTables tables;
+    tables.Write("Game/Contents/table_event_musician", "[]");
+    Restart();
+    Until("UIGame");
+    ASSERT_EQ(Events().GetMusicianInfo(), nullptr);
+    EXPECT_TRUE(Events().StartEventContent(EventContentType::EventMole, false));
+    EXPECT_FALSE(Events().StartEventContent(EventContentType::EventMusician, true));
 }
 
 } // namespace
