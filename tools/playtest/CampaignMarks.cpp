@@ -70,7 +70,8 @@ void CampaignMarks::BeginFarm(int farm, int resets, double played, const BigInte
     m_penWaits.clear();
     m_lastPen = played;
     m_goalIncome = income;
-    if (!Current().goalMinutes.empty() || Current().pens > 0 || Current().unitsChecked[0] + Current().unitsChecked[1] > 0)
+    if (!Current().goalMinutes.empty() || Current().pens > 0 ||
+        Current().unitsChecked[0] + Current().unitsChecked[1] > 0)
         m_figures.emplace_back();
     Current().farm = farm;
     Current().resets = resets;
@@ -170,16 +171,15 @@ void CampaignMarks::SummariseFarm(const FarmFigures& figures)
     auto sorted = figures.goalMinutes;
     std::ranges::sort(sorted);
     const double median = sorted.empty() ? 0 : sorted[sorted.size() / 2];
-    const double perAbsence = figures.visitsAfterAbsence > 0
-                                  ? static_cast<double>(figures.goalsFromAbsence) / figures.visitsAfterAbsence
-                                  : 0;
+    const double perAbsence =
+        figures.visitsAfterAbsence > 0 ? static_cast<double>(figures.goalsFromAbsence) / figures.visitsAfterAbsence : 0;
     m_out << fmt::format("farm {} after {} resets: mark 1: {} of {} gold goals {} to {} minutes of income (median "
                          "{:.1f}), {} completed by the reward before, {:.1f} goals an absence; mark 2: {} of {} dogs "
                          "and {} of {} managers among the first ten {} to {} minutes; mark 3: {} of {} pens too soon",
                          figures.farm + 1, figures.resets, figures.goalsInRange, sorted.size(), FewestGoalMinutes,
                          MostGoalMinutes, median, figures.goalsByReward, perAbsence, figures.unitsInRange[0],
-                         figures.unitsChecked[0], figures.unitsInRange[1], figures.unitsChecked[1],
-                         FewestUnitMinutes, MostUnitMinutes, figures.pensTooSoon, figures.pens)
+                         figures.unitsChecked[0], figures.unitsInRange[1], figures.unitsChecked[1], FewestUnitMinutes,
+                         MostUnitMinutes, figures.pensTooSoon, figures.pens)
           << std::endl;
 }
 
