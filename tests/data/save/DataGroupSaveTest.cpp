@@ -62,6 +62,17 @@ TEST_F(DataGroupSaveTest, ANegativeAddMovesNoMoreThanIsPending)
     EXPECT_EQ(Save().GetGold(), 0);
 }
 
+TEST_F(DataGroupSaveTest, MovingEveryPendingItemSkipsTheKindsWithNoneLeft)
+{
+    // What a finished fly-in leaves: the kind's entry, at zero.
+    Save().UserData() = {.m_dicStorageItemBoost = {{1, 0}}};
+    EXPECT_FALSE(Save().AllTransitionStorageItemBoost()) << "nothing moved";
+    Save().UserData() = {.m_dicStorageItemBoost = {{1, 0}, {2, 3}}};
+    EXPECT_TRUE(Save().AllTransitionStorageItemBoost());
+    EXPECT_EQ(Save().GetItemBoost(1), 0);
+    EXPECT_EQ(Save().GetItemBoost(2), 3);
+}
+
 TEST_F(DataGroupSaveTest, BalancesStayWithinTheirBounds)
 {
     EXPECT_EQ(Save().AddGold(-500), 0);
