@@ -36,8 +36,13 @@ protected:
 TEST_F(TableLoadingTest, AFortyDigitPriceIsChargedDigitForDigitBeforeAndAfterARestart)
 {
     const DownloadedTables tables;
-    const std::string level = R"({"cost": 1234567890123456789012345678901234567891, "product_wool": 0})";
-    tables.Write("World/01/table_sheepfold_upgrade_01", fmt::format("[{0}, {0}, {0}, {0}, {0}]", level));
+    tables.Edit("World/01/table_sheepfold_upgrade_01", [](auto& rows) {
+        rows.erase(rows.begin() + 5, rows.end());
+        for (auto& row : rows) {
+            row["cost"] = "1234567890123456789012345678901234567891";
+            row["product_wool"] = 0;
+        }
+    });
     const std::string restartAndUpgrade = R"(
         restart
         until Scene_Game

@@ -8,7 +8,7 @@ TableCheck TableCheck::Run()
 TableCheck TableChecker::Run()
 {
     About("Tables");
-    if (!Require(LoadSharedTables(), "one is missing or malformed; the log names it"))
+    if (!Require(LoadSharedTables(), "one cannot be loaded; the log names its file, row and field"))
         return m_result;
 
     CheckWorld();
@@ -46,9 +46,11 @@ TableCheck TableChecker::Run()
 
 bool TableChecker::LoadSharedTables()
 {
-    return m_map.LoadTables() && m_factory.LoadTables() && m_sheepfold.LoadTables() && m_sheep.LoadTables() &&
-           m_unitAbility.LoadTables() && m_sheepdog.LoadTables() && m_manager.LoadTables() && m_item.LoadTables() &&
-           m_contents.LoadTables();
+    // Every group is tried, so that one run names every broken file that the groups start with.
+    const bool loaded[] = {m_map.LoadTables(),     m_factory.LoadTables(),     m_sheepfold.LoadTables(),
+                           m_sheep.LoadTables(),   m_unitAbility.LoadTables(), m_sheepdog.LoadTables(),
+                           m_manager.LoadTables(), m_item.LoadTables(),        m_contents.LoadTables()};
+    return std::ranges::all_of(loaded, std::identity{});
 }
 
 bool TableChecker::Require(bool holds, std::string_view rule)

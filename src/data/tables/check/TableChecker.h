@@ -20,10 +20,10 @@ public:
     TableCheck Run();
 
 private:
-    static constexpr int FarmCount = 5;
+    static constexpr int FarmCount = DataGroupMap::FarmCount;
     static constexpr int PenCount = DataGroupSheepfold::SheepfoldsPerFarm;
     static constexpr int PensPerGroup = DataGroupSheepfold::SheepfoldsPerWasteland;
-    static constexpr int ResetCount = 5;
+    static constexpr int ResetCount = DataGroupSheepfold::ResetCount;
     static constexpr int MinutesPerDay = 24 * 60;
 
     bool LoadSharedTables();
@@ -103,7 +103,8 @@ private:
     DataGroupItem m_item;
     DataGroupContents m_contents;
 
-    std::vector<BigInteger> m_firstFarmResetPrices;
+    /// None while the first farm's tables could not be loaded.
+    std::optional<std::vector<BigInteger>> m_firstFarmResetPrices;
     std::string m_subject;
     TableCheck m_result;
 };
