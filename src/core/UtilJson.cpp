@@ -208,8 +208,8 @@ void UtilJson::ReportGaps(std::string_view source, const std::vector<Gap>& gaps)
             fault = "is missing, as is every other column of its list";
             break;
         }
-        Log::Error("Table {}, row {}: field \"{}\" {}. Every row needs a value for each field: write it into the file, "
-                   "or restore the file as shipped",
+        Log::Error("Table {}, row {}: field \"{}\" {}; give every row a value for each field, or restore the file as "
+                   "shipped",
                    source, gap.rowNumber, gap.field, fault);
     }
     if (gaps.size() > MostNamed)

@@ -3,6 +3,7 @@
 #include "core/UtilJson.h"
 #include "data/ManagerData.h"
 #include "data/save/DataGroupSave.h"
+#include "data/tables/TableCheck.h"
 #include "engine/base/Log.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Scenes.h"
@@ -39,6 +40,7 @@ constexpr const char* FileSaved = "<color=green>성공</color>";
 constexpr const char* FileFailed = "<color=red>실패</color>";
 constexpr const char* DownloadDone = "<color=green>다운 로드 성공</color>";
 constexpr const char* DownloadFailed = "<color=red>다운 로드 실패</color>";
+constexpr const char* TablesUnusable = "<color=red>다운된 테이블 사용 불가</color>";
 } // namespace Status
 
 /// As a service of the engine, it makes the choice last for one run of the game, also where a process has several.
@@ -115,6 +117,8 @@ void SceneDataLoad::DeleteSaveData()
 
 void SceneDataLoad::OpenIntroScene(bool isUseBuildData)
 {
+    if (!isUseBuildData && !AreDownloadedTablesUsable())
+        return;
     // Either choice holds until the other is made, or the run ends.
     if (isUseBuildData) {
         UtilJson::UseBuildData();
@@ -124,6 +128,19 @@ void SceneDataLoad::OpenIntroScene(bool isUseBuildData)
     }
     Scenes::Unload(SceneName);
     Managers::Scene()->LoadScene(SceneType::Scene_Intro);
+}
+
+bool SceneDataLoad::AreDownloadedTablesUsable()
+{
+    // The game would stop at the title on a table that it cannot load, without saying which.
+    const bool wasUsingBuildData = UtilJson::IsUseBuildData();
+    UtilJson::UseDownloadedData(Platform::GetDataFolder());
+    const std::vector<std::string> faults = TableCheck::FindLoadFaults();
+    if (wasUsingBuildData)
+        UtilJson::UseBuildData();
+    if (!faults.empty())
+        m_textInfo2->SetText(fmt::format("{}\n{}", Status::TablesUnusable, faults.front()));
+    return faults.empty();
 }
 
 SceneDataLoad::Reply SceneDataLoad::Request(const std::string& address, int timeoutSeconds)

@@ -30,6 +30,8 @@ private:
     void OnStart() override;
     void DeleteSaveData();
     void OpenIntroScene(bool isUseBuildData);
+    /// Whether every downloaded table loads; if not, the status names the first fault.
+    bool AreDownloadedTablesUsable();
 
     Reply Request(const std::string& address, int timeoutSeconds);
     static Routine Arrival(Reply reply);

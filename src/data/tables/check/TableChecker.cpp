@@ -5,6 +5,28 @@ TableCheck TableCheck::Run()
     return TableChecker().Run();
 }
 
+std::vector<std::string> TableCheck::FindLoadFaults()
+{
+    std::vector<std::string> faults;
+    Log::Listener previous;
+    previous = Log::SetListener([&](Log::Level level, std::string_view message) {
+        if (level == Log::Level::Error)
+            faults.emplace_back(message);
+        return previous && previous(level, message);
+    });
+    TableChecker().LoadAll();
+    Log::SetListener(std::move(previous));
+    return faults;
+}
+
+bool TableChecker::LoadAll()
+{
+    bool isLoaded = LoadSharedTables();
+    for (int farm = 0; farm < m_map.GetMapMaxCount(); ++farm)
+        isLoaded &= LoadFarmTables(farm);
+    return isLoaded;
+}
+
 TableCheck TableChecker::Run()
 {
     About("Tables");
@@ -51,6 +73,11 @@ bool TableChecker::LoadSharedTables()
                            m_sheep.LoadTables(),   m_unitAbility.LoadTables(), m_sheepdog.LoadTables(),
                            m_manager.LoadTables(), m_item.LoadTables(),        m_contents.LoadTables()};
     return std::ranges::all_of(loaded, std::identity{});
+}
+
+bool TableChecker::LoadFarmTables(int farm)
+{
+    return m_factory.LoadWorldGameData(farm) && m_sheep.LoadWorldGameData(farm) && m_sheepfold.LoadWorldGameData(farm);
 }
 
 bool TableChecker::Require(bool holds, std::string_view rule)

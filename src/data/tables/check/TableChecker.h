@@ -18,6 +18,8 @@
 class TableChecker {
 public:
     TableCheck Run();
+    /// Every group's tables, then every farm's. False when one could not be loaded, which is logged.
+    bool LoadAll();
 
 private:
     static constexpr int FarmCount = DataGroupMap::FarmCount;
@@ -27,6 +29,7 @@ private:
     static constexpr int MinutesPerDay = 24 * 60;
 
     bool LoadSharedTables();
+    bool LoadFarmTables(int farm);
 
     void CheckWorld();
     void CheckLevelTimes();

@@ -91,9 +91,7 @@ void TableChecker::CheckResets()
 void TableChecker::CheckFarm(int farm)
 {
     About("Farm {}", farm);
-    const bool isLoaded =
-        m_factory.LoadWorldGameData(farm) && m_sheep.LoadWorldGameData(farm) && m_sheepfold.LoadWorldGameData(farm);
-    if (!Require(isLoaded, "a table cannot be loaded; the log names its file, row and field"))
+    if (!Require(LoadFarmTables(farm), "a table cannot be loaded; the log names its file, row and field"))
         return;
 
     std::vector<BigInteger> resetPrices;
