@@ -59,6 +59,26 @@ TEST(TableCheck, FindsBrokenReferencesAndLimits)
         EXPECT_THAT(faults, Contains(HasSubstr(fault)));
 }
 
+TEST(TableCheck, NamesTheFileRowAndFieldOfATableThatCannotBeLoaded)
+{
+    const LogCapture log;
+    const DownloadedTables tables;
+    tables.Edit("World/03/table_sheepfold_wasteland", [](auto& rows) { rows[4].erase("reward_index"); });
+    tables.Edit("Game/Contents/table_event_time", [](auto& rows) { rows.erase(2); });
+
+    const std::vector<std::string> named = {
+        R"(Table Data/World/03/table_sheepfold_wasteland, row 5: field "reward_index" is missing)",
+        "Table Data/Game/Contents/table_event_time has 2 rows, and the game needs at least 3"};
+    const std::vector<std::string> loadFaults = TableCheck::FindLoadFaults();
+    for (const std::string& fault : named)
+        EXPECT_THAT(loadFaults, Contains(HasSubstr(fault)));
+    const std::vector<std::string> faults = TableCheck::Run().faults;
+    EXPECT_THAT(faults, Contains(HasSubstr("Tables: one cannot be loaded; the log names its file, row and field")));
+    EXPECT_THAT(faults, Contains(HasSubstr("Farm 2: a table cannot be loaded")));
+    for (const std::string& fault : named)
+        EXPECT_THAT(log.Errors(), Contains(HasSubstr(fault)));
+}
+
 namespace {
 
 /// Changes one value of a real table, which must hold it.

@@ -22,7 +22,7 @@ std::vector<std::string> TableCheck::FindLoadFaults()
 bool TableChecker::LoadAll()
 {
     bool isLoaded = LoadSharedTables();
-    for (int farm = 0; farm < m_map.GetMapMaxCount(); ++farm)
+    for (int farm = 0; farm < FarmCount; ++farm)
         isLoaded &= LoadFarmTables(farm);
     return isLoaded;
 }
@@ -30,8 +30,14 @@ bool TableChecker::LoadAll()
 TableCheck TableChecker::Run()
 {
     About("Tables");
-    if (!Require(LoadSharedTables(), "one cannot be loaded; the log names its file, row and field"))
+    if (!Require(LoadSharedTables(), "one cannot be loaded; the log names its file, row and field")) {
+        // The farms' tables are loaded still, so that one run names every broken file.
+        for (int farm = 0; farm < FarmCount; ++farm) {
+            About("Farm {}", farm);
+            Require(LoadFarmTables(farm), FarmLoadFault);
+        }
         return m_result;
+    }
 
     CheckWorld();
     CheckLevelTimes();

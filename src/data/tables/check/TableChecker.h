@@ -27,6 +27,7 @@ private:
     static constexpr int PensPerGroup = DataGroupSheepfold::SheepfoldsPerWasteland;
     static constexpr int ResetCount = DataGroupSheepfold::ResetCount;
     static constexpr int MinutesPerDay = 24 * 60;
+    static constexpr std::string_view FarmLoadFault = "a table cannot be loaded; the log names its file, row and field";
 
     bool LoadSharedTables();
     bool LoadFarmTables(int farm);

@@ -91,7 +91,7 @@ void TableChecker::CheckResets()
 void TableChecker::CheckFarm(int farm)
 {
     About("Farm {}", farm);
-    if (!Require(LoadFarmTables(farm), "a table cannot be loaded; the log names its file, row and field"))
+    if (!Require(LoadFarmTables(farm), FarmLoadFault))
         return;
 
     std::vector<BigInteger> resetPrices;
