@@ -47,9 +47,9 @@ void WakeHidden(const std::vector<Ref<Unit>>& units, State idle)
 
 } // namespace
 
-void FactoryNormal::Initialize(const Args& param)
+void FactoryNormal::Initialize(const Setup& setup)
 {
-    StructureFactory::Initialize(param);
+    StructureFactory::Initialize(setup);
     m_buttonUpgrade->OnOpenPopup = {this, &FactoryNormal::OpenUpgradeUI};
     m_buttonUpgrade->OnQuickUpgrade = {this, &FactoryNormal::QuickUpgrade};
     m_buttonManager->OnClick = {this, &FactoryNormal::OnClickManager};
@@ -194,7 +194,7 @@ UnitManager* FactoryNormal::CreateUnitManager(std::shared_ptr<DataSaveUnitManage
 {
     m_unitManager = Game::Maker().CreateManager(m_transfromManager);
     if (m_unitManager)
-        m_unitManager->Initialize({this, data});
+        m_unitManager->Initialize({.factory = this, .data = std::move(data)});
     return m_unitManager;
 }
 

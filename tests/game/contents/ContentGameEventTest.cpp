@@ -2,13 +2,17 @@
 
 #include "data/tables/DataGroupContents.h"
 #include "engine/base/Time.h"
+#include "game/structures/StructureSheepfold.h"
 #include "game/systems/GameSystemContents.h"
 #include "game/systems/GameSystemDataItems.h"
 #include "game/systems/GameSystemDataProgress.h"
 #include "game/systems/GameSystemDataWallet.h"
+#include "game/systems/GameSystemInGame.h"
 #include "game/systems/GameSystemMaker.h"
 #include "game/systems/GameSystemNotice.h"
+#include "shell/resources/ResourceLoader.h"
 #include "shell/screens/ManagerUI.h"
+#include "support/DownloadedTables.h"
 #include "support/GameFixture.h"
 #include "ui/events/UIEventMole.h"
 #include "ui/events/UIEventTreasureHunt.h"
@@ -173,6 +177,26 @@ TEST_F(EventTest, AChestsCountShowsOnlyForMoreThanOneItem)
     }
 }
 
+TEST_F(EventTest, AChestIsFullOfWhatItGives)
+{
+    const Sprite coins = ResourceLoader::LoadIcon("Icons/Common/gold_chest");
+    std::vector<Sprite> chests;
+    for (const TreasureHuntRewardType type : {TreasureHuntRewardType::Gold, TreasureHuntRewardType::Production_Point,
+                                              TreasureHuntRewardType::Boost, TreasureHuntRewardType::TimeTicket}) {
+        TableRewardContents reward;
+        reward.reward_type = static_cast<int>(type);
+        reward.reward_count = 2;
+        OpenUI<UIEventTreasureHunt>()->SetData(reward);
+        const Sprite chest =
+            GetUI<UIEventTreasureHunt>()->GetNode()->Find("m_imageChest")->GetComponent<Image>()->GetSprite();
+        EXPECT_EQ(chest == coins, type == TreasureHuntRewardType::Gold) << EnumName(type);
+        EXPECT_THAT(chests, testing::Not(testing::Contains(chest))) << EnumName(type);
+        chests.push_back(chest);
+        CloseUI<UIEventTreasureHunt>();
+        Wait(0.5);
+    }
+}
+
 TEST_F(EventTest, TheFeverSpeedsTheGameUpUntilTheSceneEnds)
 {
     Play(GreetMusician + WatchAd + "wait 1");
@@ -203,6 +227,35 @@ TEST_F(EventTest, OnlyAForcedEventJoinsOneThatRuns)
     EXPECT_FALSE(Events().StartEventContent(EventContentType::EventAngelSheep, false));
     EXPECT_TRUE(Events().StartEventContent(EventContentType::EventAngelSheep, true));
     EXPECT_FALSE(Events().StartEventContent(EventContentType::EventDailyAd, true));
+}
+
+TEST_F(EventTest, TheMoleDigsInAnyOpenPenTheLastOneToo)
+{
+    const int last = Game::InGame().GetLastOpenSheepfoldIndex();
+    std::vector<const Node*> pens;
+    for (int pen = 0; pen <= last + 1; ++pen)
+        pens.push_back(Game::InGame().GetSheepfold(pen) ? Game::InGame().GetSheepfold(pen)->GetNode() : nullptr);
+    std::set<int> dug;
+    for (int round = 0; round < 100 && std::ssize(dug) <= last; ++round) {
+        ASSERT_TRUE(Events().StartEventContent(EventContentType::EventMole, true));
+        dug.insert(static_cast<int>(std::ranges::find(pens, Events().GetEventMoleSheepfold()) - pens.begin()));
+        Events().SetEventActiveState(EventContentType::EventMole, false);
+    }
+    std::set<int> open;
+    for (int pen = 0; pen <= last; ++pen)
+        open.insert(pen);
+    EXPECT_EQ(dug, open);
+}
+
+TEST_F(EventTest, AFarmThatNoMusicianVisitsHasEveryOtherEvent)
+{
+    const DownloadedTables tables;
+    tables.Write("Game/Contents/table_event_musician", "[]");
+    Restart();
+    Until("UIGame");
+    ASSERT_EQ(Events().GetMusicianInfo(), nullptr);
+    EXPECT_TRUE(Events().StartEventContent(EventContentType::EventMole, false));
+    EXPECT_FALSE(Events().StartEventContent(EventContentType::EventMusician, true));
 }
 
 } // namespace
