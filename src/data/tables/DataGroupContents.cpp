@@ -26,7 +26,7 @@ bool DataGroupContents::LoadTableEvents()
 {
     return m_arrayTable_EventTime.Load("Game/Contents/table_event_time", EnumCount<EventTimeType>()) &&
            m_arrayTable_EventContentInfo.LoadKeyed("Game/Contents/table_event_content", EventKindCount) &&
-           m_arrayTable_EventMusicianInfo.Load("Game/Contents/table_event_musician", DataGroupMap::FarmCount) &&
+           m_arrayTable_EventMusicianInfo.Load("Game/Contents/table_event_musician") &&
            m_dicTable_EventTreasureHuntInfo.Load("Game/Contents/table_event_treasurehunt",
                                                  &TableEventTreasureHunt::map_index) &&
            m_arrayTable_EventTreasureHuntRewardRateInfo.Load("Game/Contents/table_event_treasurehunt_reward_rate",
