@@ -1,6 +1,8 @@
 #include "ui/main/GamePanelMiddle.h"
 
 #include "data/ManagerData.h"
+#include "data/tables/DataGroupSheep.h"
+#include "data/tables/DataGroupSheepdog.h"
 #include "engine/resources/Templates.h"
 #include "game/contents/ContentAchievement.h"
 #include "game/contents/ContentDailyAd.h"
@@ -46,6 +48,19 @@ constexpr int FarmsWithArtQuest = 4;
 MoveCamera& FarmCamera()
 {
     return *Game::Root().GetMoveCamera();
+}
+
+/// The visitor itself, peeking over a bush: the side picture bears the name of its row's picture.
+Sprite VisitorIcon(const DataWildAnimal& visitor)
+{
+    const std::string* image = nullptr;
+    if (visitor.IsSheep()) {
+        if (const TableSheep* row = Game::Tables().SheepInfo().GetSheepInfo(visitor.m_unitIndex))
+            image = &row->image;
+    } else if (const TableSheepdog* row = Game::Tables().SheepdogInfo().GetWildAnimal(visitor.m_unitIndex)) {
+        image = &row->image;
+    }
+    return image ? Sprite::Load("Main/" + *image) : Sprite{};
 }
 
 bool HasSkilledUnit()
@@ -353,7 +368,7 @@ void GamePanelMiddle::OnBuyUnit()
 void GamePanelMiddle::OnWildAnimal(EventWildAnimalState state, UnitWild* visitor)
 {
     if (state == EventWildAnimalState::Appear)
-        ShowWildVisitor(Sprite::Load(visitor->GetData().IsSheep() ? "Main/wild_sheep" : "Main/wild_animal"));
+        ShowWildVisitor(VisitorIcon(visitor->GetData()));
     else if (state == EventWildAnimalState::Leave)
         HideWildVisitor();
 }

@@ -9,6 +9,7 @@
 #include "platform/Preferences.h"
 #include "platform/Product.h"
 #include "support/DataFixture.h"
+#include "support/LogCapture.h"
 
 #include <gmock/gmock.h>
 
@@ -161,6 +162,18 @@ TEST_F(DataGroupSaveTest, TheSaveKeepsTheLatestTimeSeenAndTheNextRunTrustsIt)
     Restart();
     EXPECT_LT(DateTime::Now(), m_now.AddDays(2));
     EXPECT_THAT(m_log.Warnings(), Contains(HasSubstr("no clock shows")));
+}
+
+TEST_F(DataGroupSaveTest, AGroupThatWasNeverLoadedStoresNothingAndSaysWhy)
+{
+    Save().DailyAdReward().SetDailyRewardIndex(3);
+    ASSERT_TRUE(Save().SaveLocalData());
+    const LogCapture log;
+    DataGroupSave unloaded(Data());
+    unloaded.SaveLocalData();
+    EXPECT_EQ(UtilSaveLoad::Load<LocalSaveGroup>(LocalSaveGroup::Key)->dailyAd->m_currentIndex, 3);
+    EXPECT_THAT(log.Errors(), ElementsAre("[DataGroupSave.SaveLocalData] m_userEnvironment is Empty"));
+    EXPECT_THAT(log.Warnings(), ElementsAre(HasSubstr("written only after the data manager has loaded them")));
 }
 
 TEST_F(DataGroupSaveTest, TheAdBoostIsCappedAtADayAndAClockTurnedBackAddsNothing)
