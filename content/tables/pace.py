@@ -12,10 +12,10 @@ the income before. An absence of six hours pays about 10,800 such seconds.
    affordable in the first half hour, the first farm's thirtieth pen in 3 to 7 days.
 How to check them: `build/playtest campaign --farms 5` (two to four minutes) ends with a line for each farm that
 counts, by mark, the goals of 3 to 15 minutes, the goals an absence pays, the dogs and managers in range and the pens
-that came too soon; `--resets` has the bot reset each farm whenever a visit begins with the gold for it, and then
-prints those figures for each farm after each reset. CI plays the first hour (`campaign_opening`) and the first reset
-(`campaign_reset`), and fails on mark 4 only: marks 1 to 3 are printed there, because today's tables miss them. When
-a change meets one, add it to `--fail-on` in tests/CMakeLists.txt.
+that came too soon; `--resets` has the bot reset a farm when a visit begins with the gold for the reset but not for the
+next pen, and then prints those figures for each farm after each reset. CI plays the first hour (`campaign_opening`)
+and the first reset (`campaign_reset`), and fails on mark 4 only: marks 1 to 3 are printed there, because today's
+tables miss them. When a change meets one, add it to `--fail-on` in tests/CMakeLists.txt.
 
 Why they are missed, with the bounds that any table meets under the game's fixed rules (an absence pays half its
 time of income, up to six hours; a goal's target is `target_coef` ≥ 2 times the last; dogs and managers cost

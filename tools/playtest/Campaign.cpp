@@ -136,7 +136,7 @@ private:
         for (double spent = 0; spent < VisitSeconds && !IsDone(); spent += ThinkSeconds) {
             Tidy();
             if (spent == 0 && m_options.takesResets)
-                TakeResetIfAffordable();
+                TakeResetIfStalled();
             bool couldAfford = false;
             SpendAll(couldAfford);
             ClaimGoals();
@@ -509,11 +509,14 @@ private:
         MoveToNextFarm();
     }
 
-    /// With the absence's gold in hand, resets the farm through the world map, and plays it again from its start.
-    void TakeResetIfAffordable()
+    /// With the absence's gold in hand, resets the farm through the world map when that gold pays for the reset but
+    /// not for the next pen or wasteland, as a player does whose farm has stalled, and plays it again from its start.
+    void TakeResetIfStalled()
     {
         const DataSaveMap& farm = *Game::Farm().GetCurrentMapData();
         if (!FarmReset::IsAffordable(farm))
+            return;
+        if (const std::optional<Choice> next = NextStructure(); next && next->cost <= Game::Wallet().GetGold())
             return;
         const int resets = farm.GetResetCount() + 1;
         m_out << fmt::format("farm {} reset {}: {} gold, at {} on the farm", m_farm + 1, resets,

@@ -63,6 +63,37 @@ TEST_F(DataGroupSaveTest, ANegativeAddMovesNoMoreThanIsPending)
     EXPECT_EQ(Save().GetGold(), 0);
 }
 
+TEST_F(DataGroupSaveTest, MovingEveryPendingItemSkipsTheKindsWithNoneLeft)
+{
+    // What a finished fly-in leaves: the kind's entry, at zero.
+    Save().UserData() = {.m_dicStorageItemBoost = {{1, 0}}};
+    EXPECT_FALSE(Save().AllTransitionStorageItemBoost()) << "nothing moved";
+    Save().UserData() = {.m_dicStorageItemBoost = {{1, 0}, {2, 3}}};
+    EXPECT_TRUE(Save().AllTransitionStorageItemBoost());
+    EXPECT_EQ(Save().GetItemBoost(1), 0);
+    EXPECT_EQ(Save().GetItemBoost(2), 3);
+}
+
+TEST_F(DataGroupSaveTest, NoItemsArrivingUseNoneStartNoBoostAndMarkNothingNew)
+{
+    const TableItemBoost& item = Data().ItemInfo().GetTableItemBoosts().back();
+    const auto boostsRunning = [&] { return Save().GetUsedItemBoost(item.MultiplyType()) != nullptr; };
+    const int boost = item.index;
+    Save().AddItemBoost(boost, 0);
+    Save().AddItemTimeTicket(0, 0);
+    EXPECT_FALSE(boostsRunning());
+    EXPECT_FALSE(Data().LocalData().CheckNewBoostItem());
+    EXPECT_FALSE(Data().LocalData().CheckNewTimeTicketItem());
+
+    Save().AddItemBoost(boost, 1);
+    Save().AddItemTimeTicket(0, 1);
+    Save().AddItemBoost(boost, 0);
+    Save().AddItemTimeTicket(0, 0);
+    EXPECT_FALSE(boostsRunning());
+    EXPECT_TRUE(Data().LocalData().CheckNewBoostItem()) << "still new";
+    EXPECT_TRUE(Data().LocalData().CheckNewTimeTicketItem()) << "still new";
+}
+
 TEST_F(DataGroupSaveTest, BalancesStayWithinTheirBounds)
 {
     EXPECT_EQ(Save().AddGold(-500), 0);
