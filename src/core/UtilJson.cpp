@@ -117,8 +117,8 @@ std::optional<std::string> ReadBuildText(std::string_view path)
     std::optional<std::string> text = Resources::ReadText(std::string(path), ".json");
     if (!text) {
         Log::Error("No Table Path = {0}", path);
-        Log::Warning("The build has no table {0}: add it to content/tables/make_tables.py, or correct the path that "
-                     "asks for it",
+        Log::Warning("The build has no table {0}: have a generator under content/ write it (the tables come from "
+                     "content/tables/make_tables.py), or correct the path that asks for it",
                      path);
     }
     return text;
