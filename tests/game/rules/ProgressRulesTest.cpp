@@ -160,6 +160,20 @@ TEST_F(ArtQuestRuleTest, AnArtQuestsEmptySlotAsksForNothing)
     EXPECT_TRUE(Game::Contents().Quest().IsClearQuestArt(QUEST_ART_TYPE::NONE));
 }
 
+TEST_F(ArtQuestRuleTest, AnAcceptedArtQuestIsDoneAtTheFactoryLevelThatMeetsItsLastGoal)
+{
+    Game::Progress().SetQuestArtState(QUEST_ART_STATE::ACCEPT_QUEST);
+    const auto farm = Game::Farm().GetCurrentMapData();
+    for (const auto& pen : farm->m_listSheepfoldData) {
+        pen->m_level = Pen(pen->m_index).GetMaxLevel();
+        pen->m_sheepCount = StructureSheepfold::MaxSheepCount;
+    }
+    ASSERT_EQ(farm->m_questArtState, QUEST_ART_STATE::ACCEPT_QUEST);
+    farm->m_factoryData->m_level = Tables().FactoryInfo().GetMaxUpgradeCount();
+    Game::Notice().NoticeChangeFactory.SendEventNotice(EventFactoryState::Upgrade);
+    EXPECT_EQ(farm->m_questArtState, QUEST_ART_STATE::COMPLETE_QUEST);
+}
+
 /// A farm built up to the full is complete at once when it is the last; the others wait for their painting.
 class FarmCompleteRuleTest : public GameFixture<Start::Full>, public testing::WithParamInterface<int> {
 protected:
