@@ -2,12 +2,14 @@
 #include "data/tables/DataGroupContents.h"
 #include "data/tables/DataGroupItem.h"
 #include "data/tables/DataGroupSheepfold.h"
+#include "game/contents/ContentBoostItem.h"
 #include "game/contents/ContentDailyAd.h"
 #include "game/contents/ContentGameEvent.h"
 #include "game/contents/ContentWorldMap.h"
 #include "game/systems/GameSystemContents.h"
 #include "game/systems/GameSystemInGame.h"
 #include "game/systems/GameSystemNotice.h"
+#include "game/systems/GameSystemTimer.h"
 #include "support/GameFixture.h"
 #include "support/Rules.h"
 
@@ -77,6 +79,18 @@ TEST_P(BoostRuleTest, ABoostRunsItsMinutesAndASecondOneAddsItsOwn)
 }
 
 /// Items and gems owned or pending tell the counters, with whether an item is new to the player.
+TEST_P(BoostRuleTest, OnlyBoostsThatRunOutHaveACountdown)
+{
+    const TableItemBoost item = Item(GetParam());
+    Game::Farm().GetCurrentMapData()->m_resetCount = 1;
+    ASSERT_GT(Game::Data().GetResetCount(), 0) << "the reset's multiplier, which never runs out";
+    Game::Items().AddItemBoost(item.index, 1);
+    Game::Items().AddItemBoost(item.index, -1);
+    Game::Contents().BoostItem().RegisterTimerBoostItem();
+    EXPECT_NE(Game::Timer().GetTimer(item.MultiplyType()), nullptr);
+    EXPECT_EQ(Game::Timer().GetTimer(BoostMultiplyType::Unlimited_Reset), nullptr);
+}
+
 class ItemNoticeRuleTest : public GameFixture<Start::Midgame> {
 protected:
     void SetUp() override
