@@ -9,6 +9,7 @@
 #include "support/LogCapture.h"
 
 #include <gmock/gmock.h>
+#include <set>
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -171,4 +172,27 @@ TEST_F(TableGroups, GradesAreDrawnByWeightWithinTheirFamily)
         ++counts[abilities.GetNormalUnitAbilityGrade().grade];
     EXPECT_THAT(counts, SizeIs(2));
     EXPECT_NEAR(counts[UnitGradeType::High], 1000, 100);
+}
+
+TEST_F(TableGroups, ASheepsTimesAreTheRowOfItsLevel)
+{
+    const auto sheep = Load<DataGroupSheep>();
+    for (const int level : {1, 2, 100, 200}) {
+        const TableSheepUpgrade* row = sheep.GetSheepUpgradeInfo(level);
+        ASSERT_NE(row, nullptr) << level;
+        EXPECT_EQ(row->level, level);
+    }
+    const TableSheepUpgrade* unbuilt = sheep.GetSheepUpgradeInfo(0);
+    ASSERT_NE(unbuilt, nullptr) << "a pen not yet built has the first level's sheep";
+    EXPECT_EQ(unbuilt->level, 1);
+}
+
+TEST_F(TableGroups, EveryManagerCanBeDrawn)
+{
+    const auto managers = Load<DataGroupManager>();
+    Random::Seed(1);
+    std::set<int> drawn;
+    for (int draw = 0; draw < 200; ++draw)
+        drawn.insert(managers.GetRandomManager().index);
+    EXPECT_THAT(drawn, ElementsAre(0, 1, 2, 3, 4));
 }
