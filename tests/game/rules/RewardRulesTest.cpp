@@ -149,6 +149,7 @@ using ExpeditionRuleTest = GameFixture<Start::Midgame>;
 TEST_F(ExpeditionRuleTest, AReturnedExpeditionPaysWhatItDrewWithinItsTable)
 {
     using enum EXPEDITION_REWARD_TYPE;
+    bool reachedAMaximum = false;
     for (int trip = 0; trip < 30; ++trip) {
         DataSaveExpedition& expedition = *Game::Progress().GetDataSaveExpedition(EXPEDITION_TYPE::EXPEDITION_FREE);
         expedition.m_state = EXPEDITION_STATE::COMEPLTE;
@@ -175,6 +176,7 @@ TEST_F(ExpeditionRuleTest, AReturnedExpeditionPaysWhatItDrewWithinItsTable)
             const TableRewardExpedition& kind = *Tables().ItemInfo().GetTableRewardExpedition(reward->type);
             EXPECT_GE(reward->value, kind.min);
             EXPECT_LE(reward->value, kind.max);
+            reachedAMaximum |= kind.min < kind.max && reward->value == kind.max;
             EXPECT_EQ(std::ranges::count(rewards, reward->type, [](const auto& r) { return r->type; }), 1)
                 << "each kind once";
             switch (reward->type) {
@@ -197,6 +199,7 @@ TEST_F(ExpeditionRuleTest, AReturnedExpeditionPaysWhatItDrewWithinItsTable)
         EXPECT_EQ(Game::Wallet().GetStorageGold() - storedGold, gold);
         EXPECT_EQ(Game::Wallet().GetStorageGem() - storedGems, gems);
     }
+    EXPECT_TRUE(reachedAMaximum) << "a row's largest value is drawn too";
 }
 
 // Time tickets and the gold quest
