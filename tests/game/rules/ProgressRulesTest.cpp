@@ -131,6 +131,15 @@ TEST_F(QuestRuleTest, TheArtQuestCountsEverySheepOfTheFarm)
     EXPECT_EQ(Game::Contents().Quest().GetTotalSheepCount(), sheep);
 }
 
+TEST_F(QuestRuleTest, AnAchievementOutsideTheTablesHasNoTargets)
+{
+    const int kinds = static_cast<int>(Tables().ContentsInfo().GetTable_AchievementTarget().size());
+    ASSERT_GT(kinds, 0);
+    EXPECT_FALSE(Game::Progress().GetTableAchievementTargets(kinds - 1).empty());
+    EXPECT_TRUE(Game::Progress().GetTableAchievementTargets(kinds).empty());
+    EXPECT_TRUE(Game::Progress().GetTableAchievementTargets(-1).empty());
+}
+
 using ArtQuestRuleTest = GameFixture<Start::Full>;
 
 TEST_F(ArtQuestRuleTest, TheArtistComesOnlyWhileHisQuestIsOffered)

@@ -78,7 +78,6 @@ TEST_P(BoostRuleTest, ABoostRunsItsMinutesAndASecondOneAddsItsOwn)
     EXPECT_EQ(Game::Items().GetTotalUsedBoostItemEffect(), 1);
 }
 
-/// Items and gems owned or pending tell the counters, with whether an item is new to the player.
 TEST_P(BoostRuleTest, OnlyBoostsThatRunOutHaveACountdown)
 {
     const TableItemBoost item = Item(GetParam());
@@ -91,6 +90,7 @@ TEST_P(BoostRuleTest, OnlyBoostsThatRunOutHaveACountdown)
     EXPECT_EQ(Game::Timer().GetTimer(BoostMultiplyType::Unlimited_Reset), nullptr);
 }
 
+/// Items and gems owned or pending tell the counters, with whether an item is new to the player.
 class ItemNoticeRuleTest : public GameFixture<Start::Midgame> {
 protected:
     void SetUp() override
@@ -167,6 +167,12 @@ TEST_F(ItemNoticeRuleTest, OwnedAndPendingItemsAndGemsTellTheCounters)
               (List{{"boost", 1, true}}));
     EXPECT_EQ(After([&] { EXPECT_FALSE(Game::Items().AllTransitionStorageItemBoost(true)); }), List{})
         << "nothing pending";
+
+    Game::Wallet().AddStorageGem(5);
+    EXPECT_EQ(After([&] { Game::Wallet().AllTransitionStorageGem(false); }), List{});
+    Game::Wallet().AddStorageGem(5);
+    const List heard = After([&] { Game::Wallet().AllTransitionStorageGem(true); });
+    EXPECT_EQ(heard, (List{{"gems", Game::Wallet().GetGem(), false}}));
 }
 
 using AdBoostRuleTest = GameFixture<Start::Midgame>;
