@@ -182,6 +182,8 @@ TEST_F(TableGroups, ASheepsTimesAreTheRowOfItsLevel)
         ASSERT_NE(row, nullptr) << level;
         EXPECT_EQ(row->level, level);
     }
+    EXPECT_EQ(sheep.GetSheepCost(DataGroupSheepfold::SheepfoldsPerFarm, 0), 0) << "a pen with no prices";
+    EXPECT_THAT(m_log.Errors(), SizeIs(0));
     const TableSheepUpgrade* unbuilt = sheep.GetSheepUpgradeInfo(0);
     ASSERT_NE(unbuilt, nullptr) << "a pen not yet built has the first level's sheep";
     EXPECT_EQ(unbuilt->level, 1);
