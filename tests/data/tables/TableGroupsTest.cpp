@@ -198,3 +198,15 @@ TEST_F(TableGroups, EveryManagerCanBeDrawn)
         drawn.insert(managers.GetRandomManager().index);
     EXPECT_THAT(drawn, ElementsAre(0, 1, 2, 3, 4));
 }
+
+TEST_F(TableGroups, APensLevelIsItsRow)
+{
+    auto pens = Load<DataGroupSheepfold>();
+    ASSERT_TRUE(pens.LoadWorldGameData(0));
+    for (const int level : {1, 2, 200}) {
+        const TableSheepfoldUpgrade* row = pens.GetSheepfoldUpgradeInfo(0, level);
+        ASSERT_NE(row, nullptr) << level;
+        EXPECT_EQ(row->index, level);
+    }
+}
+
