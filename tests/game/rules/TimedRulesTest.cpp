@@ -177,6 +177,19 @@ TEST_F(ItemNoticeRuleTest, OwnedAndPendingItemsAndGemsTellTheCounters)
 
 using AdBoostRuleTest = GameFixture<Start::Midgame>;
 
+TEST_F(AdBoostRuleTest, TheResetsMultiplierIsAmongTheBoostsOnlyAfterAReset)
+{
+    const auto hasResetBoost = [] {
+        const auto boosts = Game::Items().GetUsedBoostItemToList(true);
+        return std::ranges::any_of(
+            boosts, [](const auto& boost) { return boost->m_multiplyType == BoostMultiplyType::Unlimited_Reset; });
+    };
+    for (const int resets : {0, 1}) {
+        Game::Farm().GetCurrentMapData()->m_resetCount = resets;
+        EXPECT_EQ(hasResetBoost(), resets > 0) << resets << " resets";
+    }
+}
+
 TEST_F(AdBoostRuleTest, TheAdBoostTakesMoreTimeOnlyWhileItHasLessThanItsLimitLeft)
 {
     constexpr int Limit = 22 * 3600;
