@@ -146,6 +146,27 @@ TEST_F(SkinRewardRuleTest, ASkinRewardGivesThatSkin)
 
 using ExpeditionRuleTest = GameFixture<Start::Midgame>;
 
+TEST_F(ExpeditionRuleTest, TheGemExpeditionFindsThePaintingOfAChapterThatSeeksItAtSea)
+{
+    const auto paintings = [](EXPEDITION_TYPE type) {
+        int found = 0;
+        for (int trip = 0; trip < 100; ++trip) {
+            Game::Progress().SetExpeditionReward(*Game::Progress().GetDataSaveExpedition(type));
+            const auto& rewards = Tables().LocalData().GetListRewardExpedition();
+            found += !rewards.empty() && rewards.front()->type == EXPEDITION_REWARD_TYPE::ART;
+        }
+        return found;
+    };
+    for (const int chapter : {3, 4, 5}) {
+        Save().UserData().m_currentStoryOldmanIndex = chapter;
+        EXPECT_EQ(paintings(EXPEDITION_TYPE::EXPEDITION_FREE), 0) << "chapter " << chapter;
+        if (chapter == 3)
+            EXPECT_EQ(paintings(EXPEDITION_TYPE::EXPEDITION_GEM_50), 0) << "the third chapter's painting is not at sea";
+        else
+            EXPECT_GT(paintings(EXPEDITION_TYPE::EXPEDITION_GEM_50), 0) << "chapter " << chapter;
+    }
+}
+
 TEST_F(ExpeditionRuleTest, AReturnedExpeditionPaysWhatItDrewWithinItsTable)
 {
     using enum EXPEDITION_REWARD_TYPE;
