@@ -528,8 +528,13 @@ private:
         m_driver.Tap("UIWorldMap/m_btnReset");
         m_driver.Until("UIResetList");
         Play(0.5);
-        if (!TapNamed("m_btn"))
-            throw PlaytestFailure("the reset is affordable but the reset list offers none");
+        // The list has a row for each farm, in order; another farm's row may be affordable too.
+        std::vector<Sight::Tappable> rows;
+        std::ranges::copy_if(Sight::Buttons(), std::back_inserter(rows),
+                             [](const Sight::Tappable& button) { return PlainName(button.name) == "m_btn"; });
+        if (std::ssize(rows) <= m_farm || !rows[m_farm].isEnabled)
+            throw PlaytestFailure("the reset is affordable but the reset list does not offer it");
+        m_driver.TapAt(rows[m_farm].point);
         m_driver.Until("UIReset");
         Play(0.5);
         m_driver.Tap("UIReset/m_btnReset");
