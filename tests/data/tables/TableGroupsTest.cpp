@@ -216,4 +216,3 @@ TEST_F(TableGroups, APensLevelIsItsRow)
         EXPECT_EQ(row->index, level);
     }
 }
-
