@@ -103,6 +103,21 @@ TEST_F(WastelandRuleTest, FinishingAConstructionCostsFiveGemsAMinuteLeftAndAtLea
 
 // Quests
 
+TEST_F(WastelandRuleTest, AWastelandAndADogAreAffordableWithExactlyTheirPrice)
+{
+    const StructureWasteland& wasteland = *Game::InGame().GetLastWastedLand();
+    const auto affordable = [&](const BigInteger& price, const auto& check) {
+        Game::Wallet().AddGold(price - Game::Wallet().GetGold());
+        const bool exactly = check();
+        Game::Wallet().AddGold(-1);
+        return std::pair{exactly, check()};
+    };
+    EXPECT_EQ(affordable(wasteland.GetCostBuyForGold(), [&] { return wasteland.CheckAvailableBuyForGold(); }),
+              std::pair(true, false));
+    EXPECT_EQ(affordable(Game::Units().GetSheepdogCost(), [] { return Game::Units().CheckBuySheepdogCostEnough(); }),
+              std::pair(true, false));
+}
+
 using QuestRuleTest = GameFixture<Start::Midgame>;
 
 TEST_F(QuestRuleTest, TheGoldQuestsTargetFollowsTheRowOfEachReset)
