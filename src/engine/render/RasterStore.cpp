@@ -219,7 +219,8 @@ void RasterStore::Store(const Job& job)
     bool isWritten = false;
     if (File file(std::fopen(aside.c_str(), "wb")); file) {
         isWritten = std::fwrite(&header, sizeof(header), 1, file.get()) == 1 &&
-                    std::fwrite(pixels.data(), sizeof(uint32_t), pixels.size(), file.get()) == pixels.size();
+                    (pixels.empty() ||
+                     std::fwrite(pixels.data(), sizeof(uint32_t), pixels.size(), file.get()) == pixels.size());
         isWritten = std::fclose(file.release()) == 0 && isWritten;
     }
     std::error_code error;
