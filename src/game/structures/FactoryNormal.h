@@ -31,6 +31,9 @@ private:
     Routine WorkerLoop();
     Routine TransportLoop();
     UnitWorker* FindWorkerToDispatch() const;
+    /// Keeps the workers from hiding each other, every frame.
+    Routine KeepWorkersApart();
+    void ArrangeWorkers();
     void EventSaveWool(const BigInteger& amount);
     void EventShipmentWoolStart(UnitTransport& transport);
     void EventAddGold(const BigInteger& wool);
@@ -54,5 +57,6 @@ private:
     Wired<Text> m_textStorage{this, "m_textStorage"};
 
     RoutineHandle m_routineWorkerLoop;
+    RoutineHandle m_routineWorkersApart;
     bool m_workerTransportAvailable = false;
 };
