@@ -3,12 +3,12 @@
 #include "engine/base/Args.h"
 #include "engine/scene/Component.h"
 
-/// What structures and units share: the maker initialises and releases them, and one main routine runs their state.
-/// Everything else reaches them as a command, through their family's `EventState`.
+/// What structures and units share: they are released by the maker, and one main routine runs their state.
+/// Each family takes a `Setup` of its own once, after the object has been created and placed: the maker hands a
+/// structure its set-up, and whoever asked the maker for a unit hands the unit its set-up. Everything else reaches them
+/// as a command, through their family's `EventState`.
 class BaseObject : public Component {
 public:
-    /// Called once, after the object has been created and placed.
-    virtual void Initialize(const Args& param) = 0;
     /// Ends the object's routines and destroys its node.
     virtual void Release() = 0;
 

@@ -47,9 +47,9 @@ void WakeHidden(const std::vector<Ref<Unit>>& units, State idle)
 
 } // namespace
 
-void FactoryNormal::Initialize(const Args& param)
+void FactoryNormal::Initialize(const Setup& setup)
 {
-    StructureFactory::Initialize(param);
+    StructureFactory::Initialize(setup);
     m_buttonUpgrade->OnOpenPopup = {this, &FactoryNormal::OpenUpgradeUI};
     m_buttonUpgrade->OnQuickUpgrade = {this, &FactoryNormal::QuickUpgrade};
     m_buttonManager->OnClick = {this, &FactoryNormal::OnClickManager};

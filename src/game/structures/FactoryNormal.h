@@ -8,7 +8,7 @@
 /// Sends workers for wool and ships out with it, sells each shipment, and takes upgrades and a manager.
 class FactoryNormal : public StructureFactory {
 public:
-    void Initialize(const Args& param) override;
+    void Initialize(const Setup& setup) override;
     void OnGameStart() override;
     void EventState(EventFactoryState state, const Args& param = {}) override;
     UnitWorker* CreateWorker() override;

@@ -3,7 +3,7 @@
 #include "game/Game.h"
 #include "game/GameManager.h"
 
-void ObjectStructure::Initialize(const Args&)
+void ObjectStructure::Initialize()
 {
     Game::Manager().EventGameStart.AddEventListener({this, &ObjectStructure::OnGameStart});
 }

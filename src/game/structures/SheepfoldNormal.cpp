@@ -23,9 +23,9 @@ namespace {
 constexpr float AppearSeconds = 1;
 } // namespace
 
-void SheepfoldNormal::Initialize(const Args& param)
+void SheepfoldNormal::Initialize(const Setup& setup)
 {
-    StructureSheepfold::Initialize(param);
+    StructureSheepfold::Initialize(setup);
     InitializeWoolPile();
     InitializeAnimals();
     ListenWhileActive(Game::Notice().NoticeChangeEquipCollectUnit, this, &SheepfoldNormal::OnChangeEquipCollectUnit);

@@ -9,7 +9,7 @@ class UnitWorker;
 /// Takes a pen from closed to open, and there keeps its sheep, its dog and its pile of wool.
 class SheepfoldNormal : public StructureSheepfold {
 public:
-    void Initialize(const Args& param) override;
+    void Initialize(const Setup& setup) override;
     void OnGameStart() override;
     void EventState(EventSheepfoldState state, const Args& param = {}) override;
     const TableSheepIncrease& GetDataSheepIncrease() const override;

@@ -17,11 +17,11 @@ namespace {
 constexpr int FactoryIndex = 1;
 } // namespace
 
-void StructureFactory::Initialize(const Args& param)
+void StructureFactory::Initialize(const Setup& setup)
 {
-    ObjectStructure::Initialize(param);
+    ObjectStructure::Initialize();
     m_index = FactoryIndex;
-    m_data = param.Get<std::shared_ptr<DataSaveFactory>>(0);
+    m_data = setup.data;
     AddStorageWool(std::exchange(m_data->m_storageTransferWool, {}));
 
     const DataGroupFactory& tables = Game::Tables().FactoryInfo();

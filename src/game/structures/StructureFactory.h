@@ -28,7 +28,12 @@ public:
 
     StructureFactory() : ObjectStructure(GameStructureType::Factory) {}
 
-    void Initialize(const Args& param) override;
+    /// What the maker hands a new factory.
+    struct Setup {
+        /// Kept and changed in place, so that every change is in the next save.
+        std::shared_ptr<DataSaveFactory> data;
+    };
+    virtual void Initialize(const Setup& setup);
     void Release() override;
     virtual void EventState(EventFactoryState state, const Args& param = {}) = 0;
     virtual UnitWorker* CreateWorker() = 0;

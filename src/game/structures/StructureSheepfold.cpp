@@ -53,10 +53,10 @@ const Row& Required(const Row* row, int level)
 
 } // namespace
 
-void StructureSheepfold::Initialize(const Args& param)
+void StructureSheepfold::Initialize(const Setup& setup)
 {
-    ObjectStructure::Initialize(param);
-    m_data = param.Get<std::shared_ptr<DataSaveSheepfold>>(0);
+    ObjectStructure::Initialize();
+    m_data = setup.data;
     m_index = m_data->m_index;
     m_LimitLevel = static_cast<int>(Game::Tables().SheepfoldInfo().GetSheepfoldUpgradeInfo(m_index).size());
 

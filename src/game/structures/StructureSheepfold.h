@@ -38,7 +38,12 @@ public:
 
     StructureSheepfold() : ObjectStructure(GameStructureType::Sheepfold) {}
 
-    void Initialize(const Args& param) override;
+    /// What the maker hands a new pen.
+    struct Setup {
+        /// Kept and changed in place, so that every change is in the next save.
+        std::shared_ptr<DataSaveSheepfold> data;
+    };
+    virtual void Initialize(const Setup& setup);
     void Release() override;
     virtual void EventState(EventSheepfoldState state, const Args& param = {}) = 0;
     virtual const TableSheepIncrease& GetDataSheepIncrease() const = 0;

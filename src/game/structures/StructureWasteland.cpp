@@ -13,10 +13,10 @@ constexpr int GemsPerMinuteLeft = 5;
 constexpr int MinutesPerMinimumGem = 2;
 } // namespace
 
-void StructureWasteland::Initialize(const Args& param)
+void StructureWasteland::Initialize(const Setup& setup)
 {
-    ObjectStructure::Initialize(param);
-    m_data = param.Get<std::shared_ptr<DataSaveWasteland>>(0);
+    ObjectStructure::Initialize();
+    m_data = setup.data;
     m_data->ResetADShowCount();
     m_index = m_data->m_index;
 }

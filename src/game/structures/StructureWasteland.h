@@ -16,7 +16,12 @@ class StructureWasteland : public ObjectStructure {
 public:
     StructureWasteland() : ObjectStructure(GameStructureType::Wasteland) {}
 
-    void Initialize(const Args& param) override;
+    /// What the maker hands a new wasteland.
+    struct Setup {
+        /// Kept and changed in place, so that every change is in the next save.
+        std::shared_ptr<DataSaveWasteland> data;
+    };
+    virtual void Initialize(const Setup& setup);
     void Release() override;
     virtual void EventState(EventWastelandState state, const Args& param = {}) = 0;
     virtual UnitSheep* CreateSheep(Vec3 localPosition) = 0;

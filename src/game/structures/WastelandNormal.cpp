@@ -19,9 +19,9 @@
 
 REGISTER_COMPONENT(WastelandNormal);
 
-void WastelandNormal::Initialize(const Args& param)
+void WastelandNormal::Initialize(const Setup& setup)
 {
-    StructureWasteland::Initialize(param);
+    StructureWasteland::Initialize(setup);
     ShowThemedImages();
     m_construction->Initialize(*this);
     m_wolf->OnProwl = {this, [this](bool isLeft) { SendEventSheepState(EventSheepState::Event, {isLeft}); }};

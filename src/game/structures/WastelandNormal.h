@@ -10,7 +10,7 @@
 /// Takes a wasteland from closed through its sale and construction to the Open button.
 class WastelandNormal : public StructureWasteland {
 public:
-    void Initialize(const Args& param) override;
+    void Initialize(const Setup& setup) override;
     void OnGameStart() override;
     void EventState(EventWastelandState state, const Args& param = {}) override;
     UnitSheep* CreateSheep(Vec3 localPosition) override;

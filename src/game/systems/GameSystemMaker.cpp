@@ -60,7 +60,7 @@ StructureFactory* GameSystemMaker::CreateFactory(std::shared_ptr<DataSaveFactory
     m_structureFactory =
         Place(ResourceLoader::LoadGameStructureTemplate<FactoryNormal>(), Game::Root().GetRoot(RootType::Factory));
     if (m_structureFactory)
-        m_structureFactory->Initialize({data});
+        m_structureFactory->Initialize({.data = std::move(data)});
     return m_structureFactory;
 }
 
@@ -81,7 +81,7 @@ StructureSheepfold* GameSystemMaker::CreateSheepfold(std::shared_ptr<DataSaveShe
               NextSheepfoldPosition(data->m_sheepfoldType));
     if (!pen)
         return nullptr;
-    pen->Initialize({data});
+    pen->Initialize({.data = data});
     Keep(m_listSheepfold, pen);
     Game::Notice().NoticeChangeSheepfold.SendEventNotice(data->m_index, pen, data->m_eventState);
     return pen;
@@ -97,7 +97,7 @@ StructureWasteland* GameSystemMaker::CreateWasteland(std::shared_ptr<DataSaveWas
     StructureWasteland* wasteland = Place(ResourceLoader::LoadGameStructureTemplate<WastelandNormal>(),
                                           Game::Root().GetRoot(RootType::Sheepfold), position);
     if (wasteland)
-        wasteland->Initialize({data});
+        wasteland->Initialize({.data = std::move(data)});
     return Keep(m_listWasteland, wasteland);
 }
 

@@ -2,13 +2,16 @@
 
 #include "data/tables/DataGroupContents.h"
 #include "engine/base/Time.h"
+#include "game/structures/StructureSheepfold.h"
 #include "game/systems/GameSystemContents.h"
 #include "game/systems/GameSystemDataItems.h"
 #include "game/systems/GameSystemDataProgress.h"
 #include "game/systems/GameSystemDataWallet.h"
+#include "game/systems/GameSystemInGame.h"
 #include "game/systems/GameSystemMaker.h"
 #include "game/systems/GameSystemNotice.h"
 #include "shell/screens/ManagerUI.h"
+#include "support/DownloadedTables.h"
 #include "support/GameFixture.h"
 #include "ui/events/UIEventMole.h"
 #include "ui/events/UIEventTreasureHunt.h"
@@ -203,6 +206,35 @@ TEST_F(EventTest, OnlyAForcedEventJoinsOneThatRuns)
     EXPECT_FALSE(Events().StartEventContent(EventContentType::EventAngelSheep, false));
     EXPECT_TRUE(Events().StartEventContent(EventContentType::EventAngelSheep, true));
     EXPECT_FALSE(Events().StartEventContent(EventContentType::EventDailyAd, true));
+}
+
+TEST_F(EventTest, TheMoleDigsInAnyOpenPenTheLastOneToo)
+{
+    const int last = Game::InGame().GetLastOpenSheepfoldIndex();
+    std::vector<const Node*> pens;
+    for (int pen = 0; pen <= last + 1; ++pen)
+        pens.push_back(Game::InGame().GetSheepfold(pen) ? Game::InGame().GetSheepfold(pen)->GetNode() : nullptr);
+    std::set<int> dug;
+    for (int round = 0; round < 100 && std::ssize(dug) <= last; ++round) {
+        ASSERT_TRUE(Events().StartEventContent(EventContentType::EventMole, true));
+        dug.insert(static_cast<int>(std::ranges::find(pens, Events().GetEventMoleSheepfold()) - pens.begin()));
+        Events().SetEventActiveState(EventContentType::EventMole, false);
+    }
+    std::set<int> open;
+    for (int pen = 0; pen <= last; ++pen)
+        open.insert(pen);
+    EXPECT_EQ(dug, open);
+}
+
+TEST_F(EventTest, AFarmThatNoMusicianVisitsHasEveryOtherEvent)
+{
+    const DownloadedTables tables;
+    tables.Write("Game/Contents/table_event_musician", "[]");
+    Restart();
+    Until("UIGame");
+    ASSERT_EQ(Events().GetMusicianInfo(), nullptr);
+    EXPECT_TRUE(Events().StartEventContent(EventContentType::EventMole, false));
+    EXPECT_FALSE(Events().StartEventContent(EventContentType::EventMusician, true));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "support/DownloadedTables.h"
 #include "support/GameFixture.h"
 #include "ui/common/TabBar.h"
+#include "ui/shop/UIPiecesGemShop.h"
 #include "ui/shop/UIShop.h"
 #include "ui/shop/UIShopBoostRandomRate.h"
 #include "ui/shop/UIShopBoostRandomReward.h"
@@ -105,6 +106,24 @@ TEST_F(ShopTest, LoyaltyPointGrantsAreAnnouncedAndPaidOneByOne)
     }
     Play("until \"x100\" 1\nexpect user.m_gem == 0\nback\nexpect user.m_gem == 100");
     Play("until \"x550\" 1\ntap m_btnConfirm\nexpect user.m_gem == 650\ngone UINoticePlaypoint 1");
+}
+
+TEST_F(ShopTest, TheGemMenderOpensAFirstVisitWithHisOfferAndLaterOnesWithEitherLine)
+{
+    const std::string offer = "Bring me the pieces you sweep up";
+    const std::string bargain = "The fuller the chest, the better the bargain!";
+    UIPiecesGemShop::Show();
+    Wait(0.5);
+    EXPECT_TRUE(Sight::Shows(offer));
+    bool heardBargain = false;
+    for (int visit = 0; visit < 12 && !heardBargain; ++visit) {
+        CloseUI<UIPiecesGemShop>();
+        Wait(0.5);
+        UIPiecesGemShop::Show();
+        Wait(0.5);
+        heardBargain = Sight::Shows(bargain);
+    }
+    EXPECT_TRUE(heardBargain);
 }
 
 } // namespace
