@@ -172,9 +172,9 @@ void FindCrossedFarmLabels(const std::vector<Sighting>& farm, const Rect& view, 
         for (size_t other = one + 1; other < labels.size(); ++other) {
             if (!Crosses(InkOf(*labels[one]), InkOf(*labels[other])))
                 continue;
-            std::string fault = fmt::format("{} at {} crosses {} at {}", Quoted(*labels[one]),
-                                            Named(*labels[one], "Game/"), Quoted(*labels[other]),
-                                            Named(*labels[other], "Game/"));
+            std::string fault =
+                fmt::format("{} at {} crosses {} at {}", Quoted(*labels[one]), Named(*labels[one], "Game/"),
+                            Quoted(*labels[other]), Named(*labels[other], "Game/"));
             if (seen.insert(fault).second)
                 faults.push_back(fmt::format("{}, {:.1f} below the top", std::move(fault), -height));
         }

@@ -24,7 +24,8 @@ namespace {
 /// sign of the pen below. It is in front of its row and behind the row in front of it.
 constexpr int WildSheepIndex = 10;
 constexpr Vec3 WildSheepOffset{0, -0.05f, -0.05f};
-static_assert(WildSheepIndex >= StructureSheepfold::MaxSheepCount, "the wild sheep's place is past the pen's own sheep");
+static_assert(WildSheepIndex >= StructureSheepfold::MaxSheepCount,
+              "the wild sheep's place is past the pen's own sheep");
 
 /// Sheep stand in three rows, each a little in front of those bought before it.
 Vec3 SheepPosition(int index)

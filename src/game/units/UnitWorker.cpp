@@ -18,7 +18,7 @@ namespace {
 
 constexpr int PileSteps = 4;
 /// How far each place in the queue at the door stands behind the one before: up the lane and a little further back.
-constexpr Vec3 QueueStep{0.16f, 0.26f, 0.05f};
+constexpr Vec3 QueueStep{0.1f, 0.26f, 0.05f};
 /// World units a second at which a worker steps up in the queue.
 constexpr float QueuePace = 1.5f;
 constexpr float LabelUnderCart = -0.42f;
