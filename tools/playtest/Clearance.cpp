@@ -217,7 +217,9 @@ void FindStackedInterface(const std::vector<Sighting>& interface, std::set<std::
     }
 }
 
-void LookAtFarm(UIGame& screen, float height, std::set<std::string>& seen, std::vector<std::string>& faults)
+/// With `isSweeping` false it looks only for labels on labels and pieces of the main screen on each other.
+void LookAtFarm(UIGame& screen, float height, bool isSweeping, std::set<std::string>& seen,
+                std::vector<std::string>& faults)
 {
     const Vec2 canvas = Engine::Get().GetDisplay().CanvasSize();
     Node& root = *screen.GetNode();
@@ -241,6 +243,8 @@ void LookAtFarm(UIGame& screen, float height, std::set<std::string>& seen, std::
 
     Collect(Engine::Get().Root(), IsFarmControlOrLabel, farm);
     FindCrossedFarmLabels(farm, view, height, seen, faults);
+    if (!isSweeping)
+        return;
     std::vector<std::pair<const Node*, const Node*>> covers;
     for (const Sighting& item : farm) {
         if (item.node->GetLayer() != Layer::Farm || !IsWithin(item.rect, view))
@@ -280,11 +284,12 @@ std::vector<std::string> Clearance::SweepFarm(Driver& driver)
     const float limit = camera.GetLimitPosition().y;
     std::set<std::string> seen;
     std::vector<std::string> faults;
-    LookAtFarm(*screen, start.y, seen, faults);
+    // Where the scene left the camera, what moves (amounts, workers) is where the picture shows it.
+    LookAtFarm(*screen, start.y, false, seen, faults);
     for (float height = 0;; height = std::max(limit, height - SweepStep)) {
         camera.SetWorldPosition(Vec3{0, height, 0});
         driver.Step();
-        LookAtFarm(*screen, height, seen, faults);
+        LookAtFarm(*screen, height, true, seen, faults);
         if (height <= limit)
             break;
     }
