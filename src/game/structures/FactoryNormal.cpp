@@ -137,7 +137,6 @@ void FactoryNormal::EventOpen()
         RefreshUpgradeReward(true);
     WakeHidden(m_listWorker, EventWorkerState::Idle);
     WakeHidden(m_listTransport, EventTransportState::Idle);
-    ReplaceRoutine(m_routineWorkersApart, KeepWorkersApart());
     GetCanvas()->SetActive(m_data->m_eventState == EventFactoryState::Open);
     EventState(EventFactoryState::Worker_Loop);
     EventState(EventFactoryState::Transport_Loop);

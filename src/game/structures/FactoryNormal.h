@@ -31,8 +31,8 @@ private:
     Routine WorkerLoop();
     Routine TransportLoop();
     UnitWorker* FindWorkerToDispatch() const;
-    /// Keeps the workers from hiding each other, every frame.
-    Routine KeepWorkersApart();
+    /// Keeps the workers from hiding each other.
+    void OnLateUpdate() override;
     void ArrangeWorkers();
     void EventSaveWool(const BigInteger& amount);
     void EventShipmentWoolStart(UnitTransport& transport);
@@ -57,6 +57,5 @@ private:
     Wired<Text> m_textStorage{this, "m_textStorage"};
 
     RoutineHandle m_routineWorkerLoop;
-    RoutineHandle m_routineWorkersApart;
     bool m_workerTransportAvailable = false;
 };

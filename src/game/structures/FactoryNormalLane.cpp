@@ -13,12 +13,10 @@ constexpr int HighestLabelSlot = 4;
 
 } // namespace
 
-Routine FactoryNormal::KeepWorkersApart()
+// After the walks of the frame, so that a label goes where its worker now is.
+void FactoryNormal::OnLateUpdate()
 {
-    while (true) {
-        ArrangeWorkers();
-        co_await NextFrame();
-    }
+    ArrangeWorkers();
 }
 
 /// Those waiting at the door queue up in the order they will be sent, and only the one in front shows his empty
