@@ -69,7 +69,12 @@ def par_level(pen):
 
 
 def par_income(stage):
-    return FIRST_WOOL * full_pen_rate(par_level(0)) * pace.INCOME_GROWTH ** stage
+    """The income at the end of a stage, which may have a fraction: each stage multiplies it by its growth."""
+    whole = math.floor(stage)
+    income = FIRST_WOOL * full_pen_rate(par_level(0))
+    for step in range(1, whole + 1):
+        income *= along(pace.INCOME_GROWTH, step)
+    return income * along(pace.INCOME_GROWTH, whole + 1) ** (stage - whole)
 
 
 STAGE_GOLD = {0: pace.FIRST_STAGE_GOLD,
@@ -136,7 +141,7 @@ def ship_capacity(level):
 
 def factory_cost(level):
     """The stage's share is spread over its levels, which cost more and more up to the par level."""
-    growth = pace.INCOME_GROWTH ** (1 / pace.FACTORY_LEVELS_PER_STAGE)
+    growth = along(pace.INCOME_GROWTH, math.floor(factory_stage(level)) + 1) ** (1 / pace.FACTORY_LEVELS_PER_STAGE)
     share = pace.FACTORY_SHARE * first_of_series(1, 1 / growth, pace.FACTORY_LEVELS_PER_STAGE)
     return along(STAGE_GOLD, factory_stage(level)) * share
 

@@ -10,24 +10,45 @@ the income before. An absence of six hours pays about 10,800 such seconds.
 3. after ten minutes on a farm no two pens come within two minutes, and no pen waits less than the pen two before;
 4. the new player's pace: the second pen within 2 minutes, the fourth within 20, never a minute with nothing
    affordable in the first half hour, the first farm's thirtieth pen in 3 to 7 days.
-CI fails on mark 4 only (`campaign_opening`, the first hour); the others are printed. Today's tables miss them, and
-cannot meet them by these knobs alone:
-- Mark 1: target_coef is a whole number of at least 2, and each visit begins with an absence worth 115 to 180 minutes
-  of income. That gold completes goals while the income stands still, so the goal after them is at least about half
-  the absence's gold; it is under 15 minutes only if buying with that gold multiplies the income by 4 to 6, which
-  needs two or more pens at once (mark 3). In play the income doubles in under 3 minutes for the first half hour, so
-  goals there are shorter than 3 minutes, and a goal's one minute of reward can complete the next one. The whole
-  campaign's median goal is 29 minutes of income.
-- Mark 2: a sheep's wool must last its whole cycle (about 8 s) for its rate not to truncate to 0, so once the
-  tutorial's sheep are in, the farm makes a few gold a second, and it makes 30 a second within a minute; the first
-  manager's 100 gold and the first dogs' 200 and 400 then cost seconds. After that the income grows by INCOME_GROWTH
-  with each pen, doubling every one to four minutes in the first hour, while a dog's price doubles and a manager's
-  triples only with each one bought: of the first ten of each, one or two a farm cost a minute of income or more.
-- Mark 3: the absence's gold buys the next pen in the visit's first moments, and one bought just before in play then
-  comes within two minutes of it.
-Meeting them means slowing the first half hour (income doubling no faster than every 3 minutes, so INCOME_GROWTH of
-about 2 with stages of 4 minutes or more, while keeping the second pen within 2 minutes) and making a visit's pen come
-from its play rather than from its absence.
+How to check them: `build/playtest campaign --farms 5` (two to four minutes) ends with a line for each farm that
+counts, by mark, the goals of 3 to 15 minutes, the goals an absence pays, the dogs and managers in range and the pens
+that came too soon; `--resets` has the bot reset a farm when a visit begins with the gold for the reset but not for the
+next pen, and then prints those figures for each farm after each reset. CI plays the first hour (`campaign_opening`)
+and the first reset (`campaign_reset`), and fails on mark 4 only: marks 1 to 3 are printed there, because today's
+tables miss them. When a change meets one, add it to `--fail-on` in tests/CMakeLists.txt.
+
+Why they are missed, with the bounds that any table meets under the game's fixed rules (an absence pays half its
+time of income, up to six hours; a goal's target is `target_coef` ≥ 2 times the last; dogs and managers cost
+100 × 2^n and 100 × 3^n):
+- Mark 1: a visit's goals are paid by its absence (115 or 180 minutes of income) and its ten minutes of play. Goals
+  that each double the last and each are at most 15 minutes of the income at their start sum to that only if the
+  income grows at least eightfold in the visit; and the goals that one absence completes at once all begin at the
+  same income, where no more than three fit between 3 and 15 minutes (3.75, 7.5 and 15). So the absence's gold,
+  spent before the goals are taken, must multiply the income by 4 to 10 every visit, and the goal before it must be
+  8 to 15 minutes long. In a model of an even economy, where the player spends as he earns and every doubling of
+  the income costs the same minutes of it, at most about 60 % of goals are in range, whatever that cost; today 7 to
+  12 of about 73 a farm are, median 29 minutes. target_coef 3 or 4 does worse (median 49 and 58 minutes on the
+  first farm); the first target moves only the first farm's opening (300 in place of 1,000: 27 of 77 in range
+  there, the other farms unchanged).
+- Mark 2: a sheep makes at least 1 gold a second (its wool must last its cycle of about 8 s), the tutorial leaves two
+  and the second pen comes within two minutes, so the first manager (100 gold, at factory level 5) and the first
+  dogs (200 and 400, at pen level 5) cost under a minute as soon as they are offered. Later ones keep their minutes
+  only if the income grows by no more than the price between two purchases (2 or 3 times); an absence's gold,
+  spent at a visit's start, multiplies it by far more, and so does the first visit, where the income doubles every
+  30 to 60 s. Today 0 or 1 of the first nine dogs and 1 or 2 of the first ten managers a farm are in range; a bot
+  that pays up to 10 minutes of income for a further unit changes nothing (they are all bought in the first 20
+  minutes).
+- Mark 3: the absence's gold buys the next pen at once, so pens come from visit starts; a pen bought in the play
+  before then has a short wait, and one visit without a pen (a wasteland, a dearer pen) breaks the rule that no
+  wait is shorter than the one two pens before. Only one pen a visit at its start keeps it, which puts the first
+  farm's thirtieth pen at about day 6.5 with no visit to spare.
+- Marks 1 and 2 pull apart: mark 1 needs the income to grow eightfold or more a visit, mark 2 needs it to grow
+  about as fast as the units' prices, two to three times a purchase, with no jump at a visit's start.
+Measured knob changes (first farm): INCOME_GROWTH 3 for the first pens, dearer early stages, or both move goals in
+range from 12 to 10-18 of about 72 and leave marks 2 and 3 as they are; a slow opening priced from the income at the
+tutorial's end (the second pen 150 gold, stages of 2 to 4 minutes, growth 1.6 to 1.8, then one stage a visit) makes
+pens 7 to 9 come one a visit, but the bot outruns the model in the first visit (1,000 a second by minute ten) and
+falls behind it later, and the first farm took 8.75 to 10 days.
 """
 
 #: What a stage costs, in seconds of the income before it, by pen. The main knob: it changes prices and no output.
@@ -41,8 +62,8 @@ FARM_EFFORT = (1.0, 1.25, 1.5, 1.75, 2.0)
 #: Minutes that each wasteland takes to build, before FARM_EFFORT. The first is open from the start.
 CONSTRUCTION_MINUTES = (1, 2, 3, 5, 8, 15, 30, 60, 90, 120)
 
-#: By how much each pen at par out-earns the one before.
-INCOME_GROWTH = 5
+#: By how much each pen at par out-earns the one before, by pen: a slower opening is a smaller growth early on.
+INCOME_GROWTH = {1: 5, 29: 5}
 #: The level that a pen has reached when the next one is bought, by pen.
 PAR_LEVEL = {0: 16, 3: 35, 9: 65, 18: 110, 29: 155}
 #: The factory's level at the end of the first stage, and the levels that each further stage adds.

@@ -15,6 +15,9 @@ struct ApplicationOptions {
 
     /// Empty for the user's data folder.
     std::filesystem::path dataFolder;
+    /// Where drawn pictures are kept between runs, so that screens open quickly from the second start on; empty keeps
+    /// none.
+    std::filesystem::path rasterFolder;
     /// Such as "en_GB"; empty for the system's.
     std::string locale;
     int width = 720;

@@ -3,6 +3,7 @@
 #include "devtools/DeveloperTools.h"
 #include "engine/base/BuildInfo.h"
 #include "engine/render/ErrorBox.h"
+#include "platform/desktop/DesktopPlatform.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ void AddDeveloperOptions(CLI::App& app, DeveloperTools& tools)
 int main(int argc, char** argv)
 {
     ApplicationOptions options;
+    options.rasterFolder = DesktopPlatform::GetCacheFolder() / "pictures";
     CLI::App app("Cloverfold, an idle sheep farm. Its language follows LC_ALL, LC_MESSAGES or LANG.", "cloverfold");
     app.set_version_flag("--version", std::string("Cloverfold ") + BuildInfo::Version);
     app.add_option("--data-dir", options.dataFolder, "Where the save is kept; by default in the XDG data folder")

@@ -115,8 +115,12 @@ private:
 std::optional<std::string> ReadBuildText(std::string_view path)
 {
     std::optional<std::string> text = Resources::ReadText(std::string(path), ".json");
-    if (!text)
+    if (!text) {
         Log::Error("No Table Path = {0}", path);
+        Log::Warning("The build has no table {0}: add it to content/tables/make_tables.py, or correct the path that "
+                     "asks for it",
+                     path);
+    }
     return text;
 }
 
@@ -127,6 +131,9 @@ std::optional<std::string> ReadDownloadedText(std::string_view path)
     std::ifstream file(fileName, std::ios::binary);
     if (!file || !std::filesystem::is_regular_file(fileName, error)) {
         Log::Error("No File = {}", fileName);
+        Log::Warning("The downloaded tables lack {}: download them again on the developer tables screen, or choose "
+                     "the build's tables there",
+                     path);
         return std::nullopt;
     }
     return std::string(std::istreambuf_iterator<char>(file), {});
@@ -164,7 +171,8 @@ std::optional<std::vector<JsonObject>> UtilJson::ParseObjects(std::string_view t
     ObjectCollector collector;
     if (Json::sax_parse(text, &collector))
         return std::move(collector.objects);
-    Log::Error("Table {}, row {}: {}", source, collector.GetRowNumber(), collector.fault);
+    Log::Error("Table {}, row {}: {}. The table is not read until that row is corrected", source,
+               collector.GetRowNumber(), collector.fault);
     return std::nullopt;
 }
 
@@ -180,7 +188,8 @@ std::optional<std::string> UtilJson::FindText(std::string_view path)
 
 void UtilJson::ReportBadValue(std::string_view source, std::size_t rowNumber, const JsonProperty& property)
 {
-    Log::Error("Table {}, row {}: \"{}\" is not a value for {}", source, rowNumber, property.text, property.key);
+    Log::Error("Table {}, row {}: \"{}\" is not a value for {}. The table is not read until that row is corrected",
+               source, rowNumber, property.text, property.key);
 }
 
 bool UtilJson::IsSameKeyInAnyCase(std::string_view left, std::string_view right)

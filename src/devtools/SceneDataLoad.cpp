@@ -24,21 +24,21 @@ namespace {
 constexpr const char* SceneName = "Scene_DataLoad";
 constexpr int ListTimeoutSeconds = 15;
 
-/// The developers' status lines, which are not translated.
+/// The keys of the status lines, which are the same in every language.
 namespace Status {
-constexpr const char* FetchingList = "파일 리스트 가져오는 중";
-constexpr const char* WaitingForList = "파일 리스트 대기중";
-constexpr const char* ListFailed = "파일 리스트 가져오기 <color=red>실패</color>";
-constexpr const char* ListFetched = "파일 리스트 가져오기 <color=green>성공</color>";
-constexpr const char* NoList = "<color=red>파일 리스트가 없음</color>";
-constexpr const char* Comparing = "저장된 테이블 파일서버 테이블 비교 중";
-constexpr const char* FilesMissing = "파일 서버와 다운된 파일 명, 갯수 <color=red>미일치</color>";
-constexpr const char* DataMatch = "데이터 <color=green>일치</color>";
-constexpr const char* DataMismatch = "데이터 <color=red>미일치</color>";
-constexpr const char* FileSaved = "<color=green>성공</color>";
-constexpr const char* FileFailed = "<color=red>실패</color>";
-constexpr const char* DownloadDone = "<color=green>다운 로드 성공</color>";
-constexpr const char* DownloadFailed = "<color=red>다운 로드 실패</color>";
+constexpr std::string_view FetchingList = "Tables00";
+constexpr std::string_view WaitingForList = "Tables01";
+constexpr std::string_view ListFailed = "Tables02";
+constexpr std::string_view ListFetched = "Tables03";
+constexpr std::string_view NoList = "Tables04";
+constexpr std::string_view Comparing = "Tables05";
+constexpr std::string_view FilesMissing = "Tables06";
+constexpr std::string_view DataMatch = "Tables07";
+constexpr std::string_view DataMismatch = "Tables08";
+constexpr std::string_view FileSaved = "Tables09";
+constexpr std::string_view FileFailed = "Tables10";
+constexpr std::string_view DownloadDone = "Tables11";
+constexpr std::string_view DownloadFailed = "Tables12";
 } // namespace Status
 
 /// As a service of the engine, it makes the choice last for one run of the game, also where a process has several.
@@ -80,6 +80,8 @@ void SceneDataLoad::SetServer(std::string fileServerPath, std::string fileRootPa
 
 void SceneDataLoad::OnCreate()
 {
+    // The translation manager loads its table only after this screen has chosen the tables it comes from.
+    m_texts = ManagerTranslate::ReadTable();
     const WebAddresses& addresses = ServiceSettings::Get().addresses;
     SetServer(addresses.tableList, addresses.tableRoot);
 
@@ -126,6 +128,11 @@ void SceneDataLoad::OpenIntroScene(bool isUseBuildData)
     Managers::Scene()->LoadScene(SceneType::Scene_Intro);
 }
 
+std::string SceneDataLoad::StatusText(std::string_view key) const
+{
+    return ManagerTranslate::FindText(m_texts, key, LANGUAGE_TYPE::EN);
+}
+
 SceneDataLoad::Reply SceneDataLoad::Request(const std::string& address, int timeoutSeconds)
 {
     auto reply = std::make_shared<std::optional<HttpResponse>>();
@@ -142,13 +149,13 @@ Routine SceneDataLoad::Arrival(Reply reply)
 Routine SceneDataLoad::GetDownloadFilePath()
 {
     co_await NextFrame();
-    m_textInfo->SetText(Status::FetchingList);
-    m_textInfo2->SetText(Status::WaitingForList);
+    m_textInfo->SetText(StatusText(Status::FetchingList));
+    m_textInfo2->SetText(StatusText(Status::WaitingForList));
     const Reply reply = Request(m_fileServerPath, ListTimeoutSeconds);
     co_await Arrival(reply);
 
     const HttpResponse& response = reply->value();
-    m_textInfo->SetText(response.IsSuccess() ? Status::ListFetched : Status::ListFailed);
+    m_textInfo->SetText(StatusText(response.IsSuccess() ? Status::ListFetched : Status::ListFailed));
     if (response.IsSuccess())
         m_files = ParseTableFileList(response.body, m_fileRootPath, Platform::GetDataFolder() / "Data");
     CheckEnableFile();
@@ -157,29 +164,29 @@ Routine SceneDataLoad::GetDownloadFilePath()
 void SceneDataLoad::CheckEnableFile()
 {
     if (m_files.empty())
-        m_textInfo2->SetText(Status::NoList);
+        m_textInfo2->SetText(StatusText(Status::NoList));
     else if (!std::ranges::all_of(m_files, HasLocalCopy))
-        m_textInfo2->SetText(Status::FilesMissing);
+        m_textInfo2->SetText(StatusText(Status::FilesMissing));
     else
         StartRoutine(CompareServerLocalData());
 }
 
 Routine SceneDataLoad::CompareServerLocalData()
 {
-    m_textInfo2->SetText(Status::Comparing);
+    m_textInfo2->SetText(StatusText(Status::Comparing));
     bool isAccordFile = true;
     for (const TableFile& file : m_files) {
         const Reply reply = Request(file.address, m_fileTimeoutSeconds);
         co_await Arrival(reply);
         isAccordFile &= MatchesLocalCopy(file, reply->value());
     }
-    m_textInfo2->SetText(isAccordFile ? Status::DataMatch : Status::DataMismatch);
+    m_textInfo2->SetText(StatusText(isAccordFile ? Status::DataMatch : Status::DataMismatch));
 }
 
 Routine SceneDataLoad::DownloadTableData()
 {
     if (m_files.empty()) {
-        m_textInfo->SetText(Status::NoList);
+        m_textInfo->SetText(StatusText(Status::NoList));
         co_return;
     }
     bool isSuccessDownload = true;
@@ -190,9 +197,9 @@ Routine SceneDataLoad::DownloadTableData()
             co_await Arrival(reply);
             isSaved = reply->value().IsSuccess() && Files::Replace(*file.localPath, reply->value().body);
         }
-        m_textInfo->SetText(file.relativePath + (isSaved ? Status::FileSaved : Status::FileFailed));
+        m_textInfo->SetText(file.relativePath + StatusText(isSaved ? Status::FileSaved : Status::FileFailed));
         isSuccessDownload &= isSaved;
     }
-    m_textInfo->SetText(isSuccessDownload ? Status::DownloadDone : Status::DownloadFailed);
+    m_textInfo->SetText(StatusText(isSuccessDownload ? Status::DownloadDone : Status::DownloadFailed));
     CheckEnableFile();
 }

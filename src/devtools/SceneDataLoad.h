@@ -4,6 +4,7 @@
 #include "engine/scene/Wired.h"
 #include "engine/text/Text.h"
 #include "engine/widgets/Button.h"
+#include "shell/translation/ManagerTranslate.h"
 
 #include <memory>
 
@@ -28,6 +29,7 @@ private:
 
     void OnCreate() override;
     void OnStart() override;
+    std::string StatusText(std::string_view key) const;
     void DeleteSaveData();
     void OpenIntroScene(bool isUseBuildData);
 
@@ -55,4 +57,5 @@ private:
     std::string m_fileRootPath;
     int m_fileTimeoutSeconds = FileTimeoutSeconds;
     std::vector<TableFile> m_files;
+    TranslateTable m_texts;
 };

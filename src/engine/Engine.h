@@ -2,6 +2,7 @@
 
 #include "engine/base/Math.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -19,6 +20,8 @@ struct EngineOptions {
     int width = 720, height = 1280;
     /// No window and no sound device; frames are drawn off screen, and only when asked.
     bool isHeadless = false;
+    /// Where drawn pictures are kept between runs; empty keeps none.
+    std::filesystem::path rasterFolder;
 };
 
 /// A service that takes a step each frame, after the routines and before the animators.

@@ -18,7 +18,7 @@ GROUPS = {"TQ_DN_GLOBALGAMESAVEDATA", "TQ_DN_LOCALGAMESAVEDATA"}
 
 def start(folder):
     environment = {key: value for key, value in os.environ.items() if key not in ("DISPLAY", "WAYLAND_DISPLAY")}
-    environment.update(SDL_VIDEODRIVER="offscreen", LANG="en_US.UTF-8", XDG_RUNTIME_DIR=folder)
+    environment.update(SDL_VIDEODRIVER="offscreen", LANG="en_US.UTF-8", XDG_RUNTIME_DIR=folder, XDG_CACHE_HOME=folder)
     return subprocess.Popen([GAME, "--data-dir", folder], env=environment,
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 

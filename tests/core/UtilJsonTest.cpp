@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -80,7 +81,9 @@ TEST(UtilJson, NamesTheFileAndRowOfWhatIsMalformed)
     for (const auto& [text, row] : cases) {
         const LogCapture log;
         EXPECT_FALSE(UtilJson::ParseRows<Row>(text, "Data/sheep")) << text;
-        EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr(fmt::format("Data/sheep, row {}:", row)))) << text;
+        EXPECT_THAT(log.Errors(), ElementsAre(AllOf(HasSubstr(fmt::format("Data/sheep, row {}:", row)),
+                                                    HasSubstr("not read until that row is corrected"))))
+            << text;
     }
 }
 
@@ -97,4 +100,7 @@ TEST(UtilJson, ReadsOnlyFromTheSelectedSource)
 
     EXPECT_THAT(log.Errors(), ElementsAre("No Table Path = Data/Game/flock",
                                           "No File = " + tables.FileOf("Game/Map/table_world").string()));
+    EXPECT_THAT(log.Warnings(),
+                ElementsAre(AllOf(HasSubstr("no table Data/Game/flock"), HasSubstr("content/tables")),
+                            AllOf(HasSubstr("lack Data/Game/Map/table_world"), HasSubstr("download them again"))));
 }

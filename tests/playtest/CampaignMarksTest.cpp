@@ -118,3 +118,26 @@ TEST(CampaignMarksTest, AMarkThatDoesNotFailTheRunIsOnlyPrinted)
     EXPECT_THAT(out.str(), HasSubstr("missed mark 1"));
     EXPECT_THAT(out.str(), HasSubstr("FAULT mark 4"));
 }
+
+TEST(CampaignMarksTest, TheSummaryGivesEachFarmItsFiguresByMark)
+{
+    std::ostringstream out;
+    CampaignMarks marks = FreshFarm(out, {});
+    marks.NoteGoal(5 * Minute, 3000, Income);  // 5 minutes
+    marks.NoteGoal(8 * Minute, 30000, Income); // 50 minutes
+    marks.NotePurchase(Minute, CampaignMarks::Unit::Dog, 2, 1200, Income);
+    marks.NotePurchase(Minute, CampaignMarks::Unit::Manager, 1, 100, Income);
+    marks.NotePurchase(Minute, CampaignMarks::Unit::Manager, 11, 100, Income);
+    marks.NotePen(2, 12 * Minute, 0, 12 * Minute);
+    marks.NotePen(3, 13 * Minute, 0, 13 * Minute);
+    marks.BeginFarm(1, 0, 20 * Minute, Income);
+    marks.BeginVisit(20 * Minute, 60000, Income);
+    marks.NoteGoal(20.5 * Minute, 6000, Income);
+    marks.Summarise();
+    EXPECT_THAT(out.str(), HasSubstr("farm 1 after 0 resets: mark 1: 1 of 2 gold goals 3 to 15 minutes of income "
+                                     "(median 50.0), 0 completed by the reward before, 0.0 goals an absence; mark 2: 1 "
+                                     "of 1 dogs and 0 of 1 managers among the first ten 1 to 30 minutes; mark 3: 1 of "
+                                     "2 pens too soon"));
+    EXPECT_THAT(out.str(), HasSubstr("farm 2 after 0 resets: mark 1: 1 of 1 gold goals 3 to 15 minutes of income "
+                                     "(median 10.0), 0 completed by the reward before, 1.0 goals an absence"));
+}

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/base/Time.h"
 #include "engine/render/Display.h"
+#include "engine/resources/Resources.h"
 #include "engine/widgets/RecyclingList.h"
 #include "game/systems/GameSystemData.h"
 #include "game/systems/GameSystemDataUnits.h"
@@ -12,6 +13,7 @@
 #include "playtest/Sight.h"
 #include "shell/scenes/ManagerScene.h"
 #include "shell/screens/ManagerUI.h"
+#include "support/TempFolder.h"
 #include "ui/units/UIUnitManager.h"
 
 #include <malloc.h>
@@ -130,14 +132,32 @@ double SlowestOpening(const GalleryScene& scene, const DriverOptions& options)
     return slowest;
 }
 
-void MeasureOpening(const DriverOptions& options, const Report& report)
+/// Every scene twice, each time a new start of the game: first with no pictures kept from an earlier run, as at the
+/// very first start, and then with those that all the first starts drew.
+void MeasureOpening(const DriverOptions& common, const Report& report)
 {
+    DriverOptions options = common;
+    const TempFolder kept;
+    double worstFirst = 0;
+    for (const GalleryScene& scene : Gallery::Scenes()) {
+        const TempFolder own;
+        options.rasterFolder = own.Path();
+        const double milliseconds = SlowestOpening(scene, options);
+        Log::Info("{} opens in {:.0f} ms at the first start", scene.name, milliseconds);
+        worstFirst = std::max(worstFirst, milliseconds);
+        for (const auto& file : std::filesystem::directory_iterator(own.Path()))
+            std::filesystem::rename(file.path(), kept.Path() / file.path().filename());
+    }
+    // Read every template again, as a new process would.
+    Resources::SetFolders(Resources::Folders());
+    options.rasterFolder = kept.Path();
     double worst = 0;
     for (const GalleryScene& scene : Gallery::Scenes()) {
         const double milliseconds = SlowestOpening(scene, options);
         Log::Info("{} opens in {:.0f} ms", scene.name, milliseconds);
         worst = std::max(worst, milliseconds);
     }
+    report("worst_first_start_open_ms", worstFirst);
     report("worst_open_ms", worst);
 }
 

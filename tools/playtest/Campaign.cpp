@@ -13,6 +13,7 @@
 #include "game/structures/UpgradePlan.h"
 #include "game/systems/GameSystemContents.h"
 #include "game/systems/GameSystemData.h"
+#include "game/systems/GameSystemDataFarm.h"
 #include "game/systems/GameSystemDataUnits.h"
 #include "game/systems/GameSystemDataWallet.h"
 #include "game/systems/GameSystemInGame.h"
@@ -25,6 +26,7 @@
 #include "shell/screens/ManagerUI.h"
 #include "ui/units/UIUnitManager.h"
 #include "ui/units/UIUnitSheepdog.h"
+#include "ui/worldmap/FarmReset.h"
 
 #include <ostream>
 
@@ -133,6 +135,8 @@ private:
         m_isFirstVisit = false;
         for (double spent = 0; spent < VisitSeconds && !IsDone(); spent += ThinkSeconds) {
             Tidy();
+            if (spent == 0 && m_options.takesResets)
+                TakeResetIfStalled();
             bool couldAfford = false;
             SpendAll(couldAfford);
             ClaimGoals();
@@ -472,7 +476,8 @@ private:
         for (; m_lastPens < pens; ++m_lastPens) {
             const double onFarm = m_played - m_farmStart;
             m_marks.NotePen(m_lastPens + 1, m_played, m_days - m_farmStartDay, m_played);
-            if (m_farm == 0)
+            // The opening is promised to a new player, not to a farm played again after its reset.
+            if (m_farm == 0 && m_resets == 0)
                 CheckOpening(m_lastPens + 1, onFarm);
         }
         if (pens >= PensAFarm)
@@ -504,6 +509,45 @@ private:
         MoveToNextFarm();
     }
 
+    /// With the absence's gold in hand, resets the farm through the world map when that gold pays for the reset but
+    /// not for the next pen or wasteland, as a player does whose farm has stalled, and plays it again from its start.
+    void TakeResetIfStalled()
+    {
+        const DataSaveMap& farm = *Game::Farm().GetCurrentMapData();
+        if (!FarmReset::IsAffordable(farm))
+            return;
+        if (const std::optional<Choice> next = NextStructure(); next && next->cost <= Game::Wallet().GetGold())
+            return;
+        const int resets = farm.GetResetCount() + 1;
+        m_out << fmt::format("farm {} reset {}: {} gold, at {} on the farm", m_farm + 1, resets,
+                             UtilBigInteger::BigIntegerToString(FarmReset::PriceFor(farm)),
+                             Clock(m_played - m_farmStart))
+              << std::endl;
+        m_driver.Tap("TabWorldMap");
+        m_driver.Until("UIWorldMap");
+        m_driver.Tap("UIWorldMap/m_btnReset");
+        m_driver.Until("UIResetList");
+        Play(0.5);
+        // The list has a row for each farm, in order; another farm's row may be affordable too.
+        std::vector<Sight::Tappable> rows;
+        std::ranges::copy_if(Sight::Buttons(), std::back_inserter(rows),
+                             [](const Sight::Tappable& button) { return PlainName(button.name) == "m_btn"; });
+        if (std::ssize(rows) <= m_farm || !rows[m_farm].isEnabled)
+            throw PlaytestFailure("the reset is affordable but the reset list does not offer it");
+        m_driver.TapAt(rows[m_farm].point);
+        m_driver.Until("UIReset");
+        Play(0.5);
+        m_driver.Tap("UIReset/m_btnReset");
+        m_driver.Until(
+            "the farm after its reset",
+            [resets] { return Sight::IsSettledIn(SceneType::Scene_Game) && Game::Data().GetResetCount() == resets; },
+            30);
+        Tidy();
+        m_resets = resets;
+        m_lastPens = CountOpenPens();
+        m_marks.BeginFarm(m_farm, resets, m_played, Game::Wallet().GetMapProductPerSecond());
+    }
+
     /// Opens the next farm on the world map, takes its gift, and moves there.
     void MoveToNextFarm()
     {
@@ -524,6 +568,7 @@ private:
         m_driver.Until("UIGame", 30);
         Tidy();
         ++m_farm;
+        m_resets = 0;
         m_farmStart = m_played;
         m_farmStartDay = m_days;
         m_lastPens = CountOpenPens();
@@ -538,6 +583,7 @@ private:
     bool m_isFirstVisit = true;
     bool m_hasBought = false;
     int m_farm = 0;
+    int m_resets = 0;
     int m_farmsDone = 0;
     int m_lastPens = 0;
     double m_played = 0;

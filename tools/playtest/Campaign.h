@@ -10,6 +10,9 @@ struct CampaignOptions {
     int farms = 5;
     /// Stops after this much time on the farm, visits only; 0 for no limit.
     double playedMinutes = 0;
+    /// Resets a farm when a visit begins with the gold for it but not for the next pen, so that the marks are measured
+    /// after each reset.
+    bool takesResets = false;
     /// The marks whose breaking fails the run; the others are only printed.
     std::vector<int> failingMarks = {1, 2, 3, 4};
 };

@@ -70,12 +70,19 @@ void CampaignMarks::BeginFarm(int farm, int resets, double played, const BigInte
     m_penWaits.clear();
     m_lastPen = played;
     m_goalIncome = income;
+    if (!Current().goalMinutes.empty() || Current().pens > 0 ||
+        Current().unitsChecked[0] + Current().unitsChecked[1] > 0)
+        m_figures.emplace_back();
+    Current().farm = farm;
+    Current().resets = resets;
 }
 
 void CampaignMarks::BeginVisit(double played, const BigInteger& absence, const BigInteger& income)
 {
     m_visitStart = played;
     ++m_visits;
+    if (m_visits > 1)
+        ++Current().visitsAfterAbsence;
     m_out << fmt::format("visit at {}: the absence paid {} gold, {:.0f} minutes of the income of {}/s", Clock(played),
                          Gold(absence), Minutes(absence, income), Gold(income))
           << std::endl;
@@ -91,10 +98,15 @@ void CampaignMarks::NoteGoal(double played, const BigInteger& target, const BigI
                          m_farm + 1, m_goals, Gold(target), minutes, Clock(played - m_farmStart),
                          isFromAbsence ? " with the absence's gold" : "")
           << std::endl;
-    if (isFromAbsence)
+    if (isFromAbsence) {
         ++m_absenceGoals;
+        ++Current().goalsFromAbsence;
+    }
     m_goalMinutes.push_back(minutes);
-    if (minutes < FewestGoalMinutes || minutes > MostGoalMinutes)
+    Current().goalMinutes.push_back(minutes);
+    const bool isInRange = minutes >= FewestGoalMinutes && minutes <= MostGoalMinutes;
+    Current().goalsInRange += isInRange ? 1 : 0;
+    if (!isInRange)
         Fault(1, fmt::format("gold goal {} of {} was {:.1f} minutes of the income at its start, not {} to {}", m_goals,
                              Gold(target), minutes, FewestGoalMinutes, MostGoalMinutes));
     m_goalIncome = income;
@@ -103,9 +115,11 @@ void CampaignMarks::NoteGoal(double played, const BigInteger& target, const BigI
 void CampaignMarks::NoteGoalReward(const BigInteger& reward, const BigInteger& before, const BigInteger& after,
                                    const BigInteger& nextTarget)
 {
-    if (before < nextTarget && after >= nextTarget)
+    if (before < nextTarget && after >= nextTarget) {
+        ++Current().goalsByReward;
         Fault(1, fmt::format("the reward of {} of gold goal {} completed the next goal of {}", Gold(reward), m_goals,
                              Gold(nextTarget)));
+    }
 }
 
 void CampaignMarks::NotePurchase(double played, Unit unit, int number, const BigInteger& price,
@@ -117,7 +131,12 @@ void CampaignMarks::NotePurchase(double played, Unit unit, int number, const Big
     m_out << fmt::format("farm {} {} {:2}: {} gold, {:.1f} minutes of income, at {}", m_farm + 1, UnitName(unit),
                          number, Gold(price), minutes, Clock(played - m_farmStart))
           << std::endl;
-    if (number <= CheckedUnits && (minutes < FewestUnitMinutes || minutes > MostUnitMinutes))
+    if (number > CheckedUnits)
+        return;
+    const bool isInRange = minutes >= FewestUnitMinutes && minutes <= MostUnitMinutes;
+    ++Current().unitsChecked[static_cast<int>(unit)];
+    Current().unitsInRange[static_cast<int>(unit)] += isInRange ? 1 : 0;
+    if (!isInRange)
         Fault(2, fmt::format("{} {} cost {} gold, {:.1f} minutes of income, not {} to {}", UnitName(unit), number,
                              Gold(price), minutes, FewestUnitMinutes, MostUnitMinutes));
 }
@@ -132,19 +151,42 @@ void CampaignMarks::NotePen(int pen, double played, double days, double playedIn
                          m_farm + 1, pen, days, Clock(onFarm), Clock(playedInAll), wait / Minute)
           << std::endl;
     m_penWaits.push_back(wait);
+    ++Current().pens;
     if (onFarm <= PensSettleAfter)
         return;
-    if (wait < ShortestPenWait)
+    const std::size_t count = m_penWaits.size();
+    const bool isTooSoon = wait < ShortestPenWait;
+    const bool isSoonerThanBefore = count >= 3 && wait + PenWaitSlack < m_penWaits[count - 3];
+    Current().pensTooSoon += isTooSoon || isSoonerThanBefore ? 1 : 0;
+    if (isTooSoon)
         Fault(3, fmt::format("pen {} came {:.1f} minutes after the one before, at {} on the farm", pen, wait / Minute,
                              Clock(onFarm)));
-    const std::size_t count = m_penWaits.size();
-    if (count >= 3 && wait + PenWaitSlack < m_penWaits[count - 3])
+    if (isSoonerThanBefore)
         Fault(3, fmt::format("pen {} waited {:.1f} minutes, less than the {:.1f} of pen {}", pen, wait / Minute,
                              m_penWaits[count - 3] / Minute, pen - 2));
 }
 
+void CampaignMarks::SummariseFarm(const FarmFigures& figures)
+{
+    auto sorted = figures.goalMinutes;
+    std::ranges::sort(sorted);
+    const double median = sorted.empty() ? 0 : sorted[sorted.size() / 2];
+    const double perAbsence =
+        figures.visitsAfterAbsence > 0 ? static_cast<double>(figures.goalsFromAbsence) / figures.visitsAfterAbsence : 0;
+    m_out << fmt::format("farm {} after {} resets: mark 1: {} of {} gold goals {} to {} minutes of income (median "
+                         "{:.1f}), {} completed by the reward before, {:.1f} goals an absence; mark 2: {} of {} dogs "
+                         "and {} of {} managers among the first ten {} to {} minutes; mark 3: {} of {} pens too soon",
+                         figures.farm + 1, figures.resets, figures.goalsInRange, sorted.size(), FewestGoalMinutes,
+                         MostGoalMinutes, median, figures.goalsByReward, perAbsence, figures.unitsInRange[0],
+                         figures.unitsChecked[0], figures.unitsInRange[1], figures.unitsChecked[1], FewestUnitMinutes,
+                         MostUnitMinutes, figures.pensTooSoon, figures.pens)
+          << std::endl;
+}
+
 void CampaignMarks::Summarise()
 {
+    for (const FarmFigures& figures : m_figures)
+        SummariseFarm(figures);
     if (m_goalMinutes.empty())
         return;
     auto sorted = m_goalMinutes;

@@ -31,15 +31,33 @@ public:
     /// Notes a broken mark, with the figure that broke it.
     void Fault(int mark, const std::string& what);
     const std::vector<std::string>& Faults() const { return m_faults; }
-    /// Prints the figures of the whole run.
+    /// Prints the figures of each farm and of the whole run.
     void Summarise();
 
 private:
     static double Minutes(const BigInteger& gold, const BigInteger& income);
 
+    /// What one farm, or one farm after a number of resets, came to: the figures that each mark is judged on.
+    struct FarmFigures {
+        int farm = 0;
+        int resets = 0;
+        std::vector<double> goalMinutes;
+        int goalsInRange = 0;
+        int goalsFromAbsence = 0;
+        int goalsByReward = 0;
+        int visitsAfterAbsence = 0;
+        int unitsChecked[2] = {};
+        int unitsInRange[2] = {};
+        int pens = 0;
+        int pensTooSoon = 0;
+    };
+    FarmFigures& Current() { return m_figures.back(); }
+    void SummariseFarm(const FarmFigures& figures);
+
     std::ostream& m_out;
     std::vector<int> m_failing;
     std::vector<std::string> m_faults;
+    std::vector<FarmFigures> m_figures{1};
     int m_farm = 0;
     int m_resets = 0;
     double m_farmStart = 0;

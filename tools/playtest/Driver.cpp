@@ -105,6 +105,7 @@ void Driver::Launch(SceneType firstScene)
         std::filesystem::copy(kept->Path(), m_options.dataFolder, std::filesystem::copy_options::recursive);
     }
     m_application = std::make_unique<Application>(ApplicationOptions{.dataFolder = m_options.dataFolder,
+                                                                     .rasterFolder = m_options.rasterFolder,
                                                                      .locale = m_options.locale,
                                                                      .width = m_options.width,
                                                                      .height = m_options.height,

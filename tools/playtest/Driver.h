@@ -37,6 +37,8 @@ struct DriverOptions {
     int farm = 0;
     /// Empty for a temporary one.
     std::filesystem::path dataFolder;
+    /// Where drawn pictures are kept between runs; empty keeps none, so that every run draws them afresh.
+    std::filesystem::path rasterFolder;
     std::string locale = "en_US";
     /// A language as if chosen in the settings (SC, TC, which no device locale selects); empty for the device's.
     std::string language;

@@ -107,6 +107,16 @@ GALLERY_SCENE(UIEventTreasureHunt_ticket)
     OpenChest(TreasureHuntRewardType::TimeTicket);
 }
 
+GALLERY_SCENE(UIEventTreasureHunt_boost)
+{
+    OpenChest(TreasureHuntRewardType::Boost);
+}
+
+GALLERY_SCENE(UIEventTreasureHunt_gold)
+{
+    OpenChest(TreasureHuntRewardType::Gold);
+}
+
 GALLERY_SCENE(UIEventTreasureHunt_chest, .start = Start::Farm)
 {
     StartEvent(EventContentType::EventTreasureHunt);

@@ -8,7 +8,7 @@
 
 GALLERY_SCENE(UINoticePopup)
 {
-    UINoticePopup::Show({.buttonType = UINoticePopup::BUTTON_TYPE::YES_NO, .contents = Translate("Exit01")});
+    UINoticePopup::Show({.buttonType = UINoticePopup::BUTTON_TYPE::YES_NO, .contents = Translate("Settings11")});
 }
 
 GALLERY_SCENE(UIGameQuit)

@@ -8,6 +8,8 @@ from pictures.farm.themes import BLOSSOM, FJORD, HIGHLAND, MEADOW, OASIS
 
 GLASS = "#A9E2F7"
 BRASS = "#F0B24A"
+# The first farm's barn; the interface's factory icon wears the same colours.
+BARN_WALL, BARN_ROOF = "#E2594A", "#6B7FA3"
 # Where each factory's wheel turns and where its smoke rises, from the middle of its foot (y down).
 HUBS = {MEADOW: (100, -176), HIGHLAND: (108, -66), OASIS: (104, -186), FJORD: (108, -184), BLOSSOM: (112, -70)}
 CHIMNEYS = {MEADOW: (8, -228), HIGHLAND: (22, -244), OASIS: (22, -190), FJORD: (12, -222), BLOSSOM: (92, -196)}
@@ -39,7 +41,7 @@ def masonry(spots, colour):
 
 
 def barn():
-    wall, roof = "#E2594A", "#6B7FA3"
+    wall, roof = BARN_WALL, BARN_ROOF
     tower = (solid("M56 0L72-168H128L146 0Z", "#FBEBCB", depth=8) + masonry(((74, -40), (112, -24), (108, -128), (84, -20)), "#E6CFA5")
              + window(102, -76) + solid("M62-164Q66-212 100-216Q134-212 138-164Z", roof))
     body = (solid("M-146 0V-112L-112-172L-42-206L28-172L62-112V0Z", wall, depth=8)

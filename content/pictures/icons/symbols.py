@@ -3,6 +3,8 @@
 from artkit import (BLUE, CREAM, GOLD, GREEN, INK, LINE, RED, WHITE, WOOD, circle, ellipse, group, light, path, polygon, puff,
                     rect, ring, shade, solid)
 from artkit.paths import box, cord, disc, stroke, twinkle
+from pictures.farm.factories import BARN_ROOF, BARN_WALL
+from pictures.farm.factories import GLASS as BARN_GLASS
 
 STEEL = "#C5D0DA"
 PINK = "#FF6F91"
@@ -182,8 +184,14 @@ def fence():
 
 
 def factory():
-    windows = "".join(rect(x, 8, 13, 15, 3, "#FFE9A0", 3) for x in (-28, -7, 14))
-    return solid(box(17, -40, 17, 44, 3), "#9AA7B8", depth=3) + solid("M-39 37V-8L-14-24V-8L11-24V-8H39V37Z", RED) + windows
+    """The farm's barn, as the interface shows the factory."""
+    wall, roof = BARN_WALL, BARN_ROOF
+    planks = stroke("M-25 34V-12M-16 34V-19M16 34V-19M25 34V-12", shade(wall, 0.14), 2.5)
+    door = rect(-15, 8, 30, 29, 2, shade(wall, 0.2), 3.5) + stroke("M-11 12H11V33H-11ZM-11 12L11 33M11 12L-11 33", CREAM, 3.5)
+    loft = circle(0, -11, 8.5, CREAM, 3.5) + circle(0, -11, 4.5, BARN_GLASS, 0)
+    eaves = "M-38 0L-24-25L0-37L24-25L38 0"
+    return (solid("M-33 37V-5L-22-22L0-32L22-22L33-5V37Z", wall, depth=5) + planks + door + loft
+            + path(eaves, None, 17) + stroke(eaves, roof, 9) + stroke("M-37-5L-24-29L0-40", light(roof), 2.5))
 
 
 def moon():

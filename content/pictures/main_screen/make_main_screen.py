@@ -4,7 +4,7 @@ from artkit import (BLUE, CREAM, GOLD, GREEN, INK, RED, VIOLET, WHITE, WOOD, cir
                     rect, shade, solid, svg)
 from artkit.paths import box, cord, disc, stroke
 from pictures.creatures import animals, people, sheep
-from pictures.creatures.flock import BREEDS
+from pictures.creatures.flock import WILD
 from pictures.events.mole import mole_figure
 from pictures.farm import plants
 from pictures.icons import items, symbols, wealth
@@ -143,10 +143,12 @@ ICONS = {
     "daily_ad": daily_ad(), "free_gems": free_gems(), "expedition": expedition(), "waves": waves(), "art_quest": palette(),
     "gem_box": gem_box(False), "gem_box_open": gem_box(True), "musician": banjo(), "emergency": alarm_clock(),
     "mole": group(mole_figure(), at=(0, 27), scale=0.92), "treasure": treasure_map(),
-    "wild_sheep": in_bush(group(sheep.head(BREEDS["Wild_Sheep_1"]), scale=1.4, at=(0, 2))),
-    "wild_animal": in_bush(group(animals.head(animals.WILD_ANIMALS[1], tame=False), scale=1.4, at=(0, 4))),
     "worker": group(people.head(people.WORKER, "happy"), scale=1.5, at=(0, 14)),
 }
+# The side button of a wild visitor shows that very visitor, named as the picture of its table row.
+ICONS |= {f"wild_sheep_{number:02}": in_bush(group(sheep.head(breed), scale=1.4, at=(0, 2))) for number, breed in enumerate(WILD, 1)}
+ICONS |= {f"wild_animal_{number:02}": in_bush(group(animals.head(animal, tame=False), scale=1.4, at=(0, 4)))
+          for number, animal in enumerate(animals.WILD_ANIMALS, 1)}
 
 
 def medallion(colour):

@@ -78,6 +78,8 @@ bool DataGroupSave::SaveLocalData()
     if (m_isLocalLoaded)
         return UtilSaveLoad::Save<LocalSaveGroup>(m_local.Encode(), LocalSaveGroup::Key);
     Log::Error("[DataGroupSave.SaveLocalData] m_userEnvironment is Empty");
+    Log::Warning("The options and the daily ads were not saved: they are written only after the data manager has "
+                 "loaded them, when it starts");
     return true;
 }
 

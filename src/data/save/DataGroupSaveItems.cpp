@@ -54,10 +54,11 @@ const std::shared_ptr<DataSaveItemBoost>& FindOrAddBoost(DataSaveUserInfo& user,
 int DataGroupSave::AddItemBoost(int boostIndex, int count)
 {
     const int owned = AddToCount(GetInventoryBoost()[boostIndex], count);
+    // A share of a fly-in may bring none, which neither uses the item nor makes it new.
     if (count < 0) {
         AddUsedItemBoost(boostIndex, 0);
         DataHooks::Get().boostUsed(boostIndex);
-    } else if (boostIndex >= 0) {
+    } else if (count > 0 && boostIndex >= 0) {
         m_manager.LocalData().SetNewBoostItem(boostIndex, true);
     }
     return owned;
@@ -66,9 +67,12 @@ int DataGroupSave::AddItemBoost(int boostIndex, int count)
 int DataGroupSave::AddItemTimeTicket(int ticketIndex, int count)
 {
     const int owned = AddToCount(GetInventoryTimeTicket()[ticketIndex], count);
-    m_manager.LocalData().SetNewTimeTicketItem(static_cast<TimeTicketType>(ticketIndex), count >= 0);
-    if (count < 0)
+    if (count > 0) {
+        m_manager.LocalData().SetNewTimeTicketItem(static_cast<TimeTicketType>(ticketIndex), true);
+    } else if (count < 0) {
+        m_manager.LocalData().SetNewTimeTicketItem(static_cast<TimeTicketType>(ticketIndex), false);
         DataHooks::Get().timeTicketUsed(ticketIndex);
+    }
     return owned;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Picture.h"
+#include "engine/render/RasterStore.h"
 #include "engine/render/Sprite.h"
 
 #include <SDL.h>
@@ -62,7 +63,8 @@ struct Surface {
 
 struct Display::State {
     explicit State(const EngineOptions& engineOptions)
-        : options(engineOptions), framing({options.width, options.height}), rasterScale(framing.scale)
+        : options(engineOptions), framing({options.width, options.height}), rasterScale(framing.scale),
+          rasterStore(options.rasterFolder)
     {
     }
 
@@ -83,6 +85,7 @@ struct Display::State {
     float rasterScale;
     int framesAtThisSize = 0;
     Color background;
+    RasterStore rasterStore;
 };
 
 void Display::State::FollowWindowSize()
@@ -121,7 +124,7 @@ void Display::State::Compose(Node& root)
     painter.DeferRasters(&firstShown);
     surface->drawList.Paint(painter);
     if (!firstShown.IsEmpty()) {
-        firstShown.RasteriseInto(surface->atlas);
+        firstShown.RasteriseInto(surface->atlas, rasterStore);
         // Making room in the atlas may have sent part of the first pass to the window already.
         Clear();
         surface->batcher.Begin();

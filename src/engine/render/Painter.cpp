@@ -2,6 +2,7 @@
 
 #include "engine/render/Batcher.h"
 #include "engine/render/Picture.h"
+#include "engine/render/RasterStore.h"
 #include "engine/render/Shapes.h"
 #include "engine/render/Sprite.h"
 
@@ -105,6 +106,39 @@ struct BandedPicture {
     }
 };
 
+/// Work for the threads that draw a frame's new rasters.
+struct Task {
+    int pixels;
+    std::function<void()> run;
+};
+
+int HelperCount()
+{
+    constexpr unsigned MostThreads = 8;
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, MostThreads));
+}
+
+/// The threads work through the tasks, the largest first, so that no thread is left with a large one at the end. They
+/// are done when the threads are destroyed.
+std::vector<std::jthread> StartHelpers(std::vector<Task>& tasks, int threads)
+{
+    std::ranges::stable_sort(tasks, std::ranges::greater{}, &Task::pixels);
+    auto next = std::make_shared<std::atomic<size_t>>(0);
+    std::vector<std::jthread> helpers;
+    for (size_t count = 0; count < std::min<size_t>(threads, tasks.size()); ++count) {
+        helpers.emplace_back([&tasks, next] {
+            for (size_t index; (index = (*next)++) < tasks.size();)
+                tasks[index].run();
+        });
+    }
+    return helpers;
+}
+
+void RunOnHelpers(std::vector<Task>& tasks, int threads)
+{
+    const std::vector<std::jthread> helpers = StartHelpers(tasks, threads);
+}
+
 /// The rasters that the threads have finished, which only the main thread may hand to the atlas. They go in the order
 /// they were asked for, whichever is done first, so that the atlas packs them the same way every time.
 class Finished {
@@ -146,29 +180,45 @@ void RasterQueue::Add(const Typeface& typeface, const Typeface::Glyph& glyph)
         m_glyphs.push_back({&typeface, glyph, key});
 }
 
-void RasterQueue::RasteriseInto(Atlas& atlas)
+void RasterQueue::RasteriseInto(Atlas& atlas, RasterStore& store)
 {
-    constexpr unsigned MostThreads = 8;
     /// A larger picture is drawn in bands by several threads. Each walks all its shapes but draws only those it
     /// reaches.
     constexpr int PixelsPerBand = 32 * 1024;
 
-    struct Task {
-        int pixels;
-        std::function<void()> run;
-    };
-    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, MostThreads);
+    const int threads = HelperCount();
     std::vector<BandedPicture> pictures(m_pictures.size());
     std::vector<Typeface::Drawing> glyphs(m_glyphs.size());
-    std::vector<Task> tasks;
     // Pictures are numbered first, then glyphs.
     Finished finished(m_pictures.size() + m_glyphs.size());
+    std::vector<uint64_t> storeKeys(m_pictures.size());
+    std::vector<char> isStored(m_pictures.size(), false);
+    if (store.IsKeeping()) {
+        std::vector<Task> reads;
+        for (size_t index = 0; index < m_pictures.size(); ++index) {
+            const PictureRequest& request = m_pictures[index];
+            reads.push_back({request.size.width * request.size.height, [&, index] {
+                                 storeKeys[index] = request.picture->GetStoreKey(request.size, request.shade);
+                                 if (std::optional<InkedBitmap> bitmap = store.Read(storeKeys[index])) {
+                                     pictures[index].drawing.bitmap = std::move(*bitmap);
+                                     isStored[index] = true;
+                                 }
+                             }});
+        }
+        RunOnHelpers(reads, threads);
+    }
+
+    std::vector<Task> tasks;
     for (size_t index = 0; index < m_pictures.size(); ++index) {
+        if (isStored[index]) {
+            finished.Add(index);
+            continue;
+        }
         const PictureRequest& request = m_pictures[index];
         BandedPicture& banded = pictures[index];
         const PixelSize size = request.size;
         // More bands than threads, so that the busiest stretch of a picture does not hold the others up.
-        const int bands = std::clamp(size.width * size.height / PixelsPerBand, 1, 4 * static_cast<int>(threads));
+        const int bands = std::clamp(size.width * size.height / PixelsPerBand, 1, 4 * threads);
         const int rows = (size.height + bands - 1) / bands;
         banded.size = size;
         banded.bandsLeft = (size.height + rows - 1) / rows;
@@ -188,22 +238,16 @@ void RasterQueue::RasteriseInto(Atlas& atlas)
                              finished.Add(m_pictures.size() + index);
                          }});
     }
-    // The largest first, so that no thread is left with a large one at the end.
-    std::ranges::stable_sort(tasks, std::ranges::greater{}, &Task::pixels);
 
     // While the helpers draw, this thread sends what they have finished to the graphics card.
-    std::atomic<size_t> next = 0;
-    std::vector<std::jthread> helpers;
-    for (size_t count = 0; count < std::min<size_t>(threads, tasks.size()); ++count) {
-        helpers.emplace_back([&] {
-            for (size_t index; (index = next++) < tasks.size();)
-                tasks[index].run();
-        });
-    }
+    const std::vector<std::jthread> helpers = StartHelpers(tasks, threads);
     finished.HandOver([&](size_t item) {
         if (item < m_pictures.size()) {
             const PictureRequest& request = m_pictures[item];
-            request.picture->AddRaster(atlas, request.size, request.shade, std::move(pictures[item].drawing));
+            Picture::Drawing& drawing = pictures[item].drawing;
+            request.picture->AddRaster(atlas, request.size, request.shade, drawing);
+            if (!isStored[item] && drawing.fault.message.empty())
+                store.Write(storeKeys[item], std::move(drawing.bitmap));
         } else {
             const GlyphRequest& request = m_glyphs[item - m_pictures.size()];
             request.typeface->AddGlyph(atlas, request.glyph, glyphs[item - m_pictures.size()]);

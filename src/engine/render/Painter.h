@@ -8,6 +8,7 @@
 #include <vector>
 
 class Picture;
+class RasterStore;
 class Sprite;
 
 /// The pictures and glyphs that a frame shows for the first time. They are drawn together on several threads, and the
@@ -17,8 +18,8 @@ public:
     void Add(const std::shared_ptr<Picture>& picture, PixelSize size, Shade shade);
     void Add(const Typeface& typeface, const Typeface::Glyph& glyph);
     bool IsEmpty() const { return m_pictures.empty() && m_glyphs.empty(); }
-    /// Empties the queue into the atlas.
-    void RasteriseInto(Atlas& atlas);
+    /// Empties the queue into the atlas. What the store has is read from it, and what it lacks is added to it.
+    void RasteriseInto(Atlas& atlas, RasterStore& store);
 
 private:
     struct PictureRequest {

@@ -1,5 +1,6 @@
 #include "engine/render/Picture.h"
 
+#include "engine/render/RasterStore.h"
 #include "engine/render/Shapes.h"
 #include "engine/scene/Attributes.h"
 
@@ -99,7 +100,7 @@ const Raster* Picture::FindRaster(Atlas& atlas, PixelSize size, Shade shade) con
     return atlas.Find(KeyFor(size, shade));
 }
 
-const Raster& Picture::AddRaster(Atlas& atlas, PixelSize size, Shade shade, Drawing drawing)
+const Raster& Picture::AddRaster(Atlas& atlas, PixelSize size, Shade shade, const Drawing& drawing)
 {
     if (!drawing.fault.message.empty() && !m_isBroken)
         ReportBroken(drawing.fault);
@@ -114,6 +115,12 @@ const Raster& Picture::GetRaster(Atlas& atlas, PixelSize size, Shade shade)
     Fault fault = DrawRows(bitmap, 0, size.height);
     bitmap.Apply(shade);
     return AddRaster(atlas, size, shade, {InkedBitmap(bitmap), std::move(fault)});
+}
+
+uint64_t Picture::GetStoreKey(PixelSize size, Shade shade) const
+{
+    std::call_once(m_isTextHashed, [this] { m_textHash = RasterStore::HashOf(ReadFile(m_file)); });
+    return RasterStore::KeyFor(m_textHash, size, static_cast<int>(shade));
 }
 
 void Picture::ReportBroken(std::string_view reason)

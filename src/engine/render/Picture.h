@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -45,7 +46,9 @@ public:
     /// Null until the raster of that size and shade has been added.
     const Raster* FindRaster(Atlas& atlas, PixelSize size, Shade shade) const;
     /// Adds a drawing made on another thread, and logs its fault once.
-    const Raster& AddRaster(Atlas& atlas, PixelSize size, Shade shade, Drawing drawing);
+    const Raster& AddRaster(Atlas& atlas, PixelSize size, Shade shade, const Drawing& drawing);
+    /// Names that raster in a RasterStore. The first call reads the file; any thread may call it.
+    uint64_t GetStoreKey(PixelSize size, Shade shade) const;
 
 private:
     RasterKey KeyFor(PixelSize size, Shade shade) const;
@@ -60,4 +63,6 @@ private:
     Insets m_border;
     bool m_isBroken = false;
     uint64_t m_source = RasterKey::NewSource();
+    mutable std::once_flag m_isTextHashed;
+    mutable uint64_t m_textHash = 0;
 };

@@ -6,6 +6,8 @@
 
 #include <glm/vector_relational.hpp>
 
+#include <algorithm>
+#include <limits>
 #include <numeric>
 
 REGISTER_COMPONENT(Row);
@@ -29,16 +31,51 @@ float Sum(const std::vector<float>& lengths)
     return std::accumulate(lengths.begin(), lengths.end(), 0.0f);
 }
 
-/// Gives the items that fill equal shares of the room that the others leave.
+/// Gives the items that fill equal shares of the room that the others leave, each within its least and most (its
+/// `minHeight` and `maxHeight`, say): what one may not take goes to the others. Held at their least, they may overflow.
 void ShareRoom(const std::vector<Node*>& items, SizeRule Sizing::*rule, std::vector<float>& lengths, float room)
 {
-    const auto fills = [rule](const Node* item) { return item->GetSizing().*rule == SizeRule::Fill; };
-    for (std::size_t i = 0; i < items.size(); ++i)
-        room -= fills(items[i]) ? 0 : lengths[i];
-    const auto fillers = static_cast<float>(std::ranges::count_if(items, fills));
-    for (std::size_t i = 0; i < items.size(); ++i)
-        if (fills(items[i]))
-            lengths[i] = std::max(room, 0.0f) / fillers;
+    const int axis = rule == &Sizing::width ? 0 : 1;
+    std::vector<std::size_t> fillers;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i]->GetSizing().*rule == SizeRule::Fill)
+            fillers.push_back(i);
+        else
+            room -= lengths[i];
+    }
+    room = std::max(room, 0.0f);
+    const auto lengthAt = [&](std::size_t i, float share) {
+        const Sizing& sizing = items[i]->GetSizing();
+        return std::clamp(share, sizing.min[axis], std::max(sizing.min[axis], sizing.max[axis]));
+    };
+    const auto takenAt = [&](float share) {
+        float taken = 0;
+        for (const std::size_t i : fillers)
+            taken += lengthAt(i, share);
+        return taken;
+    };
+    // What they take grows with the share, in straight pieces between their bounds: find the share that takes the room.
+    std::vector<float> bounds{0};
+    for (const std::size_t i : fillers)
+        for (const float bound : {items[i]->GetSizing().min[axis], items[i]->GetSizing().max[axis]})
+            if (bound < std::numeric_limits<float>::max())
+                bounds.push_back(bound);
+    std::ranges::sort(bounds);
+    float share = bounds.back();
+    const auto unbounded = std::ranges::count_if(
+        fillers, [&](std::size_t i) { return items[i]->GetSizing().max[axis] == std::numeric_limits<float>::max(); });
+    if (unbounded > 0)
+        share += (room - takenAt(share)) / static_cast<float>(unbounded);
+    for (std::size_t k = 1; k < bounds.size(); ++k) {
+        const float before = takenAt(bounds[k - 1]), after = takenAt(bounds[k]);
+        if (after >= room) {
+            share = after > before ? bounds[k - 1] + (room - before) / (after - before) * (bounds[k] - bounds[k - 1])
+                                   : bounds[k];
+            break;
+        }
+    }
+    for (const std::size_t i : fillers)
+        lengths[i] = lengthAt(i, share);
 }
 
 } // namespace
@@ -237,6 +274,7 @@ void Grid::Configure(const Attributes& attributes)
     Layout::Configure(attributes);
     attributes.Read("columns", m_columns);
     attributes.Read("cell", m_cell);
+    attributes.Read("centerLastRow", m_centerLastRow);
     m_columns = std::max(m_columns, 1);
 }
 
@@ -268,10 +306,15 @@ void Grid::PlaceItems(Vec2 innerSize)
     const auto items = Items();
     const Vec2 cell = CellSize();
     const Vec2 origin = (innerSize - Vec2{ContentWidth(), ContentHeight(innerSize.x)}) * m_align;
+    const std::size_t columns = m_columns, inLastRow = items.size() % columns;
+    const std::size_t lastRowStart = inLastRow == 0 ? items.size() : items.size() - inLastRow;
     for (std::size_t i = 0; i < items.size(); ++i) {
         Node& item = *items[i];
         const Vec2 size{item.GetSizing().width == SizeRule::Fixed ? item.GetSize().x : cell.x,
                         item.GetSizing().height == SizeRule::Fixed ? item.GetSize().y : cell.y};
-        Place(item, origin + Vec2{i % m_columns, i / m_columns} * (cell + m_gap) + (cell - size) / 2.0f, size);
+        Vec2 corner = origin + Vec2{i % columns, i / columns} * (cell + m_gap) + (cell - size) / 2.0f;
+        if (m_centerLastRow && i >= lastRowStart)
+            corner.x += static_cast<float>(columns - inLastRow) * (cell.x + m_gap.x) / 2;
+        Place(item, corner, size);
     }
 }

@@ -64,4 +64,6 @@ private:
 
     int m_columns = 1;
     Vec2 m_cell{0};
+    /// A last row shorter than the others stands in the middle of the grid's width rather than at its start.
+    bool m_centerLastRow = false;
 };

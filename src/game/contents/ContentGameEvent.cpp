@@ -56,7 +56,7 @@ void SendOnStage(int type, float x)
 {
     Node* stage = Game::Root().GetRoot(GameSystemRoot::GameRootType::EventRoot);
     if (auto* musician = Game::Maker().CreateEventMusician<Musician>(stage))
-        musician->Initialize({static_cast<EventMusicianType>(type), Vec3{x, 0, 0}});
+        musician->Initialize({.type = static_cast<EventMusicianType>(type), .place = Vec3{x, 0, 0}});
 }
 
 } // namespace

@@ -217,7 +217,7 @@ void ContentQuest::CheckArtist()
         artist =
             Game::Maker().CreateEventUnit<ArtistNormal>(Game::Root().GetRoot(GameSystemRoot::GameRootType::EventRoot));
         if (artist)
-            artist->Initialize({});
+            artist->Initialize();
     } else if (state == QUEST_ART_STATE::ACCEPT_QUEST || state == QUEST_ART_STATE::END_QUEST) {
         if (artist)
             artist->EventState(EventUnitState::End, {});

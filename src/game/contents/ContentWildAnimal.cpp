@@ -101,9 +101,10 @@ void ContentWildAnimal::StartWildAnimalContent(WildAnimalType type)
     if (!data)
         return;
     m_wildData = *data;
-    m_wildObject = Game::Maker().CreateWildAnimal<WildNormal>(GetVisitorParent(), GetWildAnimalStartPosition());
-    if (m_wildObject)
-        m_wildObject->Initialize({m_wildData});
+    auto* visitor = Game::Maker().CreateWildAnimal<WildNormal>(GetVisitorParent(), GetWildAnimalStartPosition());
+    m_wildObject = visitor;
+    if (visitor)
+        visitor->Initialize({.data = m_wildData});
 }
 
 std::optional<DataWildAnimal> ContentWildAnimal::GetWildAnimalData(WildAnimalType type, bool isFirst) const

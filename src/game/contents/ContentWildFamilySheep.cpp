@@ -87,11 +87,12 @@ void ContentWildFamilySheep::StartWildFamilySheepContent()
     if (IsWildAreaTaken() || !CheckOpenContent() || !chapter)
         return;
     m_wildData = {chapter->sheep_index, chapter->taming_count};
-    m_wildObject =
+    auto* sheep =
         Game::Maker().CreateWildAnimal<WildFamilySheepNormal>(GetVisitorParent(), GetWildAnimalStartPosition());
-    if (!m_wildObject)
+    m_wildObject = sheep;
+    if (!sheep)
         return;
-    m_wildObject->Initialize({m_wildData});
+    sheep->Initialize({.data = m_wildData});
     AnalyticsManager::Instance()->FamilySheep(m_wildData.m_unitIndex, EVENT_RESULT::Start, NoScore);
 }
 

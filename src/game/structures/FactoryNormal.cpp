@@ -194,7 +194,7 @@ UnitManager* FactoryNormal::CreateUnitManager(std::shared_ptr<DataSaveUnitManage
 {
     m_unitManager = Game::Maker().CreateManager(m_transfromManager);
     if (m_unitManager)
-        m_unitManager->Initialize({this, data});
+        m_unitManager->Initialize({.factory = this, .data = std::move(data)});
     return m_unitManager;
 }
 

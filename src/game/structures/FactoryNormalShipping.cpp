@@ -37,14 +37,14 @@ float DrawDispatchPause(float workerSpeed)
 UnitWorker* FactoryNormal::CreateWorker()
 {
     UnitWorker* worker = Game::Maker().CreateWorkerNormal(GetWorkerParent());
-    worker->Initialize({this});
+    worker->Initialize({.factory = this});
     return m_listWorker.emplace_back(worker);
 }
 
 UnitTransport* FactoryNormal::CreateTransport()
 {
     UnitTransport* transport = Game::Maker().CreateTransport(GetTransportParent());
-    transport->Initialize({this});
+    transport->Initialize({.factory = this});
     return m_listTransport.emplace_back(transport);
 }
 

@@ -27,6 +27,14 @@ constexpr Vec3 WildSheepOffset{0, -0.05f, -0.05f};
 static_assert(WildSheepIndex >= StructureSheepfold::MaxSheepCount,
               "the wild sheep's place is past the pen's own sheep");
 
+/// An event's visitor, which stays about the pen it is sent to.
+template <class Visitor>
+void SendVisitor(Node* parent)
+{
+    if (Visitor* visitor = Game::Maker().CreateEventUnit<Visitor>(parent))
+        visitor->Initialize();
+}
+
 /// Sheep stand in three rows, each a little in front of those bought before it.
 Vec3 SheepPosition(int index)
 {
@@ -68,7 +76,8 @@ UnitSheep* SheepfoldNormal::CreateSheep()
     const int index = GetSheepCount();
     UnitSheep* sheep = Game::Maker().CreateSheepNormal(m_transformField);
     sheep->GetNode()->SetLocalPosition(SheepPosition(index));
-    sheep->Initialize({this, Game::Tables().SheepInfo().GetSheepInfo(m_data->m_sheepType), index});
+    sheep->Initialize(
+        {.sheepfold = this, .row = Game::Tables().SheepInfo().GetSheepInfo(m_data->m_sheepType), .index = index});
     return m_listSheep.emplace_back(sheep);
 }
 
@@ -91,8 +100,9 @@ UnitSheep* SheepfoldNormal::CreateWildSheep()
     RemoveWildSheep();
     m_wildSheep = Game::Maker().CreateSheepWild(m_transformField);
     m_wildSheep->GetNode()->SetLocalPosition(SheepPosition(WildSheepIndex) + WildSheepOffset);
-    m_wildSheep->Initialize(
-        {this, Game::Tables().SheepInfo().GetSheepInfo(m_wildSheepData->m_unitIndex), WildSheepIndex});
+    m_wildSheep->Initialize({.sheepfold = this,
+                             .row = Game::Tables().SheepInfo().GetSheepInfo(m_wildSheepData->m_unitIndex),
+                             .index = WildSheepIndex});
     return m_listSheep.emplace_back(m_wildSheep);
 }
 
@@ -120,7 +130,7 @@ UnitSheepdog* SheepfoldNormal::CreateSheepdog(std::shared_ptr<DataSaveSheepdog> 
 {
     // The dog reports its skill while it initialises, so the pen must know it by then.
     m_unitSheepdog = Game::Maker().CreateSheepdog(m_transformSheepdog);
-    m_unitSheepdog->Initialize({this, data});
+    m_unitSheepdog->Initialize({.sheepfold = this, .data = std::move(data)});
     return m_unitSheepdog;
 }
 
@@ -185,11 +195,8 @@ void SheepfoldNormal::OnClickSheepdog()
 
 void SheepfoldNormal::EventContent(EventContentType type)
 {
-    UnitEvent* visitor = nullptr;
     if (type == EventContentType::EventMole)
-        visitor = Game::Maker().CreateEventUnit<MoleNormal>(m_transformEvent);
+        SendVisitor<MoleNormal>(m_transformEvent);
     else if (type == EventContentType::EventTreasureHunt)
-        visitor = Game::Maker().CreateEventUnit<TreasureHuntNormal>(m_transformEvent);
-    if (visitor)
-        visitor->Initialize({});
+        SendVisitor<TreasureHuntNormal>(m_transformEvent);
 }

@@ -106,12 +106,11 @@ void WastelandNormal::EventOpen()
 
 UnitSheep* WastelandNormal::CreateSheep(Vec3 localPosition)
 {
-    const std::vector<Ref<Node>> points(m_transformPoints.begin(), m_transformPoints.end());
-    StructureSheepfold* const noSheepfold = nullptr;
     UnitSheep* sheep = Game::Maker().CreateSheepWasteland(m_transformField);
     sheep->GetNode()->SetLocalPosition(localPosition);
-    sheep->Initialize({noSheepfold, Game::Tables().SheepInfo().GetSheepInfo(m_data->m_sheepType),
-                       static_cast<int>(m_listSheep.size()), points});
+    sheep->Initialize({.row = Game::Tables().SheepInfo().GetSheepInfo(m_data->m_sheepType),
+                       .index = static_cast<int>(m_listSheep.size()),
+                       .points = {m_transformPoints.begin(), m_transformPoints.end()}});
     return m_listSheep.emplace_back(sheep);
 }
 

@@ -6,8 +6,6 @@
 /// Anything that moves on the farm: sheep, workers, ships, dogs, managers, visitors and event characters.
 class ObjectUnit : public BaseObject {
 public:
-    /// Called once by the unit's creator, after the maker has created and placed it.
-    virtual void Initialize(const Args& param) = 0;
     GameUnitType GetUnitType() const { return m_unitType; }
 
 protected:

@@ -15,10 +15,10 @@ constexpr float RunSeconds = 3;
 
 } // namespace
 
-void SheepWasteland::Initialize(const Args& param)
+void SheepWasteland::Initialize(const Setup& setup)
 {
-    UnitSheep::Initialize(param);
-    m_transformPoints = param.Get<std::vector<Ref<Node>>>(3);
+    UnitSheep::Initialize(setup);
+    m_transformPoints = setup.points;
 }
 
 void SheepWasteland::EventState(EventSheepState state, const Args& param)

@@ -9,9 +9,8 @@
 /// The sheep that waits on a locked wasteland, calls for help and runs from the wolf.
 class SheepWasteland : public UnitSheep {
 public:
-    /// The fourth argument is a std::vector<Ref<Node>>: where to run from a wolf on the right, and from one on the
-    /// left.
-    void Initialize(const Args& param) override;
+    /// Takes the set-up's `points`.
+    void Initialize(const Setup& setup) override;
     void EventState(EventSheepState state, const Args& param = {}) override;
 
 private:

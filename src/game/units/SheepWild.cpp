@@ -14,9 +14,9 @@ constexpr float MarkHeightPerSize = 0.05f;
 
 } // namespace
 
-void SheepWild::Initialize(const Args& param)
+void SheepWild::Initialize(const Setup& setup)
 {
-    PenSheep::Initialize(param);
+    PenSheep::Initialize(setup);
     m_unitType = GameUnitType::Collection_Sheep;
     const auto size = static_cast<float>(GetSheepRow().sheep_size);
     m_imageMark->SetLocalPosition(Vec2{0, SmallMarkHeight + MarkHeightPerSize * size});

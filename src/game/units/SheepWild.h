@@ -5,7 +5,7 @@
 /// A tamed wild sheep in a pen. It keeps a pace of its own and wears a mark.
 class SheepWild : public PenSheep {
 public:
-    void Initialize(const Args& param) override;
+    void Initialize(const Setup& setup) override;
 
 private:
     float GetMoveTimeMultiply() const override;

@@ -24,9 +24,9 @@ float EndOfVoyage()
 
 } // namespace
 
-void TransportNormal::Initialize(const Args& param)
+void TransportNormal::Initialize(const Setup& setup)
 {
-    UnitTransport::Initialize(param);
+    UnitTransport::Initialize(setup);
     m_initPosition = GetNode()->GetPosition();
 }
 

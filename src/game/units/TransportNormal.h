@@ -6,7 +6,7 @@
 /// again.
 class TransportNormal : public UnitTransport {
 public:
-    void Initialize(const Args& param) override;
+    void Initialize(const Setup& setup) override;
     void EventState(EventTransportState state, const Args& param = {}) override;
     void RecieveWool(const BigInteger& wool) override;
 

@@ -4,11 +4,11 @@
 #include "game/structures/StructureFactory.h"
 #include "game/systems/GameSystemDataUnits.h"
 
-void UnitManager::Initialize(const Args& param)
+void UnitManager::Initialize(const Setup& setup)
 {
-    const auto data = param.Get<std::shared_ptr<DataSaveUnitManager>>(1);
+    const auto& data = setup.data;
     m_unitType = GameUnitType::Manager;
-    m_structure = param.Get<StructureFactory*>(0);
+    m_structure = setup.factory;
     m_managerType = data->m_managerType;
     m_skillType = data->m_skillType;
     SetUp(data, ResourceLoader::LoadGameFactoryManagerAnimation(m_managerType, GetFigure()),

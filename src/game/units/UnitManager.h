@@ -11,8 +11,13 @@ NAMED_ENUM(EventManagerState, Appear, Idle, Skill, Event, ScreenState);
 /// Commands with arguments: `Skill` {SkillState, bool isSkillStart (optional)}.
 class UnitManager : public SkillUnit {
 public:
-    /// {StructureFactory*, std::shared_ptr<DataSaveUnitManager>}
-    void Initialize(const Args& param) override;
+    /// What the factory hands the manager that it has had made. The factory hears the saved skill state before
+    /// `Initialize` returns.
+    struct Setup {
+        StructureFactory* factory = nullptr;
+        std::shared_ptr<DataSaveUnitManager> data;
+    };
+    virtual void Initialize(const Setup& setup);
     virtual void EventState(EventManagerState state, const Args& param = {}) = 0;
     virtual void OnClickManager() = 0;
 

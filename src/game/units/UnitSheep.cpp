@@ -14,12 +14,12 @@ constexpr float SecondsAfterBleat = 1;
 
 } // namespace
 
-void UnitSheep::Initialize(const Args& param)
+void UnitSheep::Initialize(const Setup& setup)
 {
     m_unitType = GameUnitType::Sheep;
-    m_structure = param.Get<StructureSheepfold*>(0);
-    m_sheepData = param.Get<const TableSheep*>(1);
-    m_index = param.Get<int>(2);
+    m_structure = setup.sheepfold;
+    m_sheepData = setup.row;
+    m_index = setup.index;
     m_InitPosition = GetNode()->GetLocalPosition();
 
     m_animator = ResourceLoader::LoadGameSheepAnimation(static_cast<SheepType>(m_sheepData->index), m_root);

@@ -5,6 +5,7 @@
 #include "game/units/ObjectUnit.h"
 
 #include <string_view>
+#include <vector>
 
 class Animator;
 class StructureSheepfold;
@@ -18,8 +19,17 @@ public:
     /// From the shears, at x = 0, to the trough.
     static constexpr float m_MoveDistance = 3.6f;
 
-    /// {StructureSheepfold* (null on a wasteland), const TableSheep*, int index}. Its place then is its home.
-    void Initialize(const Args& param) override;
+    /// What a sheep's creator hands it. Its place at that moment is its home.
+    struct Setup {
+        /// None on a wasteland.
+        StructureSheepfold* sheepfold = nullptr;
+        const TableSheep* row = nullptr;
+        /// Its place in its pen's list; a tamed wild sheep has its own.
+        int index = 0;
+        /// A wasteland's sheep only: where to run from a wolf on the right, and from one on the left.
+        std::vector<Ref<Node>> points;
+    };
+    virtual void Initialize(const Setup& setup);
     void Release() override;
     virtual void EventState(EventSheepState state, const Args& param = {}) = 0;
 

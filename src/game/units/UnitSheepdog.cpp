@@ -4,11 +4,11 @@
 #include "game/structures/StructureSheepfold.h"
 #include "game/systems/GameSystemDataUnits.h"
 
-void UnitSheepdog::Initialize(const Args& param)
+void UnitSheepdog::Initialize(const Setup& setup)
 {
-    const auto data = param.Get<std::shared_ptr<DataSaveSheepdog>>(1);
+    const auto& data = setup.data;
     m_unitType = GameUnitType::Dog;
-    m_structure = param.Get<StructureSheepfold*>(0);
+    m_structure = setup.sheepfold;
     m_dogType = data->m_sheepdogType;
     m_skillType = data->m_skillType;
     SetUp(data, ResourceLoader::LoadGameSheepdogAnimation(m_dogType, GetFigure()),

@@ -11,9 +11,13 @@ NAMED_ENUM(EventSheepdogState, Appear, Idle, Skill, Event, ScreenState);
 /// Commands with arguments: `Skill` {SkillState, bool isSkillStart (optional)}, `ScreenState` {bool isOnScreen}.
 class UnitSheepdog : public SkillUnit {
 public:
-    /// {StructureSheepfold*, std::shared_ptr<DataSaveSheepdog>}. The pen hears the saved skill state before this
+    /// What a pen hands the dog that it has had made. The pen hears the saved skill state before `Initialize`
     /// returns.
-    void Initialize(const Args& param) override;
+    struct Setup {
+        StructureSheepfold* sheepfold = nullptr;
+        std::shared_ptr<DataSaveSheepdog> data;
+    };
+    virtual void Initialize(const Setup& setup);
     virtual void EventState(EventSheepdogState state, const Args& param = {}) = 0;
     virtual void OnClickSheepdog() = 0;
 

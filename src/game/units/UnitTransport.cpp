@@ -6,9 +6,9 @@
 #include "game/contents/ContentSkin.h"
 #include "shell/resources/ResourceLoader.h"
 
-void UnitTransport::Initialize(const Args& param)
+void UnitTransport::Initialize(const Setup& setup)
 {
-    WoolCarrier::Initialize(param);
+    WoolCarrier::Initialize(setup);
     m_unitType = GameUnitType::Transport;
     LoadTransportAnimation();
 }

@@ -16,7 +16,7 @@ class UnitTransport : public WoolCarrier {
 public:
     NAMED_MEMBER_ENUM(TransportAnimationType, Idle, Bounce);
 
-    void Initialize(const Args& param) override;
+    void Initialize(const Setup& setup) override;
     virtual void EventState(EventTransportState state, const Args& param = {}) = 0;
 
     /// True while it arrives or loads, and so keeps the next ship waiting.

@@ -41,9 +41,9 @@ int PileStepOf(const BigInteger& load, const BigInteger& capacity)
 
 } // namespace
 
-void UnitWorker::Initialize(const Args& param)
+void UnitWorker::Initialize(const Setup& setup)
 {
-    WoolCarrier::Initialize(param);
+    WoolCarrier::Initialize(setup);
     m_unitType = GameUnitType::Worker;
     m_index = static_cast<int>(GetNode()->GetParent()->GetComponentsInChildren<UnitWorker>().size()) - 1;
     m_isWork = true;

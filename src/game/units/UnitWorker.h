@@ -20,7 +20,7 @@ class UnitWorker : public WoolCarrier {
 public:
     NAMED_MEMBER_ENUM(WorkerAnimationType, Idle, Appear, Hide, Move_Pickup, Pickup, Move_Deliver, Deliver);
 
-    void Initialize(const Args& param) override;
+    void Initialize(const Setup& setup) override;
     virtual void EventState(EventWorkerState state, const Args& param = {}) = 0;
 
     BigInteger GetEmptySpace() const;

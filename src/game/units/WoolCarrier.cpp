@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <utility>
 
-void WoolCarrier::Initialize(const Args& param)
+void WoolCarrier::Initialize(const Setup& setup)
 {
-    m_structure = param.Get<StructureFactory*>(0);
+    m_structure = setup.factory;
     Game::Notice().NoticeChangeSkinState.AddEventListener({this, &WoolCarrier::OnChangeSkin});
 }
 

@@ -9,8 +9,11 @@ class StructureFactory;
 /// A worker or a ship. Its load also counts as the factory's wool in transit, which is saved, so quitting loses none.
 class WoolCarrier : public ObjectUnit {
 public:
-    /// {StructureFactory*}
-    void Initialize(const Args& param) override;
+    /// What the factory hands a worker or a ship that it has had made.
+    struct Setup {
+        StructureFactory* factory = nullptr;
+    };
+    virtual void Initialize(const Setup& setup);
     void Release() override;
     virtual void RecieveWool(const BigInteger& wool) = 0;
 

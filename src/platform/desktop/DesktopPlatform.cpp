@@ -70,6 +70,11 @@ DesktopPlatform::DesktopPlatform(Options options)
 
 DesktopPlatform::~DesktopPlatform() = default;
 
+std::filesystem::path DesktopPlatform::GetCacheFolder()
+{
+    return std::filesystem::path(g_get_user_cache_dir()) / "cloverfold";
+}
+
 bool DesktopPlatform::SetMode(std::string_view name, StandInMode mode)
 {
     const auto entry = m_parts->standIns.find(name);

@@ -21,6 +21,9 @@ public:
         RuntimePlatform runtimePlatform = RuntimePlatform::Android;
     };
 
+    /// The game's own in the XDG cache folder, for what can be made again.
+    static std::filesystem::path GetCacheFolder();
+
     /// Throws std::runtime_error, with a message for the player, when the data folder is unusable or in use.
     explicit DesktopPlatform(Options options);
     ~DesktopPlatform();

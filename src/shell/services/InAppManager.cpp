@@ -63,6 +63,11 @@ void InAppManager::OnInitialized(const ProductCollection& products)
 void InAppManager::OnInitializeFailed(StoreFailure reason)
 {
     Log::Error("Inapp error = {}", reason);
+    Log::Warning("The store did not start, so purchases and restores are refused until the title screen starts it "
+                 "again: {}",
+                 reason == StoreFailure::ProductUnavailable
+                     ? "the store knows none of the products in Game/Contents/table_inapp; check their ids there"
+                     : "the device's store is off or not signed in");
 }
 
 void InAppManager::ProcessPurchase(const Product& product)

@@ -81,35 +81,41 @@ Routine ManagerTranslate::LoadAsync()
     if (m_isLoaded)
         co_return;
     co_await BaseManager::LoadAsync();
-    LoadTable();
+    m_dicTranslateData = ReadTable();
     co_await NextFrame();
     const LANGUAGE_TYPE wanted = ParseEnum<LANGUAGE_TYPE>(GetDefaultLanguageType()).value_or(LANGUAGE_TYPE::EN);
     ChangeLanguage(IsLanguage(wanted) ? wanted : LANGUAGE_TYPE::EN);
     co_await NextFrame();
 }
 
-void ManagerTranslate::LoadTable()
+TranslateTable ManagerTranslate::ReadTable()
 {
+    TranslateTable table;
     if (const auto rows = UtilJson::LoadJsonFile<TableTranslation>(TableFolder, TablePath))
         for (const TableTranslation& row : *rows) {
-            auto& texts = m_dicTranslateData[row.item] = row.ByLanguage();
+            auto& texts = table[row.item] = row.ByLanguage();
             for (std::string& text : texts)
                 text = KeepNumbersWithWords(text);
         }
+    return table;
 }
 
 std::string ManagerTranslate::GetTranslateText(std::string_view key) const
 {
     if (key.empty())
         return {};
-    const auto entry = m_dicTranslateData.find(key);
-    if (m_hasLanguage && entry != m_dicTranslateData.end()) {
-        const std::string& text = entry->second[static_cast<int>(m_languageType)];
-        return m_languageType == LANGUAGE_TYPE::AR ? ShapeArabic(text) : text;
-    }
-    if (m_hasLanguage)
+    return m_hasLanguage ? FindText(m_dicTranslateData, key, m_languageType) : Format("No Key_{0}", key);
+}
+
+std::string ManagerTranslate::FindText(const TranslateTable& table, std::string_view key, LANGUAGE_TYPE language)
+{
+    const auto entry = table.find(key);
+    if (entry == table.end()) {
         Log::Error("The text [{}] is missing: add it under content/translations", key);
-    return Format("No Key_{0}", key);
+        return Format("No Key_{0}", key);
+    }
+    const std::string& text = entry->second[static_cast<int>(language)];
+    return language == LANGUAGE_TYPE::AR ? ShapeArabic(text) : text;
 }
 
 void ManagerTranslate::SetLabel(Text* label, std::string text)
@@ -127,6 +133,13 @@ void ManagerTranslate::ChangeLanguage(LANGUAGE_TYPE language)
 {
     if (!m_isLoaded || !IsLanguage(language)) {
         Log::Error("No Language Data = {}", language);
+        if (!m_isLoaded)
+            Log::Warning("The translations are not loaded yet: choose a language after the translation manager's "
+                         "loading routine has run");
+        else
+            Log::Warning("{} has no texts: add its column to the files under content/translations, or choose a "
+                         "language that they have",
+                         language);
         return;
     }
     m_languageType = language;

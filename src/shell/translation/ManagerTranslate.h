@@ -72,9 +72,13 @@ public:
     /// Mends a first placeholder whose brace was mirrored by right-to-left editing.
     static std::string FixRichCodeForArabic(std::string text);
 
+    /// The table of the tables in use, read afresh, for a screen that comes before the manager has loaded it.
+    static TranslateTable ReadTable();
+    /// The key's text in that language. A key without one gives "No Key_" and the key, and is logged as an error.
+    static std::string FindText(const TranslateTable& table, std::string_view key, LANGUAGE_TYPE language);
+
 private:
     static void SetLabel(Text* label, std::string text);
-    void LoadTable();
 
     TranslateTable m_dicTranslateData;
     Signal<> m_eventChangeLanguage;

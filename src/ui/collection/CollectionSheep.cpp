@@ -45,11 +45,11 @@ const TableCollectionSheep& SeedTraining()
 
 } // namespace
 
-void CollectionSheep::Initialize(const Args& param)
+void CollectionSheep::Initialize(const Setup& setup)
 {
-    m_data = param.Get<std::shared_ptr<DataSaveCollectionSheep>>(0);
-    m_collectionSheepfold = param.Get<CollectionSheepfold*>(1);
-    m_UICollection = param.Get<UICollectionSheep*>(2);
+    m_data = setup.data;
+    m_collectionSheepfold = setup.sheepfold;
+    m_UICollection = setup.screen;
     m_index = m_data->m_id;
     m_unitType = GameUnitType::Collection_Sheep;
     LoadModelSheep();

@@ -18,9 +18,14 @@ class UICollectionSheep;
 /// above it until the player taps that. It can be dragged about.
 class CollectionSheep : public ObjectUnit {
 public:
-    /// Takes {shared_ptr<DataSaveCollectionSheep>, CollectionSheepfold*, UICollectionSheep*}. A seed that the record
-    /// names has been reserved for it by the pen.
-    void Initialize(const Args& param) override;
+    /// What the collection pen hands a sheep that it has placed. A seed that the record names has been reserved for it
+    /// by the pen.
+    struct Setup {
+        std::shared_ptr<DataSaveCollectionSheep> data;
+        CollectionSheepfold* sheepfold = nullptr;
+        UICollectionSheep* screen = nullptr;
+    };
+    void Initialize(const Setup& setup);
     void Release() override { DestroyNode(); }
 
     /// Where a sheep stands to have the seed at its mouth.

@@ -185,7 +185,7 @@ void CollectionSheepfold::CreateCollectionSheep(const std::shared_ptr<DataSaveCo
     const CollectionSeed* seed = GetCollectionSeed(record->m_seedIndex);
     sheep->GetNode()->SetPosition(seed ? CollectionSheep::PlaceToEat(*seed) : RandomSheepPosition());
     m_listSheep.emplace_back(sheep);
-    sheep->Initialize({record, this, ui});
+    sheep->Initialize({.data = record, .sheepfold = this, .screen = ui});
 }
 
 /// Away from the sheep that was placed last, if such a place is soon found.

@@ -73,9 +73,8 @@ void UIEventEmergency::SetDisplayState(EmergencyPopupType page)
 {
     m_popupType = page;
     const bool isResult = page == Page::Success || page == Page::Fail;
-    int position = 0;
-    for (Node* pageObject : m_arrStateObjects)
-        pageObject->SetActive(position++ == static_cast<int>(page));
+    for (const Page each : EnumValues<Page>())
+        m_arrStateObjects[each]->SetActive(each == page);
     m_objQuestInfo->SetActive(page != Page::Success);
     m_objAdCount->SetActive(isResult);
 

@@ -7,7 +7,7 @@
 /// The main screen counts the gold and the time in between.
 class UIEventEmergency : public EventRewardPopup {
 public:
-    enum class EmergencyPopupType { Quest, Quest_Accept, Success, Fail };
+    NAMED_MEMBER_ENUM(EmergencyPopupType, Quest, Quest_Accept, Success, Fail);
 
     UIEventEmergency() : EventRewardPopup(ADS_PLACE::UrgentQuantity_Reward) {}
 
@@ -29,7 +29,7 @@ private:
     Wired<Animator> m_animatorMessageBox{this, "m_animatorMessageBox"};
     Wired<Animator> m_animatorViking{this, "m_animatorViking"};
     Wired<Text> m_textMessage{this, "m_textMessage"};
-    WiredList<Node> m_arrStateObjects{this, "m_arrStateObjects"};
+    WiredKeyed<Node, EmergencyPopupType> m_arrStateObjects{this, "m_arrStateObjects"};
     Wired<Node> m_objQuestInfo{this, "m_objQuestInfo"};
     Wired<Node> m_objAdCount{this, "m_objAdCount"};
     Wired<Text> m_textQuestValue{this, "m_textQuestValue"};

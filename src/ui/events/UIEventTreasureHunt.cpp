@@ -29,6 +29,22 @@ void ReportItem(ITEM_TYPE type, int index)
     AnalyticsManager::Instance()->GetItem(type, ITEM_PLACE_01::Reward, ITEM_PLACE_02::EventTreasure, index, 1);
 }
 
+/// The open chest is full of what it gives.
+std::string_view ChestPicture(TreasureHuntRewardType type)
+{
+    switch (type) {
+    case TreasureHuntRewardType::Production_Point:
+        return "Icons/Common/production_point_chest";
+    case TreasureHuntRewardType::Gold:
+        return "Icons/Common/gold_chest";
+    case TreasureHuntRewardType::Boost:
+        return "Icons/Common/boost_chest";
+    case TreasureHuntRewardType::TimeTicket:
+        return "Icons/Common/ticket_chest";
+    }
+    return "Icons/Common/chest";
+}
+
 } // namespace
 
 void UIEventTreasureHunt::OnCreate()
@@ -65,6 +81,7 @@ void UIEventTreasureHunt::SetData(const TableRewardContents& reward)
 void UIEventTreasureHunt::ShowReward()
 {
     const bool isPoints = m_type == TreasureHuntRewardType::Production_Point;
+    m_imageChest->SetSprite(ResourceLoader::LoadIcon(ChestPicture(m_type)));
     m_textProductionPointDescription->SetActive(isPoints);
     m_textRewardTitle->SetActive(!m_boost);
     if (m_boost) {

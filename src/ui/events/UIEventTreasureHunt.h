@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/tables/TableEnums.h"
+#include "engine/render/Image.h"
 #include "engine/widgets/Button.h"
 #include "ui/common/RewardCell.h"
 #include "ui/events/EventRewardPopup.h"
@@ -23,6 +24,7 @@ private:
     void ShowReward();
     void StartEffectItems(int count);
 
+    Wired<Image> m_imageChest{this, "m_imageChest"};
     Wired<RewardCell> m_rewardCell{this, "m_rewardCell"};
     Wired<Text> m_textRewardTitle{this, "m_textRewardTitle"};
     Wired<Node> m_textProductionPointDescription{this, "m_textProductionPointDescription"};

@@ -26,7 +26,8 @@ void UIInventoryItemUse::SetBoostItem(const TableItemBoost& row, Callback<> onUs
     m_boost->SetActive(true);
     m_boost->SetData(&row);
     SetTextKey(m_textTitle, "Boost02");
-    SetTextKey(m_textDescription, "Boost13", FormatDuration(row.time), "<color=#FF0000>", row.multiple, "</color>");
+    // The multiple is a gain, so it takes the research list's green: red would read as a danger.
+    SetTextKey(m_textDescription, "Boost13", FormatDuration(row.time), "<color=#009A1E>", row.multiple, "</color>");
 }
 
 void UIInventoryItemUse::SetTimeTicketItem(const TableItemTimeTicket& row, Callback<> onUse)

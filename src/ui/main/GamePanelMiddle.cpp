@@ -1,6 +1,8 @@
 #include "ui/main/GamePanelMiddle.h"
 
 #include "data/ManagerData.h"
+#include "data/tables/DataGroupSheep.h"
+#include "data/tables/DataGroupSheepdog.h"
 #include "engine/resources/Templates.h"
 #include "game/contents/ContentAchievement.h"
 #include "game/contents/ContentDailyAd.h"
@@ -35,6 +37,8 @@
 
 REGISTER_COMPONENT(GamePanelMiddle);
 
+using enum ButtonContentType;
+
 namespace {
 
 constexpr double DailyAdStepSeconds = 0.5;
@@ -46,6 +50,19 @@ constexpr int FarmsWithArtQuest = 4;
 MoveCamera& FarmCamera()
 {
     return *Game::Root().GetMoveCamera();
+}
+
+/// The visitor itself, peeking over a bush: the side picture bears the name of its row's picture.
+Sprite VisitorIcon(const DataWildAnimal& visitor)
+{
+    const std::string* image = nullptr;
+    if (visitor.IsSheep()) {
+        if (const TableSheep* row = Game::Tables().SheepInfo().GetSheepInfo(visitor.m_unitIndex))
+            image = &row->image;
+    } else if (const TableSheepdog* row = Game::Tables().SheepdogInfo().GetWildAnimal(visitor.m_unitIndex)) {
+        image = &row->image;
+    }
+    return image ? Sprite::Load("Main/" + *image) : Sprite{};
 }
 
 bool HasSkilledUnit()
@@ -74,23 +91,23 @@ void GamePanelMiddle::Initialize(UIGame& ui)
     RefreshDailyBonus();
     RefreshQuestArt();
     OnDailyReset();
-    m_buttonUnitSkill->SetActive(HasSkilledUnit());
+    FindButton(UnitSkill)->SetActive(HasSkilledUnit());
     StartRoutine(CountDownDailyAd());
     StartRoutine(FollowCamera());
 }
 
 void GamePanelMiddle::BindButtons()
 {
-    BindButton(m_buttonQuest, {this, &GamePanelMiddle::OnClickQuest});
-    BindButton(m_buttonResearch, {this, &GamePanelMiddle::OnClickResearch});
-    BindButton(m_buttonAchievement, {this, &GamePanelMiddle::OnClickAchievement});
-    BindButton(m_buttonGemRepair, {this, &GamePanelMiddle::OnClickGemPieces});
-    BindButton(m_buttonExploration, {this, &GamePanelMiddle::OnClickExpedition});
-    BindButton(m_buttonDaily, {this, &GamePanelMiddle::OnClickDailyBonus});
-    BindButton(m_buttonQuestArt, {this, &GamePanelMiddle::OnClickQuestArt});
-    BindButton(m_buttonDailyAd, [] { OpenUI<UIDailyADReward>(); });
-    BindButton(m_buttonUnitSkill, [] { OpenUI<UIUnitSkill>(); });
-    BindButton(m_buttonWildAnimal,
+    BindButton(FindButton(Quest), {this, &GamePanelMiddle::OnClickQuest});
+    BindButton(FindButton(Research), {this, &GamePanelMiddle::OnClickResearch});
+    BindButton(FindButton(ACHIEVEMENT), {this, &GamePanelMiddle::OnClickAchievement});
+    BindButton(FindButton(PIECESGEM), {this, &GamePanelMiddle::OnClickGemPieces});
+    BindButton(FindButton(Exploration), {this, &GamePanelMiddle::OnClickExpedition});
+    BindButton(FindButton(Daily), {this, &GamePanelMiddle::OnClickDailyBonus});
+    BindButton(FindButton(QuestArt), {this, &GamePanelMiddle::OnClickQuestArt});
+    BindButton(FindButton(DailyAd), [] { OpenUI<UIDailyADReward>(); });
+    BindButton(FindButton(UnitSkill), [] { OpenUI<UIUnitSkill>(); });
+    BindButton(FindButton(WildAnimal),
                [] { FarmCamera().MoveToWorldPosition(Game::InGame().GetWildAnimalAreaEndPosition()); });
     BindButton(m_buttonUp, [] { FarmCamera().MoveToTop(); });
     BindButton(m_buttonDown, [] { FarmCamera().MoveToBottom(); });
@@ -113,45 +130,6 @@ void GamePanelMiddle::Listen()
     ListenWhileActive(notice.NoticeChangeWildAnimalState, this, &GamePanelMiddle::OnWildAnimal);
     ListenWhileActive(notice.NoticeChangeWildFamilySheepState, this, &GamePanelMiddle::OnFamilySheep);
     Game::Contents().DailyAD().AddEventDailyReset({this, &GamePanelMiddle::OnDailyReset});
-}
-
-SideButton* GamePanelMiddle::FindButton(ButtonContentType type) const
-{
-    // A switch without a default, so that a new kind of button without its case fails the build.
-    using enum ButtonContentType;
-    switch (type) {
-    case Research:
-        return m_buttonResearch;
-    case Quest:
-        return m_buttonQuest;
-    case EventMusician:
-        return m_buttonEventMusician;
-    case EventMole:
-        return m_buttonEventMole;
-    case EventEmergency:
-        return m_buttonEventEmergency;
-    case EventTreasureHunt:
-        return m_buttonEventTreasureHunt;
-    case Daily:
-        return m_buttonDaily;
-    case Exploration:
-        return m_buttonExploration;
-    case UnitSkill:
-        return m_buttonUnitSkill;
-    case ACHIEVEMENT:
-        return m_buttonAchievement;
-    case WildAnimal:
-        return m_buttonWildAnimal;
-    case QuestArt:
-        return m_buttonQuestArt;
-    case PIECESGEM:
-        return m_buttonGemRepair;
-    case DailyAd:
-        return m_buttonDailyAd;
-    case None:
-        break;
-    }
-    return nullptr;
 }
 
 void GamePanelMiddle::SetButtonActiveNoticeIcon(ButtonContentType type, ContentNoticeType look)
@@ -178,25 +156,25 @@ void GamePanelMiddle::Reveal(SideButton& button, bool isShown)
 
 void GamePanelMiddle::GreyFinishedContents()
 {
-    m_buttonQuest->SetGreyed(!Game::Progress().CheckCurrentQuestOrder());
-    m_buttonResearch->SetGreyed(Game::Progress().CheckCompletedResearchUpgrade());
-    m_buttonAchievement->SetGreyed(Game::Contents().Achievement().IsAllCompleteAchievement());
+    FindButton(Quest)->SetGreyed(!Game::Progress().CheckCurrentQuestOrder());
+    FindButton(Research)->SetGreyed(Game::Progress().CheckCompletedResearchUpgrade());
+    FindButton(ACHIEVEMENT)->SetGreyed(Game::Contents().Achievement().IsAllCompleteAchievement());
 }
 
 void GamePanelMiddle::RefreshQuestBadge()
 {
-    m_buttonQuest->Badge().Show(Game::Progress().CheckCurrentQuestOrder() &&
-                                Game::Progress().CheckCurrentQuestCompleted());
+    FindButton(Quest)->Badge().Show(Game::Progress().CheckCurrentQuestOrder() &&
+                                    Game::Progress().CheckCurrentQuestCompleted());
 }
 
 void GamePanelMiddle::RefreshResearchBadge()
 {
-    m_buttonResearch->Badge().Show(Game::Progress().CheckAvailableResearchUpgrade());
+    FindButton(Research)->Badge().Show(Game::Progress().CheckAvailableResearchUpgrade());
 }
 
 void GamePanelMiddle::RefreshAchievementBadge()
 {
-    m_buttonAchievement->Badge().Show(Game::Tables().LocalData().GetAlertAchievement());
+    FindButton(ACHIEVEMENT)->Badge().Show(Game::Tables().LocalData().GetAlertAchievement());
 }
 
 void GamePanelMiddle::OnClickQuest()
@@ -218,7 +196,7 @@ void GamePanelMiddle::OnClickResearch()
         return;
     }
     OpenUI<UIResearchList>()->AddOnClose({this, [this] {
-                                              m_buttonResearch->Badge().Show(false);
+                                              FindButton(Research)->Badge().Show(false);
                                               GreyFinishedContents();
                                           }});
 }
@@ -238,23 +216,23 @@ void GamePanelMiddle::OnClickAchievement()
 void GamePanelMiddle::RefreshGemPieces()
 {
     const bool isIntroduced = Game::Save().GetOpenContentState(OpenContentType::RepairGemShopGuide);
-    m_buttonGemRepair->GetNode()->SetOpacity(isIntroduced ? 1 : 0);
-    m_buttonGemRepair->GetNode()->SetIgnoresTouches(!isIntroduced);
+    FindButton(PIECESGEM)->GetNode()->SetOpacity(isIntroduced ? 1 : 0);
+    FindButton(PIECESGEM)->GetNode()->SetIgnoresTouches(!isIntroduced);
 
     const TableShopPiecesGem* chest = Game::Contents().Shop().GetTableShopPiecesGem();
     if (chest && Game::Wallet().GetGemPieces() >= chest->minCount)
-        m_buttonGemRepair->Badge().Show(true);
+        FindButton(PIECESGEM)->Badge().Show(true);
 }
 
 void GamePanelMiddle::SetGemRepairBoxIcon(bool isOpen)
 {
-    m_buttonGemRepair->Icon().SetSprite(Sprite::Load(isOpen ? "Main/gem_box_open" : "Main/gem_box"));
+    FindButton(PIECESGEM)->Icon().SetSprite(Sprite::Load(isOpen ? "Main/gem_box_open" : "Main/gem_box"));
 }
 
 void GamePanelMiddle::OnClickGemPieces()
 {
     UIPiecesGemShop::Show();
-    m_buttonGemRepair->Badge().Show(false);
+    FindButton(PIECESGEM)->Badge().Show(false);
     Game::Tables().LocalData().SetAlertPiecesGemShop(false);
 }
 
@@ -262,13 +240,13 @@ void GamePanelMiddle::RefreshDailyBonus()
 {
     const SHOP_ADS_GET_GEM_STATE state = Game::Progress().GetAdsGetGemState();
     const bool isOnOffer = state == SHOP_ADS_GET_GEM_STATE::DAILY_FREE || state == SHOP_ADS_GET_GEM_STATE::ENABLE_ADS;
-    Reveal(*m_buttonDaily, isOnOffer);
-    m_buttonDaily->Badge().Show(isOnOffer);
+    Reveal(*FindButton(Daily), isOnOffer);
+    FindButton(Daily)->Badge().Show(isOnOffer);
 }
 
 void GamePanelMiddle::OnClickDailyBonus()
 {
-    m_buttonDaily->Badge().Calm();
+    FindButton(Daily)->Badge().Calm();
     UIShop::Show(SHOP_ITEM_TYPE::GEM);
 }
 
@@ -279,19 +257,19 @@ void GamePanelMiddle::RefreshDailyAd()
     ContentDailyAd& dailyAd = Game::Contents().DailyAD();
     const TimeSpan untilReset = dailyAd.GetNextTime() - DateTime::Now();
     const bool hasReward = dailyAd.CheckHasReward();
-    m_buttonDailyAd->SetInteractable(hasReward);
-    m_buttonDailyAd->SetTimerText(hasReward ? "" : FormatClock(untilReset));
+    FindButton(DailyAd)->SetInteractable(hasReward);
+    FindButton(DailyAd)->SetTimerText(hasReward ? "" : FormatClock(untilReset));
 }
 
 void GamePanelMiddle::OnDailyReset()
 {
-    m_buttonDailyAd->Badge().Show(Game::Contents().DailyAD().CheckHasReward());
+    FindButton(DailyAd)->Badge().Show(Game::Contents().DailyAD().CheckHasReward());
 }
 
 void GamePanelMiddle::OnChangeUIStateDailyAd(bool isOpen)
 {
     if (isOpen)
-        m_buttonDailyAd->Badge().Show(false);
+        FindButton(DailyAd)->Badge().Show(false);
     else
         RefreshDailyAd();
 }
@@ -308,20 +286,20 @@ Routine GamePanelMiddle::CountDownDailyAd()
 
 void GamePanelMiddle::RefreshExpeditionBadge()
 {
-    m_buttonExploration->Badge().Show(Game::Contents().Expedition().GetExpeiditionAlert());
+    FindButton(Exploration)->Badge().Show(Game::Contents().Expedition().GetExpeiditionAlert());
 }
 
 void GamePanelMiddle::OnChangeExpeditionState()
 {
-    if (!m_animExpeditionLeaving->IsActiveInHierarchy())
+    if (!ClipsOf(Exploration).IsActiveInHierarchy())
         return;
     const bool isUnderWay = Game::Contents().Expedition().GetIsAnyLeavingExpedition();
-    m_animExpeditionLeaving->Play(isUnderWay ? "LeavingExpeditionAnimation" : "none");
+    ClipsOf(Exploration).Play(isUnderWay ? "LeavingExpeditionAnimation" : "none");
 }
 
 void GamePanelMiddle::OnClickExpedition()
 {
-    m_buttonExploration->Badge().Calm();
+    FindButton(Exploration)->Badge().Calm();
     OpenUI<UIExpedition>();
 }
 
@@ -330,8 +308,8 @@ void GamePanelMiddle::RefreshQuestArt()
     using enum QUEST_ART_STATE;
     const QUEST_ART_STATE state = Game::Farm().GetCurrentMapData()->m_questArtState;
     const bool isRunning = state == ENABLE_QUEST || state == ACCEPT_QUEST || state == COMPLETE_QUEST;
-    Reveal(*m_buttonQuestArt, isRunning && Game::Data().GetMapIndex() < FarmsWithArtQuest);
-    m_buttonQuestArt->Badge().Show(state == COMPLETE_QUEST);
+    Reveal(*FindButton(QuestArt), isRunning && Game::Data().GetMapIndex() < FarmsWithArtQuest);
+    FindButton(QuestArt)->Badge().Show(state == COMPLETE_QUEST);
 }
 
 void GamePanelMiddle::OnClickQuestArt()
@@ -346,14 +324,14 @@ void GamePanelMiddle::OnClickQuestArt()
 
 void GamePanelMiddle::OnBuyUnit()
 {
-    if (!m_buttonUnitSkill->IsActiveSelf())
-        Reveal(*m_buttonUnitSkill, true);
+    if (!FindButton(UnitSkill)->IsActiveSelf())
+        Reveal(*FindButton(UnitSkill), true);
 }
 
 void GamePanelMiddle::OnWildAnimal(EventWildAnimalState state, UnitWild* visitor)
 {
     if (state == EventWildAnimalState::Appear)
-        ShowWildVisitor(Sprite::Load(visitor->GetData().IsSheep() ? "Main/wild_sheep" : "Main/wild_animal"));
+        ShowWildVisitor(VisitorIcon(visitor->GetData()));
     else if (state == EventWildAnimalState::Leave)
         HideWildVisitor();
 }
@@ -368,15 +346,15 @@ void GamePanelMiddle::OnFamilySheep(EventWildFamilySheepState state, UnitWildFam
 
 void GamePanelMiddle::ShowWildVisitor(Sprite icon)
 {
-    m_buttonWildAnimal->Icon().SetSprite(icon);
-    Reveal(*m_buttonWildAnimal, true);
-    m_buttonWildAnimal->Badge().Show(true);
+    FindButton(WildAnimal)->Icon().SetSprite(icon);
+    Reveal(*FindButton(WildAnimal), true);
+    FindButton(WildAnimal)->Badge().Show(true);
 }
 
 void GamePanelMiddle::HideWildVisitor()
 {
-    m_buttonWildAnimal->SetActive(false);
-    m_buttonWildAnimal->Badge().Show(false);
+    FindButton(WildAnimal)->SetActive(false);
+    FindButton(WildAnimal)->Badge().Show(false);
 }
 
 void GamePanelMiddle::ShowFactoryUpgradeHelp()

@@ -33,9 +33,9 @@ public:
     void SetButtonActiveNoticeIcon(ButtonContentType type, ContentNoticeType look);
     ContentNoticeType GetCurrentButtonActiveNoticeIconState(ButtonContentType type) const;
 
-    Node* GetGemRepairPosition() const { return m_buttonGemRepair->Icon().GetNode(); }
+    Node* GetGemRepairPosition() const { return FindButton(ButtonContentType::PIECESGEM)->Icon().GetNode(); }
     void SetGemRepairBoxIcon(bool isOpen);
-    void SetExpeditionButtonState(bool isShown) { m_buttonExploration->SetActive(isShown); }
+    void SetExpeditionButtonState(bool isShown) { FindButton(ButtonContentType::Exploration)->SetActive(isShown); }
     void OnChangeExpeditionState();
     /// The daily ads' screen has opened or closed.
     void OnChangeUIStateDailyAd(bool isOpen);
@@ -49,7 +49,10 @@ private:
     // The lasting buttons: GamePanelMiddle.cpp
     void BindButtons();
     void Listen();
-    SideButton* FindButton(ButtonContentType type) const;
+    /// Null for None.
+    SideButton* FindButton(ButtonContentType type) const { return m_buttons[type]; }
+    /// That of a button with clips of its own, such as the expedition's and the musician's.
+    Animator& ClipsOf(ButtonContentType type) const { return *FindButton(type)->GetNode()->GetComponent<Animator>(); }
     void Reveal(SideButton& button, bool isShown);
     void GreyFinishedContents();
     void RefreshQuestBadge();
@@ -98,29 +101,14 @@ private:
     Routine CountDownTreasureHunt();
 
     Wired<Node> m_objMiddleParent{this, "m_objMiddleParent"};
-    Wired<SideButton> m_buttonQuest{this, "m_buttonQuest"};
-    Wired<SideButton> m_buttonResearch{this, "m_buttonResearch"};
-    Wired<SideButton> m_buttonAchievement{this, "m_buttonAchievement"};
+    WiredKeyed<SideButton, ButtonContentType> m_buttons{this, "m_buttons"};
     Wired<UICompleteContents> m_questCompleteBox{this, "m_questCompleteBox"};
     Wired<UICompleteContents> m_researchCompleteBox{this, "m_researchCompleteBox"};
     Wired<UICompleteContents> m_achievementCompleteBox{this, "m_achievementCompleteBox"};
-    Wired<SideButton> m_buttonGemRepair{this, "m_buttonGemRepair"};
-    Wired<SideButton> m_buttonDailyAd{this, "m_buttonDailyAd"};
-    Wired<SideButton> m_buttonDaily{this, "m_buttonDaily"};
-    Wired<SideButton> m_buttonExploration{this, "m_buttonExploration"};
-    Wired<Animator> m_animExpeditionLeaving{this, "m_buttonExploration"};
-    Wired<SideButton> m_buttonQuestArt{this, "m_buttonQuestArt"};
-    Wired<SideButton> m_buttonUnitSkill{this, "m_buttonUnitSkill"};
-    Wired<SideButton> m_buttonWildAnimal{this, "m_buttonWildAnimal"};
     Wired<Button> m_buttonUp{this, "m_buttonUp"};
     Wired<Button> m_buttonDown{this, "m_buttonDown"};
     Wired<Node> m_transformNoticeParent{this, "m_transformNoticeParent"};
 
-    Wired<SideButton> m_buttonEventMusician{this, "m_buttonEventMusician"};
-    Wired<Animator> m_animatorEventMusicianTimer{this, "m_buttonEventMusician"};
-    Wired<SideButton> m_buttonEventMole{this, "m_buttonEventMole"};
-    Wired<SideButton> m_buttonEventEmergency{this, "m_buttonEventEmergency"};
-    Wired<SideButton> m_buttonEventTreasureHunt{this, "m_buttonEventTreasureHunt"};
     Wired<Node> m_objEventEmergency{this, "m_objEventEmergency"};
     Wired<Text> m_textEventEmergencyTimer{this, "m_textEventEmergencyTimer"};
     Wired<Text> m_textEventEmergencyLeftGold{this, "m_textEventEmergencyLeftGold"};

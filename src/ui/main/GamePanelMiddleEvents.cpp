@@ -12,6 +12,8 @@
 #include "ui/main/GamePanelMiddle.h"
 #include "ui/main/UIGame.h"
 
+using enum ButtonContentType;
+
 namespace {
 
 using EmergencyPage = UIEventEmergency::EmergencyPopupType;
@@ -64,10 +66,10 @@ Routine CountDownPlayedSeconds(int seconds, SideButton* button)
 
 void GamePanelMiddle::InitializeEvents()
 {
-    BindButton(m_buttonEventMusician, {this, &GamePanelMiddle::OnClickEventMusician});
-    BindButton(m_buttonEventMole, {this, &GamePanelMiddle::OnClickEventMole});
-    BindButton(m_buttonEventEmergency, [] { OpenEmergencyPopup(EmergencyPage::Quest); });
-    BindButton(m_buttonEventTreasureHunt, {this, &GamePanelMiddle::OnClickEventTreasureHunt});
+    BindButton(FindButton(EventMusician), {this, &GamePanelMiddle::OnClickEventMusician});
+    BindButton(FindButton(EventMole), {this, &GamePanelMiddle::OnClickEventMole});
+    BindButton(FindButton(EventEmergency), [] { OpenEmergencyPopup(EmergencyPage::Quest); });
+    BindButton(FindButton(EventTreasureHunt), {this, &GamePanelMiddle::OnClickEventTreasureHunt});
     ListenWhileActive(Game::Notice().NoticeEventContents, this, &GamePanelMiddle::OnEventContents);
     ListenWhileActive(Game::Notice().NoticeDetailChangeGold, this, &GamePanelMiddle::OnChangeGold);
 }
@@ -98,14 +100,14 @@ void GamePanelMiddle::OfferEvent(SideButton& button, RoutineHandle& countdown, b
 
 void GamePanelMiddle::OnEventMusician(bool isOn, std::optional<bool> isFever)
 {
-    m_buttonEventMusician->SetInteractable(isFever != true);
+    FindButton(EventMusician)->SetInteractable(isFever != true);
     if (isFever == true) {
-        m_buttonEventMusician->SetActive(isOn);
-        m_buttonEventMusician->Badge().Show(false);
+        FindButton(EventMusician)->SetActive(isOn);
+        FindButton(EventMusician)->Badge().Show(false);
         ReplaceRoutine(m_routineMusician, CountDownFever());
         return;
     }
-    OfferEvent(*m_buttonEventMusician, m_routineMusician, isOn);
+    OfferEvent(*FindButton(EventMusician), m_routineMusician, isOn);
     if (isOn)
         ReplaceRoutine(m_routineMusician, CountDownMusicianEntry());
 }
@@ -120,8 +122,8 @@ void GamePanelMiddle::OnClickEventMusician()
 
 Routine GamePanelMiddle::CountDownMusicianEntry()
 {
-    co_await CountDownPlayedSeconds(EntrySeconds(EventContentType::EventMusician), m_buttonEventMusician);
-    m_buttonEventMusician->SetActive(false);
+    co_await CountDownPlayedSeconds(EntrySeconds(EventContentType::EventMusician), FindButton(EventMusician));
+    FindButton(EventMusician)->SetActive(false);
     co_await Seconds(MusicianFarewellSeconds);
     ContentGameEvent::SendEventEnd(EventContentType::EventMusician);
 }
@@ -131,20 +133,20 @@ Routine GamePanelMiddle::CountDownFever()
     const DateTime end = Events().GetFeverTimer();
     while (end > DateTime::Now()) {
         const TimeSpan left = end - DateTime::Now();
-        m_buttonEventMusician->SetTimerText(FormatShortClock(left));
-        if (left.TotalSeconds() <= FeverLastSeconds && !m_animatorEventMusicianTimer->IsPlaying("Effect"))
-            m_animatorEventMusicianTimer->Play("Effect");
+        FindButton(EventMusician)->SetTimerText(FormatShortClock(left));
+        if (left.TotalSeconds() <= FeverLastSeconds && !ClipsOf(EventMusician).IsPlaying("Effect"))
+            ClipsOf(EventMusician).Play("Effect");
         co_await Seconds(FeverStepSeconds);
     }
-    m_animatorEventMusicianTimer->Play("None");
-    m_buttonEventMusician->SetActive(false);
+    ClipsOf(EventMusician).Play("None");
+    FindButton(EventMusician)->SetActive(false);
 }
 
 // The mole
 
 void GamePanelMiddle::OnEventMole(bool isOn)
 {
-    OfferEvent(*m_buttonEventMole, m_routineMole, isOn);
+    OfferEvent(*FindButton(EventMole), m_routineMole, isOn);
     if (isOn)
         ReplaceRoutine(m_routineMole, CountDownMoleEntry());
 }
@@ -157,7 +159,7 @@ void GamePanelMiddle::OnClickEventMole()
 
 Routine GamePanelMiddle::CountDownMoleEntry()
 {
-    co_await CountDownPlayedSeconds(EntrySeconds(EventContentType::EventMole), m_buttonEventMole);
+    co_await CountDownPlayedSeconds(EntrySeconds(EventContentType::EventMole), FindButton(EventMole));
     ContentGameEvent::SendEventEnd(EventContentType::EventMole);
 }
 
@@ -165,20 +167,20 @@ Routine GamePanelMiddle::CountDownMoleEntry()
 
 void GamePanelMiddle::SetEventTreasureHuntButtonState(bool isActive)
 {
-    OfferEvent(*m_buttonEventTreasureHunt, m_routineTreasureHunt, isActive);
+    OfferEvent(*FindButton(EventTreasureHunt), m_routineTreasureHunt, isActive);
     if (isActive)
         ReplaceRoutine(m_routineTreasureHunt, CountDownTreasureHunt());
 }
 
 void GamePanelMiddle::OnClickEventTreasureHunt()
 {
-    m_buttonEventTreasureHunt->Badge().Show(false);
+    FindButton(EventTreasureHunt)->Badge().Show(false);
     OpenUI<UIEventTreasureHuntInfo>();
 }
 
 Routine GamePanelMiddle::CountDownTreasureHunt()
 {
-    co_await CountDownTo(Events().GetEventTreasureHuntTime(), m_buttonEventTreasureHunt);
+    co_await CountDownTo(Events().GetEventTreasureHuntTime(), FindButton(EventTreasureHunt));
     ContentGameEvent::SendEventEnd(EventContentType::EventTreasureHunt);
 }
 
@@ -204,7 +206,7 @@ void GamePanelMiddle::OnEventEmergency(bool isOn, std::optional<bool> detail)
 
 void GamePanelMiddle::SetEventEmergencyButtonState(bool isActive)
 {
-    OfferEvent(*m_buttonEventEmergency, m_routineEmergency, isActive);
+    OfferEvent(*FindButton(EventEmergency), m_routineEmergency, isActive);
     if (isActive)
         ReplaceRoutine(m_routineEmergency, CountDownEmergencyEntry());
 }
@@ -238,7 +240,7 @@ void GamePanelMiddle::OnChangeGold(const BigInteger&, const BigInteger& change)
 Routine GamePanelMiddle::CountDownEmergencyEntry()
 {
     const DateTime end = DateTime::Now().AddSeconds(EntrySeconds(EventContentType::EventEmergency));
-    co_await CountDownTo(end, m_buttonEventEmergency);
+    co_await CountDownTo(end, FindButton(EventEmergency));
     ContentGameEvent::SendEventEnd(EventContentType::EventEmergency);
 }
 

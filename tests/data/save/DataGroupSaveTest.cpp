@@ -9,6 +9,7 @@
 #include "platform/Preferences.h"
 #include "platform/Product.h"
 #include "support/DataFixture.h"
+#include "support/LogCapture.h"
 
 #include <gmock/gmock.h>
 
@@ -60,6 +61,37 @@ TEST_F(DataGroupSaveTest, ANegativeAddMovesNoMoreThanIsPending)
         EXPECT_EQ(Save().GetItemBoost(1), moved);
     }
     EXPECT_EQ(Save().GetGold(), 0);
+}
+
+TEST_F(DataGroupSaveTest, MovingEveryPendingItemSkipsTheKindsWithNoneLeft)
+{
+    // What a finished fly-in leaves: the kind's entry, at zero.
+    Save().UserData() = {.m_dicStorageItemBoost = {{1, 0}}};
+    EXPECT_FALSE(Save().AllTransitionStorageItemBoost()) << "nothing moved";
+    Save().UserData() = {.m_dicStorageItemBoost = {{1, 0}, {2, 3}}};
+    EXPECT_TRUE(Save().AllTransitionStorageItemBoost());
+    EXPECT_EQ(Save().GetItemBoost(1), 0);
+    EXPECT_EQ(Save().GetItemBoost(2), 3);
+}
+
+TEST_F(DataGroupSaveTest, NoItemsArrivingUseNoneStartNoBoostAndMarkNothingNew)
+{
+    const TableItemBoost& item = Data().ItemInfo().GetTableItemBoosts().back();
+    const auto boostsRunning = [&] { return Save().GetUsedItemBoost(item.MultiplyType()) != nullptr; };
+    const int boost = item.index;
+    Save().AddItemBoost(boost, 0);
+    Save().AddItemTimeTicket(0, 0);
+    EXPECT_FALSE(boostsRunning());
+    EXPECT_FALSE(Data().LocalData().CheckNewBoostItem());
+    EXPECT_FALSE(Data().LocalData().CheckNewTimeTicketItem());
+
+    Save().AddItemBoost(boost, 1);
+    Save().AddItemTimeTicket(0, 1);
+    Save().AddItemBoost(boost, 0);
+    Save().AddItemTimeTicket(0, 0);
+    EXPECT_FALSE(boostsRunning());
+    EXPECT_TRUE(Data().LocalData().CheckNewBoostItem()) << "still new";
+    EXPECT_TRUE(Data().LocalData().CheckNewTimeTicketItem()) << "still new";
 }
 
 TEST_F(DataGroupSaveTest, BalancesStayWithinTheirBounds)
@@ -161,6 +193,18 @@ TEST_F(DataGroupSaveTest, TheSaveKeepsTheLatestTimeSeenAndTheNextRunTrustsIt)
     Restart();
     EXPECT_LT(DateTime::Now(), m_now.AddDays(2));
     EXPECT_THAT(m_log.Warnings(), Contains(HasSubstr("no clock shows")));
+}
+
+TEST_F(DataGroupSaveTest, AGroupThatWasNeverLoadedStoresNothingAndSaysWhy)
+{
+    Save().DailyAdReward().SetDailyRewardIndex(3);
+    ASSERT_TRUE(Save().SaveLocalData());
+    const LogCapture log;
+    DataGroupSave unloaded(Data());
+    unloaded.SaveLocalData();
+    EXPECT_EQ(UtilSaveLoad::Load<LocalSaveGroup>(LocalSaveGroup::Key)->dailyAd->m_currentIndex, 3);
+    EXPECT_THAT(log.Errors(), ElementsAre("[DataGroupSave.SaveLocalData] m_userEnvironment is Empty"));
+    EXPECT_THAT(log.Warnings(), ElementsAre(HasSubstr("written only after the data manager has loaded them")));
 }
 
 TEST_F(DataGroupSaveTest, TheAdBoostIsCappedAtADayAndAClockTurnedBackAddsNothing)

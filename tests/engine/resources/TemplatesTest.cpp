@@ -98,6 +98,9 @@ TEST_F(TemplatesTest, KeyedNodesAreFoundByTheirKeyInAnyOrder)
          "<Rect id='m_sides' bind='Right'/></Rect>",
          ".xml:2: bind=\"Middle\" names no TestSide; write one of Left, Right"},
         {"<Rect component='TestSides'>\n<Rect id='m_sides' bind='None'/></Rect>", ".xml:2: bind=\"None\" names no"},
+        {"<Rect component='TestSides'>\n<Rect id='m_sides'/><Rect id='m_sides' bind='Left'/>"
+         "<Rect id='m_sides' bind='Right'/></Rect>",
+         ".xml:2: id=\"m_sides\" needs a bind=\"\" naming one of Left, Right"},
     };
     for (const auto& [xml, expected] : faults) {
         const LogCapture log;

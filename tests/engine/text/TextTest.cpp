@@ -54,6 +54,30 @@ TEST(TextLayout, JoinsArabicAndKeepsKoreanWordsWhole)
     EXPECT_EQ(korean.lines.back().glyphs.size(), 4u);
 }
 
+TEST(TextLayout, ANumberSetApartKeepsItsSignInFrontInsideRightToLeftText)
+{
+    // Where each glyph of "-30" stands in a right-to-left line, "-30 minutes" as the translations write it.
+    const auto placesOf = [](const std::string& text) {
+        const TextLayout::Line line = TextLayout::Shape(Markup::Parse(text), {}).lines.at(0);
+        EXPECT_TRUE(line.rightToLeft) << text;
+        const auto xOf = [&line](const char* character) {
+            const TextLayout::Glyph wanted = TextLayout::Shape(Markup::Parse(character), {}).lines.at(0).glyphs.at(0);
+            const auto found = std::ranges::find_if(line.glyphs, [&](const TextLayout::Glyph& glyph) {
+                return glyph.index == wanted.index && glyph.typeface == wanted.typeface;
+            });
+            return found == line.glyphs.end() ? -1.0f : found->x;
+        };
+        return std::tuple{xOf("-"), xOf("3"), xOf("0")};
+    };
+    const auto [minus, three, zero] = placesOf("\u2068-30\u2069\u00A0دقيقة");
+    EXPECT_GE(minus, 0);
+    EXPECT_LT(minus, three);
+    EXPECT_LT(three, zero);
+    // Left alone, the sign is a neutral that takes the line's direction and lands after the digits.
+    const auto [bareMinus, bareThree, bareZero] = placesOf("-30\u00A0دقيقة");
+    EXPECT_GT(bareMinus, bareZero);
+}
+
 TEST(TextLayout, BreaksChineseAndJapaneseBetweenWordsAndPhrases)
 {
     const auto linesOf = [](const std::string& text, float width) {

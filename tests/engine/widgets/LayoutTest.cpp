@@ -26,8 +26,23 @@ TEST_F(LayoutTest, PlacesRectangles)
         {R"(<Row width="fill" gap="20"><Rect size="100"/><Rect name="x" size="fill"/></Row>)", {120, 590, 720, 690}},
         {R"(<Column anchor="fill" align="top-left"><Rect size="100"/><Rect name="x" size="50"/></Column>)",
          {0, 1130, 50, 1180}},
+        // A filler held at its most leaves the rest to the others, and one held at its least takes that first.
+        {R"(<Column anchor="fill"><Rect name="x" width="10" height="fill" maxHeight="100"/><Rect size="10 fill"/></Column>)",
+         {355, 1180, 365, 1280}},
+        {R"(<Column anchor="fill"><Rect size="10 fill"/><Rect name="x" width="10" height="fill" minHeight="1000"/>
+            <Rect size="10 fill"/></Column>)",
+         {355, 140, 365, 1140}},
+        {R"(<Column anchor="fill"><Rect name="x" width="10" height="fill" minHeight="800"/>
+            <Rect size="10 fill" maxHeight="100"/></Column>)",
+         {355, 100, 365, 1280}},
+        {R"(<Row anchor="fill"><Rect size="fill 10" maxWidth="100"/><Rect name="x" size="fill 10" maxWidth="100"/>
+            <Rect size="fill 10"/></Row>)",
+         {100, 635, 200, 645}},
         {R"(<Grid anchor="bottom-left" columns="2" cell="100 50" gap="10"><Rect/><Rect/><Rect name="x"/></Grid>)",
          {0, 0, 100, 50}},
+        {R"(<Grid anchor="bottom-left" columns="3" cell="100 50" gap="10" centerLastRow="true"><Rect/><Rect/><Rect/>
+            <Rect name="x"/><Rect/></Grid>)",
+         {55, 0, 155, 50}},
     };
     for (const auto& [xml, expected] : cases)
         EXPECT_EQ(Box(Build(std::string(R"(<Rect anchor="fill">)") + xml + "</Rect>"), "x"), expected) << xml;

@@ -10,6 +10,7 @@
 #include "game/systems/GameSystemInGame.h"
 #include "game/systems/GameSystemMaker.h"
 #include "game/systems/GameSystemNotice.h"
+#include "shell/resources/ResourceLoader.h"
 #include "shell/screens/ManagerUI.h"
 #include "support/DownloadedTables.h"
 #include "support/GameFixture.h"
@@ -171,6 +172,26 @@ TEST_F(EventTest, AChestsCountShowsOnlyForMoreThanOneItem)
         OpenUI<UIEventTreasureHunt>()->SetData(reward);
         EXPECT_EQ(GetUI<UIEventTreasureHunt>()->GetNode()->Find("amount")->GetComponent<Text>()->GetText(), c.shown)
             << c.count;
+        CloseUI<UIEventTreasureHunt>();
+        Wait(0.5);
+    }
+}
+
+TEST_F(EventTest, AChestIsFullOfWhatItGives)
+{
+    const Sprite coins = ResourceLoader::LoadIcon("Icons/Common/gold_chest");
+    std::vector<Sprite> chests;
+    for (const TreasureHuntRewardType type : {TreasureHuntRewardType::Gold, TreasureHuntRewardType::Production_Point,
+                                              TreasureHuntRewardType::Boost, TreasureHuntRewardType::TimeTicket}) {
+        TableRewardContents reward;
+        reward.reward_type = static_cast<int>(type);
+        reward.reward_count = 2;
+        OpenUI<UIEventTreasureHunt>()->SetData(reward);
+        const Sprite chest =
+            GetUI<UIEventTreasureHunt>()->GetNode()->Find("m_imageChest")->GetComponent<Image>()->GetSprite();
+        EXPECT_EQ(chest == coins, type == TreasureHuntRewardType::Gold) << EnumName(type);
+        EXPECT_THAT(chests, testing::Not(testing::Contains(chest))) << EnumName(type);
+        chests.push_back(chest);
         CloseUI<UIEventTreasureHunt>();
         Wait(0.5);
     }

@@ -8,7 +8,13 @@
 #include "game/systems/GameSystemTimer.h"
 #include "game/units/wild/UnitWild.h"
 #include "playtest/Visitors.h"
+#include "shell/screens/ManagerUI.h"
 #include "support/GameFixture.h"
+#include "ui/main/SideButton.h"
+#include "ui/main/UIGame.h"
+
+#include <map>
+#include <vector>
 
 namespace {
 
@@ -103,6 +109,29 @@ TEST_F(WildVisitorsTest, ATamingThatReachesAnAchievementsTargetSaysSoAtOnce)
         Wild().TamingSuccess();
         EXPECT_TRUE(Game::Tables().LocalData().GetAlertAchievement()) << EnumName(kind);
     }
+}
+
+TEST_F(WildVisitorsTest, TheSideButtonShowsTheKindThatVisits)
+{
+    const Image& icon = GetUI<UIGame>()->GetNode()->Find("m_buttonWildAnimal")->GetComponent<SideButton>()->Icon();
+    std::map<std::pair<WildAnimalType, int>, Sprite> seen;
+    for (int visit = 0; visit < 24; ++visit) {
+        StartVisitor(visit % 2 ? Wild_Sheep : Wild_Animal);
+        ASSERT_NE(Visitor(), nullptr);
+        const DataWildAnimal& kind = Visitor()->GetData();
+        EXPECT_FALSE(icon.GetSprite() == Sprite{}) << kind.m_unitIndex;
+        const auto [known, isNew] = seen.try_emplace({kind.m_wildAnimalType, kind.m_unitIndex}, icon.GetSprite());
+        EXPECT_TRUE(known->second == icon.GetSprite()) << "the same kind twice, " << kind.m_unitIndex;
+        Wild().RemoveWildAnimal();
+        Wait(0.5);
+    }
+    // Three kinds of each come to this farm, and none wears another's face.
+    std::vector<Sprite> faces;
+    for (const auto& [kind, face] : seen) {
+        EXPECT_THAT(faces, testing::Not(testing::Contains(face))) << kind.second;
+        faces.push_back(face);
+    }
+    EXPECT_GE(seen.size(), 4u);
 }
 
 } // namespace

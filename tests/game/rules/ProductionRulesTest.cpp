@@ -236,7 +236,30 @@ TEST_F(WorkerRuleTest, ACartAndAShipCarryTheirCapacity)
     EXPECT_EQ(loaded()->GetStorage(), Factory().GetShipCapacity());
 }
 
-using NewFarmWorkerRuleTest = GameFixture<Start::Farm>;
+class NewFarmWorkerRuleTest : public GameFixture<Start::Farm> {
+protected:
+    /// When each of the next four ships sets out, with the factory kept full or kept empty.
+    std::vector<double> Departures(bool keepEmpty)
+    {
+        std::vector<double> departures;
+        std::vector<const UnitTransport*> sailing;
+        for (double played = 0; played < 60 && departures.size() < 4; played += Frame) {
+            if (keepEmpty)
+                Factory().GetStorageWoolAndClear();
+            Step();
+            for (const UnitTransport* ship : Game::Maker().GetTotalListTransport()) {
+                const bool wasSailing = std::ranges::find(sailing, ship) != sailing.end();
+                if (ship->GetIsWork() && !wasSailing)
+                    departures.push_back(Time::GameTime());
+            }
+            sailing.clear();
+            for (const UnitTransport* ship : Game::Maker().GetTotalListTransport())
+                if (ship->GetIsWork())
+                    sailing.push_back(ship);
+        }
+        return departures;
+    }
+};
 
 TEST_F(NewFarmWorkerRuleTest, AWorkersTripIsItsWalkThePickUpTheQuickerWayBackAndTheUnloading)
 {
@@ -261,25 +284,16 @@ TEST_F(NewFarmWorkerRuleTest, AWorkersTripIsItsWalkThePickUpTheQuickerWayBackAnd
                 walk / ProductionModel::DeliverSpeedMultiply + ProductionModel::UnloadingSeconds, 2 * Frame);
 }
 
-TEST_F(NewFarmWorkerRuleTest, AShipSetsOutEveryHalfOfItsSailingTime)
+TEST_F(NewFarmWorkerRuleTest, AShipSetsOutEveryHalfOfItsSailingTimeWithALoadOrWithout)
 {
-    Factory().AddStorageWool(Factory().GetShipCapacity() * 100);
-    std::vector<double> departures;
-    std::vector<const UnitTransport*> sailing;
-    for (double played = 0; played < 60 && departures.size() < 4; played += Frame) {
-        Step();
-        for (const UnitTransport* ship : Game::Maker().GetTotalListTransport()) {
-            const bool wasSailing = std::ranges::find(sailing, ship) != sailing.end();
-            if (ship->GetIsWork() && !wasSailing)
-                departures.push_back(Time::GameTime());
-        }
-        sailing.clear();
-        for (const UnitTransport* ship : Game::Maker().GetTotalListTransport())
-            if (ship->GetIsWork())
-                sailing.push_back(ship);
+    for (const bool keepEmpty : {false, true}) {
+        if (!keepEmpty)
+            Factory().AddStorageWool(Factory().GetShipCapacity() * 100);
+        const std::vector<double> departures = Departures(keepEmpty);
+        ASSERT_EQ(departures.size(), 4u) << (keepEmpty ? "empty" : "full");
+        for (std::size_t next = 2; next < departures.size(); ++next)
+            EXPECT_NEAR(departures[next] - departures[next - 1], Factory().GetDataFactoryUpgrade().ship_speed / 2,
+                        2 * Frame)
+                << (keepEmpty ? "empty" : "full");
     }
-    ASSERT_EQ(departures.size(), 4u);
-    for (std::size_t next = 2; next < departures.size(); ++next)
-        EXPECT_NEAR(departures[next] - departures[next - 1], Factory().GetDataFactoryUpgrade().ship_speed / 2,
-                    2 * Frame);
 }

@@ -155,6 +155,36 @@ TEST_F(ArtQuestRuleTest, TheArtistComesOnlyWhileHisQuestIsOffered)
         "the artist to leave at the quest's end", [&] { return !artist(); }, 60);
 }
 
+TEST_F(ArtQuestRuleTest, AnArtQuestsEmptySlotAsksForNothing)
+{
+    EXPECT_TRUE(Game::Contents().Quest().IsClearQuestArt(QUEST_ART_TYPE::NONE));
+}
+
+/// A farm built up to the full is complete at once when it is the last; the others wait for their painting.
+class FarmCompleteRuleTest : public GameFixture<Start::Full>, public testing::WithParamInterface<int> {
+protected:
+    FarmCompleteRuleTest() : GameFixture({.start = Start::Full, .farm = GetParam()}) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(Rules, FarmCompleteRuleTest, testing::Values(0, 4));
+
+TEST_P(FarmCompleteRuleTest, AWhollyBuiltUpFarmIsCompleteAtItsLastPensLevelOnlyWhenItIsTheLastFarm)
+{
+    const auto farm = Game::Farm().GetCurrentMapData();
+    ASSERT_EQ(farm->m_index, GetParam());
+    const MAP_STATE before = farm->m_state;
+    ASSERT_NE(before, MAP_STATE::COMPLETE);
+    farm->m_resetCount = GameSystemData::MaxResetCount;
+    farm->m_factoryData->m_level = Tables().FactoryInfo().GetMaxUpgradeCount();
+    for (const auto& pen : farm->m_listSheepfoldData) {
+        pen->m_level = Pen(pen->m_index).GetMaxLevel();
+        pen->m_sheepCount = StructureSheepfold::MaxSheepCount;
+    }
+    const int last = static_cast<int>(farm->m_listSheepfoldData.size()) - 1;
+    Game::Notice().NoticeChangeSheepfold.SendEventNotice(last, &Pen(last), EventSheepfoldState::Upgrade);
+    EXPECT_EQ(farm->m_state, GetParam() == 4 ? MAP_STATE::COMPLETE : before);
+}
+
 // Purchases
 
 /// A product that the store grants tells the counters that it changes.

@@ -11,6 +11,8 @@
 #include "game/effects/WorldEffects.h"
 #include "game/structures/StructureFactory.h"
 #include "game/structures/StructureSheepfold.h"
+#include "game/structures/StructureWasteland.h"
+#include "game/structures/WastelandWolf.h"
 #include "game/systems/GameSystemBoard.h"
 #include "game/systems/GameSystemDataProgress.h"
 #include "game/systems/GameSystemDataUnits.h"
@@ -205,6 +207,28 @@ TEST_F(UnitsOnANewFarmTest, ASheepThatLeavesTheScreenGivesItsSkillEffectBack)
     sheep.EventState(EventSheepState::ScreenState, {true});
     sheep.EventState(EventSheepState::ScreenState, {false});
     EXPECT_TRUE(other.GetNode()->GetComponentInChildren<EffectSkill>());
+}
+
+TEST_F(UnitsOnANewFarmTest, AWastelandsSheepRunsToTheSideAwayFromTheWolf)
+{
+    // The first wasteland goes on sale, and its sheep comes to wait there.
+    StructureWasteland* land = Game::Maker().GetTotalListWasteland().front();
+    land->EventState(EventWastelandState::Lock);
+    ASSERT_EQ(land->GetListSheep().size(), 1U);
+    const Node& sheep = *land->GetListSheep().front()->GetNode();
+    std::vector<float> sides;
+    for (const auto& child : land->GetNode()->Children())
+        if (child->GetName() == "m_transformPoints")
+            sides.push_back(child->GetPosition().x);
+    ASSERT_EQ(sides.size(), 2U);
+
+    const Node& wolf = *land->GetNode()->GetComponentInChildren<WastelandWolf>()->GetNode();
+    const float home = sheep.GetPosition().x;
+    Until(
+        "the wolf to prowl", [&] { return sheep.GetPosition().x != home; }, 30);
+    const bool isWolfLeft = wolf.GetPosition().x < land->GetNode()->GetPosition().x;
+    Wait(3.5);
+    EXPECT_FLOAT_EQ(sheep.GetPosition().x, isWolfLeft ? std::max(sides[0], sides[1]) : std::min(sides[0], sides[1]));
 }
 
 TEST_F(UnitsOnABusyFarmTest, QuittingWithALoadedCartAndShipLosesNoWool)

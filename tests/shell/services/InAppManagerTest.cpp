@@ -103,6 +103,7 @@ TEST_F(InAppManagerTest, EveryRefusalIsAnswered)
     SetMode("store", StandInMode::fail);
     Start();
     EXPECT_EQ(log.Errors(), Diary{"Inapp error = PurchasingUnavailable"});
+    EXPECT_THAT(log.Warnings(), testing::ElementsAre(HasSubstr("the device's store is off or not signed in")));
     Buy(Gems);
     m_store.Restore(NoteFlag("restored"));
     EXPECT_EQ(TakeDiary(), (Diary{"once false", "restored false"}));

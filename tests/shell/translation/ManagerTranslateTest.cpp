@@ -82,6 +82,8 @@ TEST_F(ManagerTranslateTest, AMissingKeyOrLanguageIsAnError)
     translate.ChangeLanguage(LANGUAGE_TYPE::MAX);
     EXPECT_EQ(translate.GetLanguageType(), LANGUAGE_TYPE::EN);
     EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr("Nowhere"), "No Language Data = MAX"));
+    EXPECT_THAT(log.Warnings(), testing::ElementsAre(testing::AllOf(testing::StartsWith("MAX has no texts"),
+                                                                    testing::HasSubstr("content/translations"))));
 }
 
 } // namespace

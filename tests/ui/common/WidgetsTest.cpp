@@ -94,13 +94,16 @@ TEST_F(Widgets, GaugeStaysInsideItsTrack)
 
 TEST_F(Widgets, StarsLightFromTheLeft)
 {
-    Node* row = Build(R"(<Stars count="3"/>)");
-    for (const auto& [count, expected] : {std::pair{2, "**-"}, {0, "---"}, {9, "***"}}) {
-        row->GetComponent<StarSlotList>()->SetData(count);
-        std::string lit;
-        for (const auto& slot : row->Children())
-            lit += slot->GetChild(0)->IsActiveSelf() ? '*' : '-';
-        EXPECT_EQ(lit, expected);
+    // A caption above them names what they count, and lights none of them.
+    for (const char* stars : {R"(<Stars count="3"/>)", R"(<Stars count="3" caption="Reset_stars"/>)"}) {
+        Node* row = Build(stars);
+        for (const auto& [count, expected] : {std::pair{2, "**-"}, {0, "---"}, {9, "***"}}) {
+            row->GetComponent<StarSlotList>()->SetData(count);
+            std::string lit;
+            for (const auto& slot : row->Children().back()->Children())
+                lit += slot->GetChild(0)->IsActiveSelf() ? '*' : '-';
+            EXPECT_EQ(lit, expected) << stars;
+        }
     }
 }
 

@@ -14,7 +14,7 @@ constexpr float DistanceBelowFarm = 3.6f;
 
 } // namespace
 
-void ArtistNormal::Initialize(const Args&)
+void ArtistNormal::Initialize()
 {
     m_unitType = GameUnitType::Event_Artist;
     m_buttonArtist->AddListener({this, &ArtistNormal::OnClickArtist});

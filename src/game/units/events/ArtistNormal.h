@@ -7,8 +7,7 @@
 /// The painter who offers a farm's art quest. She waits below its last structure until she is sent `End`.
 class ArtistNormal : public UnitEvent {
 public:
-    /// Takes no arguments.
-    void Initialize(const Args& param) override;
+    void Initialize();
     void EventState(EventUnitState state, const Args& param = {}) override;
 
 private:

@@ -23,7 +23,7 @@ constexpr int SurfacePercent = 50;
 
 } // namespace
 
-void MoleNormal::Initialize(const Args&)
+void MoleNormal::Initialize()
 {
     m_unitType = GameUnitType::Event_Mole;
     GetNode()->SetLocalPosition(GetRandomDestination());

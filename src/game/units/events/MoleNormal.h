@@ -6,8 +6,8 @@
 /// Burrows about a pen and pops up now and then, until it is caught or its time is up.
 class MoleNormal : public UnitEvent {
 public:
-    /// Takes no arguments: its pen is its parent.
-    void Initialize(const Args& param) override;
+    /// Its pen is its parent.
+    void Initialize();
     /// `Appear` takes whether it is the first time.
     void EventState(EventUnitState state, const Args& param = {}) override;
 

@@ -108,10 +108,10 @@ Routine UnitMusician::WatchFever()
     EventState(EventUnitState::End);
 }
 
-void MusicianNormal::Initialize(const Args& param)
+void MusicianNormal::Initialize(const Setup& setup)
 {
     m_buttonMusician->AddListener({this, &MusicianNormal::OnClickMusician});
-    TakeStage(param.Get<EventMusicianType>(0), Vec3{0});
+    TakeStage(setup.type, setup.place);
 }
 
 void MusicianNormal::Release()
@@ -166,10 +166,10 @@ void MusicianNormal::OnClickMusician()
     OpenUI<UIEventMusician>();
 }
 
-void MusicianChorus::Initialize(const Args& param)
+void MusicianChorus::Initialize(const Setup& setup)
 {
     m_routineEventTimer = StartRoutine(LeaveWhenIgnored());
-    TakeStage(param.Get<EventMusicianType>(0), param.Get<Vec3>(1));
+    TakeStage(setup.type, setup.place);
 }
 
 void MusicianChorus::OnState(EventUnitState state)

@@ -8,6 +8,13 @@
 /// One of the band: walks in from the right, waits, dances while the fever lasts, and walks off again.
 class UnitMusician : public UnitEvent {
 public:
+    /// What the game event hands a musician it has had made.
+    struct Setup {
+        EventMusicianType type{};
+        /// Where it plays, local to the stage.
+        Vec3 place{0};
+    };
+    virtual void Initialize(const Setup& setup) = 0;
     void EventState(EventUnitState state, const Args& param = {}) override;
 
 protected:
@@ -36,8 +43,7 @@ class MusicianNormal : public UnitMusician {
 public:
     static constexpr float FeverTimeScale = 1.5f;
 
-    /// Takes {EventMusicianType}.
-    void Initialize(const Args& param) override;
+    void Initialize(const Setup& setup) override;
     void Release() override;
 
 private:
@@ -56,8 +62,7 @@ private:
 /// A singer beside the leader, who leaves by a clock of his own when no fever comes.
 class MusicianChorus : public UnitMusician {
 public:
-    /// Takes {EventMusicianType, Vec3 place}.
-    void Initialize(const Args& param) override;
+    void Initialize(const Setup& setup) override;
 
 private:
     void OnState(EventUnitState state) override;

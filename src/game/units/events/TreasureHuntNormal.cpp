@@ -33,7 +33,7 @@ Vec2 GetRandomLocalPosition()
 
 } // namespace
 
-void TreasureHuntNormal::Initialize(const Args&)
+void TreasureHuntNormal::Initialize()
 {
     m_unitType = GameUnitType::Event_TreasureHunt;
     m_eventTrigger->AddListener({this, &TreasureHuntNormal::OnClickCollider});

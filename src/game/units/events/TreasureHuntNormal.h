@@ -6,8 +6,8 @@
 /// The treasure chest, which lies somewhere about a pen until it is found or the hunt's deadline passes.
 class TreasureHuntNormal : public UnitEvent {
 public:
-    /// Takes no arguments: its pen is its parent.
-    void Initialize(const Args& param) override;
+    /// Its pen is its parent.
+    void Initialize();
     void EventState(EventUnitState state, const Args& param = {}) override;
 
 private:

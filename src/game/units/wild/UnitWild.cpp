@@ -12,9 +12,9 @@ constexpr std::array GradeColors{Color::FromRgb(0x00ABB3), Color::FromRgb(0x8A63
 
 } // namespace
 
-void UnitWild::Initialize(const Args& param)
+void UnitWild::Initialize(const Setup& setup)
 {
-    m_data = param.Get<DataWildAnimal>(0);
+    m_data = setup.data;
     m_unitType = m_data.IsSheep() ? GameUnitType::Wild_Sheep : GameUnitType::Wild_Animal;
     const int kind = m_data.m_unitIndex;
     InitializeVisitor(m_data.IsSheep()

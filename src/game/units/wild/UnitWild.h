@@ -10,8 +10,10 @@ NAMED_ENUM(EventWildAnimalState, Appear, Consider, Taming, Taming_Success, Leave
 /// The looks of a visiting wild sheep or wild animal: its figure, its bubbles and the colour of its grade.
 class UnitWild : public WildVisitor {
 public:
-    /// Takes {DataWildAnimal}.
-    void Initialize(const Args& param) override;
+    struct Setup {
+        DataWildAnimal data;
+    };
+    virtual void Initialize(const Setup& setup);
     virtual void EventState(EventWildAnimalState state) = 0;
 
     const DataWildAnimal& GetData() const { return m_data; }

@@ -8,6 +8,10 @@ NAMED_ENUM(EventWildFamilySheepState, Appear, Taming_Success, Leave);
 /// One of the girl's lost sheep, as the rest of the game knows it.
 class UnitWildFamilySheep : public WildVisitor {
 public:
+    struct Setup {
+        DataWildFamilySheep data;
+    };
+    virtual void Initialize(const Setup& setup) = 0;
     virtual void EventState(EventWildFamilySheepState state) = 0;
     const DataWildFamilySheep& GetData() const { return m_data; }
 

@@ -16,9 +16,9 @@ constexpr float TargetOffset = -3;
 
 } // namespace
 
-void WildFamilySheepNormal::Initialize(const Args& param)
+void WildFamilySheepNormal::Initialize(const Setup& setup)
 {
-    m_data = param.Get<DataWildFamilySheep>(0);
+    m_data = setup.data;
     m_unitType = GameUnitType::Wild_FamilySheep;
     InitializeVisitor(ResourceLoader::LoadGameSheepAnimation(static_cast<SheepType>(m_data.m_unitIndex), m_root));
     Log::Debug("Touch Target Count : {0}", m_data.m_tamingCount);

@@ -5,8 +5,7 @@
 /// Runs across the wild area and back without stopping. Enough taps on the way catch it; its gauge never drains.
 class WildFamilySheepNormal : public UnitWildFamilySheep {
 public:
-    /// Takes {DataWildFamilySheep}.
-    void Initialize(const Args& param) override;
+    void Initialize(const Setup& setup) override;
     void Release() override;
     void EventState(EventWildFamilySheepState state) override;
 

@@ -39,9 +39,9 @@ constexpr float LimitTouchTime = 1;
 
 } // namespace
 
-void WildNormal::Initialize(const Args& param)
+void WildNormal::Initialize(const Setup& setup)
 {
-    UnitWild::Initialize(param);
+    UnitWild::Initialize(setup);
     CreateFingerOnFirstVisit();
     StampTimeTouch();
     m_routineTimer = StartRoutine(WatchLimit());

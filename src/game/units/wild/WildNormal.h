@@ -9,7 +9,7 @@ enum class EVENT_RESULT : int;
 /// tames the visitor; an empty one, or a minute without a tap, makes it leave.
 class WildNormal : public UnitWild {
 public:
-    void Initialize(const Args& param) override;
+    void Initialize(const Setup& setup) override;
     void Release() override;
     void EventState(EventWildAnimalState state) override;
 

@@ -1,0 +1,201 @@
+#include "engine/render/RasterStore.h"
+#include "engine/Engine.h"
+#include "engine/render/Display.h"
+#include "engine/render/Image.h"
+#include "engine/render/Sprite.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Node.h"
+#include "support/TempFolder.h"
+
+#include <gmock/gmock.h>
+
+#include <cstring>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr uint32_t OpaqueRed = 0xFFFF0000, OpaqueGreen = 0xFF00FF00;
+
+/// A 6 x 5 bitmap with ink in its middle: one opaque pixel and one half clear.
+InkedBitmap SmallInk()
+{
+    Bitmap bitmap(6, 5);
+    bitmap.GetPixels()[2 * 6 + 2] = OpaqueRed;
+    bitmap.GetPixels()[2 * 6 + 3] = 0x80008000;
+    return InkedBitmap(bitmap);
+}
+
+void ExpectSame(const InkedBitmap& read, const InkedBitmap& written)
+{
+    EXPECT_EQ(read.size, written.size);
+    EXPECT_EQ((std::tuple{read.ink.x, read.ink.y, read.ink.width, read.ink.height}),
+              (std::tuple{written.ink.x, written.ink.y, written.ink.width, written.ink.height}));
+    EXPECT_EQ(read.opaque, written.opaque);
+    EXPECT_EQ(read.padded.GetWidth(), written.padded.GetWidth());
+    EXPECT_TRUE(std::ranges::equal(read.padded.GetPixels(), written.padded.GetPixels()));
+}
+
+std::vector<fs::path> Files(const fs::path& folder)
+{
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(folder))
+        files.push_back(entry.path());
+    std::ranges::sort(files);
+    return files;
+}
+
+std::string ReadBytes(const fs::path& file)
+{
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+void WriteBytes(const fs::path& file, std::string_view bytes)
+{
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+} // namespace
+
+TEST(RasterStore, KeepsRastersBetweenRunsAndReadsNothingThatIsDamaged)
+{
+    const TempFolder folder;
+    const InkedBitmap inked = SmallInk();
+    const InkedBitmap blank(Bitmap(4, 4));
+    {
+        RasterStore store(folder.Path());
+        store.Write(1, SmallInk());
+        store.Write(2, InkedBitmap(Bitmap(4, 4)));
+    }
+    RasterStore store(folder.Path());
+    ASSERT_TRUE(store.Read(1));
+    ExpectSame(*store.Read(1), inked);
+    ASSERT_TRUE(store.Read(2));
+    ExpectSame(*store.Read(2), blank);
+    EXPECT_FALSE(store.Read(3));
+
+    const std::vector<fs::path> files = Files(folder.Path());
+    ASSERT_EQ(files.size(), 2u);
+    const fs::path& file = files[0];
+    const std::string whole = ReadBytes(file);
+    const auto withInk = [&](int x, int width) {
+        std::string bytes = whole;
+        const int32_t fields[] = {x, width};
+        // The ink's x and width follow the mark, the key and the whole size.
+        std::memcpy(bytes.data() + 24, &fields[0], sizeof(int32_t));
+        std::memcpy(bytes.data() + 32, &fields[1], sizeof(int32_t));
+        return bytes;
+    };
+    const std::string damaged[] = {
+        whole.substr(0, whole.size() - 1), // cut short, as by a crash in another copy of the game
+        whole.substr(0, 20),               // no whole header
+        "XX" + whole.substr(2),            // not a raster
+        withInk(5, 4),                     // ink outside the bitmap
+        withInk(0, 7),                     // ink that does not match its padding
+    };
+    for (const std::string& bytes : damaged) {
+        WriteBytes(file, bytes);
+        EXPECT_FALSE(store.Read(1)) << bytes.size();
+    }
+    // A raster under another raster's name.
+    fs::copy_file(files[1], file, fs::copy_options::overwrite_existing);
+    EXPECT_FALSE(store.Read(1));
+
+    RasterStore none({});
+    none.Write(1, SmallInk());
+    EXPECT_FALSE(none.IsKeeping());
+    EXPECT_FALSE(none.Read(1));
+}
+
+TEST(RasterStore, StaysUnderItsSizeByDroppingWhatWasUsedLongestAgo)
+{
+    const TempFolder folder;
+    const auto fileSize = [&] {
+        RasterStore measuring(folder.Path());
+        measuring.Write(100, SmallInk());
+        measuring.Flush();
+        const auto size = fs::file_size(Files(folder.Path()).front());
+        fs::remove(Files(folder.Path()).front());
+        return size;
+    }();
+    {
+        RasterStore store(folder.Path(), fileSize * 7 / 2);
+        for (const uint64_t key : {1, 2, 3})
+            store.Write(key, SmallInk());
+    }
+    // 1 was written first, 3 last.
+    const auto now = fs::file_time_type::clock::now();
+    for (int hour = 0; const fs::path& file : Files(folder.Path()))
+        fs::last_write_time(file, now - std::chrono::hours(3 - hour++));
+
+    RasterStore store(folder.Path(), fileSize * 7 / 2);
+    EXPECT_TRUE(store.Read(1));
+    store.Write(4, SmallInk());
+    store.Flush();
+    // Four are too many; the two used longest ago go, which are 2 and 3, since 1 has just been read.
+    EXPECT_TRUE(store.Read(1));
+    EXPECT_FALSE(store.Read(2));
+    EXPECT_FALSE(store.Read(3));
+    EXPECT_TRUE(store.Read(4));
+}
+
+/// A picture drawn by one start of the engine, and then by the next on the same store.
+class KeptPictureTest : public testing::Test {
+protected:
+    KeptPictureTest() : m_projectFolders(Resources::Folders()) { Resources::SetFolders({m_assets.Path()}); }
+    ~KeptPictureTest() override { Resources::SetFolders(m_projectFolders); }
+
+    void WritePicture(std::string_view fill)
+    {
+        m_assets.Write("kept.svg", fmt::format("<svg xmlns='http://www.w3.org/2000/svg' width='20' height='20'>"
+                                               "<circle cx='10' cy='10' r='9' fill='{}'/></svg>",
+                                               fill));
+        // As a new process would, read the file again.
+        Resources::SetFolders({m_assets.Path()});
+    }
+
+    /// The frame of a new start.
+    Bitmap Start()
+    {
+        Engine engine({.width = 360, .height = 640, .isHeadless = true, .rasterFolder = m_store.Path()});
+        Node* node = Node::Create("Kept", &engine.Root());
+        node->AddComponent<Image>()->SetSprite(Sprite::Load("kept"));
+        node->SetSize({300, 300});
+        engine.GetDisplay().Render(engine.Root());
+        return engine.GetDisplay().ReadPixels();
+    }
+
+    TempFolder m_assets;
+    TempFolder m_store;
+    std::vector<fs::path> m_projectFolders;
+};
+
+TEST_F(KeptPictureTest, TheNextStartReadsWhatTheFirstDrewAndDrawsAChangedPictureAfresh)
+{
+    WritePicture("#f00");
+    const Bitmap drawn = Start();
+    ASSERT_EQ(Files(m_store.Path()).size(), 1u);
+    const Bitmap read = Start();
+    EXPECT_TRUE(std::ranges::equal(read.GetPixels(), drawn.GetPixels()));
+    EXPECT_GT(std::ranges::count(drawn.GetPixels(), OpaqueRed), 1000);
+
+    // What the next start shows comes from the store: paint the stored raster green.
+    const fs::path file = Files(m_store.Path()).front();
+    std::string bytes = ReadBytes(file);
+    for (size_t at = bytes.size() - sizeof(uint32_t); at >= 56; at -= sizeof(uint32_t)) {
+        uint32_t pixel;
+        std::memcpy(&pixel, bytes.data() + at, sizeof(pixel));
+        if (pixel == OpaqueRed)
+            std::memcpy(bytes.data() + at, &OpaqueGreen, sizeof(pixel));
+    }
+    WriteBytes(file, bytes);
+    EXPECT_GT(std::ranges::count(Start().GetPixels(), OpaqueGreen), 1000);
+
+    // A changed picture is not read under its old raster.
+    WritePicture("#00f");
+    const Bitmap changed = Start();
+    EXPECT_EQ(std::ranges::count(changed.GetPixels(), 0xFF0000FF), std::ranges::count(drawn.GetPixels(), OpaqueRed));
+    EXPECT_EQ(Files(m_store.Path()).size(), 2u);
+}
