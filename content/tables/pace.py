@@ -42,6 +42,10 @@ time of income, up to six hours; a goal's target is `target_coef` ≥ 2 times th
   before then has a short wait, and one visit without a pen (a wasteland, a dearer pen) breaks the rule that no
   wait is shorter than the one two pens before. Only one pen a visit at its start keeps it, which puts the first
   farm's thirtieth pen at about day 6.5 with no visit to spare.
+- Resets (mark 4, "every reset worth taking"): with `--resets` the bot takes 3 to 5 resets a farm, and the thirtieth
+  pen comes on days 5.25, 8.00, 6.75, 7.75 and 9.75 in place of 4.75, 5.50, 6.00, 5.75 and 6.25; taken as soon as a
+  visit pays for them, 7.50, 7.75, 8.25, 8.00 and 9.00. Goals after a reset are shorter (median 3 to 7 minutes, 25
+  to 50 % in range; a target_coef_multiple of twice or four times 1 + resets changes that little).
 - Marks 1 and 2 pull apart: mark 1 needs the income to grow eightfold or more a visit, mark 2 needs it to grow
   about as fast as the units' prices, two to three times a purchase, with no jump at a visit's start.
 Measured knob changes (first farm): INCOME_GROWTH 3 for the first pens, dearer early stages, or both move goals in

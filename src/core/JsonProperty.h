@@ -10,7 +10,7 @@
 /// One key of a table row with its value as written, so that no digit is lost and 12 and "12" mean the same.
 /// Every Read answers false when the value is not of the asked form.
 struct JsonProperty {
-    enum class Kind { Scalar, List, Nested };
+    enum class Kind { Scalar, List, Nested, Null };
 
     std::string key;
     std::string text;
@@ -57,5 +57,5 @@ struct JsonProperty {
     bool KeyContains(std::string_view fragment) const { return key.find(fragment) != std::string::npos; }
 };
 
-/// One row of a table file: its properties in written order. Keys whose value is null are left out.
+/// One row of a table file: its properties in written order. A key whose value is null has the kind Null and no text.
 using JsonObject = std::vector<JsonProperty>;

@@ -29,7 +29,7 @@ public:
     {
         if (m_depth != InRow)
             return AddValue("");
-        objects.back().pop_back();
+        GetProperty().kind = JsonProperty::Kind::Null;
         return true;
     }
 
@@ -117,8 +117,8 @@ std::optional<std::string> ReadBuildText(std::string_view path)
     std::optional<std::string> text = Resources::ReadText(std::string(path), ".json");
     if (!text) {
         Log::Error("No Table Path = {0}", path);
-        Log::Warning("The build has no table {0}: add it to content/tables/make_tables.py, or correct the path that "
-                     "asks for it",
+        Log::Warning("The build has no table {0}: have a generator under content/ write it (the tables come from "
+                     "content/tables/make_tables.py), or correct the path that asks for it",
                      path);
     }
     return text;
@@ -188,8 +188,50 @@ std::optional<std::string> UtilJson::FindText(std::string_view path)
 
 void UtilJson::ReportBadValue(std::string_view source, std::size_t rowNumber, const JsonProperty& property)
 {
-    Log::Error("Table {}, row {}: \"{}\" is not a value for {}. The table is not read until that row is corrected",
-               source, rowNumber, property.text, property.key);
+    if (property.kind == JsonProperty::Kind::Scalar)
+        Log::Error("Table {}, row {}: \"{}\" is not a value for {}. The table is not read until that row is corrected",
+                   source, rowNumber, property.text, property.key);
+    else
+        Log::Error("Table {}, row {}: {} holds a list or an object where one value belongs. The table is not read "
+                   "until that row is corrected",
+                   source, rowNumber, property.key);
+}
+
+void UtilJson::ReportGaps(std::string_view source, const std::vector<Gap>& gaps)
+{
+    // Enough to find the fault, without a line for each row of a table that lacks a column throughout.
+    constexpr std::size_t MostNamed = 5;
+    for (std::size_t named = 0; named < std::min(gaps.size(), MostNamed); ++named) {
+        const Gap& gap = gaps[named];
+        const char* fault = "";
+        switch (gap.kind) {
+        case Gap::Kind::Missing:
+            fault = "is missing";
+            break;
+        case Gap::Kind::Null:
+            fault = "is null";
+            break;
+        case Gap::Kind::EmptyList:
+            fault = "is an empty list";
+            break;
+        case Gap::Kind::NoListColumn:
+            fault = "is missing, as is every other column of its list";
+            break;
+        }
+        Log::Error("Table {}, row {}: field \"{}\" {}; give every row a value for each field, or restore the file as "
+                   "shipped",
+                   source, gap.rowNumber, gap.field, fault);
+    }
+    if (gaps.size() > MostNamed)
+        Log::Error("Table {}: {} more fields have no value", source, gaps.size() - MostNamed);
+}
+
+const JsonProperty* UtilJson::FindKey(const JsonObject& object, std::string_view name, bool isExactCase)
+{
+    const auto found = std::ranges::find_if(object, [&](const JsonProperty& property) {
+        return isExactCase ? property.key == name : IsSameKeyInAnyCase(property.key, name);
+    });
+    return found != object.end() ? &*found : nullptr;
 }
 
 bool UtilJson::IsSameKeyInAnyCase(std::string_view left, std::string_view right)

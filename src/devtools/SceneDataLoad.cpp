@@ -3,6 +3,7 @@
 #include "core/UtilJson.h"
 #include "data/ManagerData.h"
 #include "data/save/DataGroupSave.h"
+#include "data/tables/TableCheck.h"
 #include "engine/base/Log.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Scenes.h"
@@ -39,6 +40,7 @@ constexpr std::string_view FileSaved = "Tables09";
 constexpr std::string_view FileFailed = "Tables10";
 constexpr std::string_view DownloadDone = "Tables11";
 constexpr std::string_view DownloadFailed = "Tables12";
+constexpr std::string_view TablesUnusable = "Tables13";
 } // namespace Status
 
 /// As a service of the engine, it makes the choice last for one run of the game, also where a process has several.
@@ -117,6 +119,8 @@ void SceneDataLoad::DeleteSaveData()
 
 void SceneDataLoad::OpenIntroScene(bool isUseBuildData)
 {
+    if (!isUseBuildData && !AreDownloadedTablesUsable())
+        return;
     // Either choice holds until the other is made, or the run ends.
     if (isUseBuildData) {
         UtilJson::UseBuildData();
@@ -131,6 +135,19 @@ void SceneDataLoad::OpenIntroScene(bool isUseBuildData)
 std::string SceneDataLoad::StatusText(std::string_view key) const
 {
     return ManagerTranslate::FindText(m_texts, key, LANGUAGE_TYPE::EN);
+}
+
+bool SceneDataLoad::AreDownloadedTablesUsable()
+{
+    // The game would stop at the title on a table that it cannot load, without saying which.
+    const bool wasUsingBuildData = UtilJson::IsUseBuildData();
+    UtilJson::UseDownloadedData(Platform::GetDataFolder());
+    const std::vector<std::string> faults = TableCheck::FindLoadFaults();
+    if (wasUsingBuildData)
+        UtilJson::UseBuildData();
+    if (!faults.empty())
+        m_textInfo2->SetText(fmt::format("{}\n{}", StatusText(Status::TablesUnusable), faults.front()));
+    return faults.empty();
 }
 
 SceneDataLoad::Reply SceneDataLoad::Request(const std::string& address, int timeoutSeconds)

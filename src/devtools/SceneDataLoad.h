@@ -32,6 +32,8 @@ private:
     std::string StatusText(std::string_view key) const;
     void DeleteSaveData();
     void OpenIntroScene(bool isUseBuildData);
+    /// Whether every downloaded table loads; if not, the status names the first fault.
+    bool AreDownloadedTablesUsable();
 
     Reply Request(const std::string& address, int timeoutSeconds);
     static Routine Arrival(Reply reply);

@@ -7,6 +7,10 @@
 #include "shell/scenes/ManagerScene.h"
 #include "support/DownloadedTables.h"
 #include "support/GameFixture.h"
+#include "support/LogCapture.h"
+
+using testing::Contains;
+using testing::HasSubstr;
 
 namespace {
 
@@ -22,7 +26,11 @@ protected:
     /// Reads the notice, and quits by its button.
     void ExpectNoticeOnTheTitle()
     {
-        Until("UINoticePopup");
+        constexpr double Patience = 60;
+        if (!TryUntil([] { return Sight::IsOpen("UINoticePopup"); }, Patience)) {
+            ADD_FAILURE() << "the game went on without the notice";
+            return;
+        }
         Wait(5);
         EXPECT_TRUE(Sight::IsSettledIn(SceneType::Scene_Title));
         EXPECT_TRUE(Sight::Shows(FailureNotice));
@@ -36,8 +44,13 @@ protected:
 TEST_F(TableLoadingTest, AFortyDigitPriceIsChargedDigitForDigitBeforeAndAfterARestart)
 {
     const DownloadedTables tables;
-    const std::string level = R"({"cost": 1234567890123456789012345678901234567891, "product_wool": 0})";
-    tables.Write("World/01/table_sheepfold_upgrade_01", fmt::format("[{0}, {0}, {0}, {0}, {0}]", level));
+    tables.Edit("World/01/table_sheepfold_upgrade_01", [](auto& rows) {
+        rows.erase(rows.begin() + 5, rows.end());
+        for (auto& row : rows) {
+            row["cost"] = "1234567890123456789012345678901234567891";
+            row["product_wool"] = 0;
+        }
+    });
     const std::string restartAndUpgrade = R"(
         restart
         until Scene_Game
@@ -87,6 +100,53 @@ TEST_F(TableLoadingTest, UnreadableTablesEndInANoticeAndLeaveTheSaveAsItWas)
     }
     Until("Scene_Game");
     EXPECT_EQ(Save().GetGem(), 77);
+}
+
+TEST_F(TableLoadingTest, ATableThatLacksWhatTheGameReadsIsNamedWithItsRowAndFieldAndEndsInTheNotice)
+{
+    using Rows = nlohmann::ordered_json;
+    Restart();
+    const std::string stored = StoredProgress();
+    const struct {
+        const char* path;
+        std::function<void(Rows&)> damage;
+        const char* named;
+    } cases[] = {
+        {"World/01/table_sheepfold_cost", [](Rows& rows) { rows[2].erase("cost"); },
+         "Table Data/World/01/table_sheepfold_cost, row 3: field \"cost\" is missing"},
+        {"Game/Item/table_item_boost", [](Rows& rows) { rows[1]["multiple"] = nullptr; },
+         "Table Data/Game/Item/table_item_boost, row 2: field \"multiple\" is null"},
+        {"Game/Contents/table_research",
+         [](Rows& rows) {
+             Rows kept;
+             for (const auto& [key, value] : rows[0].items()) {
+                 if (!key.starts_with("level"))
+                     kept[key] = value;
+             }
+             rows[0] = kept;
+         },
+         "Table Data/Game/Contents/table_research, row 1: field \"level_1\" is missing, as is every other column"},
+        {"Game/Contents/table_quest_art", [](Rows& rows) { rows[0]["quest_01"] = Rows::array(); },
+         "Table Data/Game/Contents/table_quest_art, row 1: quest_01 holds a list or an object where one value"},
+        {"Game/Map/table_map_cost", [](Rows& rows) { rows.erase(rows.size() - 1); },
+         "Table Data/Game/Map/table_map_cost has 4 rows, and the game needs at least 5"},
+        {"World/01/table_sheep_cost",
+         [](Rows& rows) {
+             rows.erase(
+                 std::find_if(rows.begin(), rows.end(), [](const Rows& row) { return row["sheepfold_index"] == 3; }));
+         },
+         "Table Data/World/01/table_sheep_cost has 8 rows with sheepfold_index 3, and the game needs at least 9"},
+    };
+    for (const auto& [path, damage, named] : cases) {
+        SCOPED_TRACE(named);
+        const DownloadedTables tables;
+        tables.Edit(path, damage);
+        const LogCapture log;
+        ExpectNoticeOnTheTitle();
+        EXPECT_THAT(log.Errors(), Contains(HasSubstr(named)));
+        Kill();
+        EXPECT_TRUE(StoredProgress() == stored);
+    }
 }
 
 TEST_F(TableLoadingTest, AFarmWhoseTablesAreUnreadableLeadsBackToTheTitle)

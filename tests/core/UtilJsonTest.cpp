@@ -87,6 +87,28 @@ TEST(UtilJson, NamesTheFileAndRowOfWhatIsMalformed)
     }
 }
 
+TEST(UtilJson, ACompleteReadingNamesEachFieldThatARowLeavesWithoutAValue)
+{
+    const std::string whole = R"("index": 1, "time": 2, "isRare": false, "name": "Dolly", "breed": 0, "cost": 3)";
+    const std::pair<std::string, std::string> cases[] = {
+        {"{" + whole + "}", R"(row 2: field "pens" is missing)"},
+        {"{" + whole + R"(, "pens": null})", R"(row 2: field "pens" is null)"},
+        {"{" + whole + R"(, "pens": []})", R"(row 2: field "pens" is an empty list)"},
+        {R"({"Index": 1, "time": 2, "isRare": false, "name": "Dolly", "breed": 0, "pens": [1]})",
+         R"(row 2: field "cost" is missing)"},
+    };
+    for (const auto& [row, named] : cases) {
+        const std::string text = "[{" + whole + R"(, "pens": [4]}, )" + row + "]";
+        const LogCapture log;
+        EXPECT_EQ(UtilJson::ParseRows<Row>(text, "Data/sheep").value().size(), 2u) << "a lenient reading keeps it";
+        EXPECT_FALSE(UtilJson::ParseRows<Row>(text, "Data/sheep", RowCheck::Complete)) << row;
+        EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("Table Data/sheep, " + named))) << row;
+    }
+    const LogCapture log;
+    EXPECT_FALSE(UtilJson::ParseRows<ExactRow>(R"([{"Index": 12}])", "sheep", RowCheck::Complete));
+    EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr(R"(row 1: field "index" is missing)")));
+}
+
 TEST(UtilJson, ReadsOnlyFromTheSelectedSource)
 {
     const LogCapture log;

@@ -58,6 +58,31 @@ protected:
     fs::path Local(const std::string& path) const { return Options().dataFolder / "Data" / path; }
     static int FirstTicketMinutes() { return Managers::Data()->ItemInfo().GetItemTimeTicketInfo(0)->time; }
 
+    /// Serves the build's tables, the one of this path changed from one text to another, and lists them all.
+    std::string ServeTables(std::string_view changedPath = "", std::string_view from = "", std::string_view to = "")
+    {
+        const fs::path tables = fs::path(BuildInfo::GeneratedAssetFolder) / "Data";
+        std::string list;
+        for (const auto& entry : fs::recursive_directory_iterator(tables)) {
+            if (!entry.is_regular_file())
+                continue;
+            const std::string path = fs::relative(entry, tables);
+            std::string body = Files::Read(entry).value();
+            if (path == changedPath)
+                body.replace(body.find(from), from.size(), to);
+            Serve(path, body);
+            list += " " + m_root + path + "\r\n\n";
+        }
+        return list;
+    }
+
+    void Download()
+    {
+        Tap("m_btnDownload");
+        UntilShown("데이터 일치");
+        EXPECT_TRUE(Sight::Shows("다운 로드 성공"));
+    }
+
     std::string m_root;
 
 private:
@@ -68,23 +93,9 @@ private:
 
 TEST_F(SceneDataLoadTest, TheGamePlaysWithTheDownloadedTablesUntilItRestarts)
 {
-    const fs::path tables = fs::path(BuildInfo::GeneratedAssetFolder) / "Data";
-    std::string list;
-    for (const auto& entry : fs::recursive_directory_iterator(tables)) {
-        if (!entry.is_regular_file())
-            continue;
-        const std::string path = fs::relative(entry, tables);
-        std::string body = Files::Read(entry).value();
-        if (path.ends_with("table_item_timeticket.json"))
-            body.replace(body.find("30"), 2, "45");
-        Serve(path, body);
-        list += " " + m_root + path + "\r\n\n";
-    }
-    OpenScene(list);
+    OpenScene(ServeTables("Game/Item/table_item_timeticket.json", "30", "45"));
     UntilShown("갯수 미일치");
-    Tap("m_btnDownload");
-    UntilShown("데이터 일치");
-    EXPECT_TRUE(Sight::Shows("다운 로드 성공"));
+    Download();
 
     Tap("m_btnDownloadData");
     Until("UIGame");
@@ -100,6 +111,28 @@ TEST_F(SceneDataLoadTest, TheGamePlaysWithTheDownloadedTablesUntilItRestarts)
     Restart();
     Until("UIGame");
     EXPECT_EQ(FirstTicketMinutes(), 30);
+}
+
+TEST_F(SceneDataLoadTest, DownloadedTablesThatTheGameCannotLoadAreRefusedWithTheirFault)
+{
+    constexpr std::string_view Pens = "World/01/table_sheepfold_cost.json";
+    constexpr std::string_view Fault = R"(Table Data/World/01/table_sheepfold_cost, row 1: field "cost" is missing)";
+    Allow(std::string(Fault));
+    OpenScene(ServeTables(Pens, R"("cost")", R"("price")"));
+    UntilShown("가져오기 성공");
+    Download();
+    Tap("m_btnDownloadData");
+    UntilShown("테이블 사용 불가");
+    Wait(1);
+    EXPECT_TRUE(Sight::Shows(Fault)) << "the game has started";
+    EXPECT_TRUE(UtilJson::IsUseBuildData());
+
+    // Mended on the server, the same download plays.
+    ServeTables();
+    Download();
+    Tap("m_btnDownloadData");
+    Until("UIGame");
+    EXPECT_FALSE(UtilJson::IsUseBuildData());
 }
 
 TEST_F(SceneDataLoadTest, AFileThatCannotBeFetchedWrittenOrKeptInsideFailsThePassButNotTheOthers)

@@ -63,3 +63,25 @@ TEST(CheckTest, RefusesAColourOrFontSizeThatAScreenPicksItself)
     EXPECT_THAT(faults[1], HasSubstr("UI/UIProbe.xml:3: <Image> picks its own color=\"#FFF3B0\""));
     EXPECT_THAT(faults[2], HasSubstr(":5: <Button> picks its own textSize=\"23\": give it a style from Styles/"));
 }
+
+TEST(CheckTest, RefusesAWordThatATemplateWritesWithoutAKey)
+{
+    const auto element = [](std::string tag, std::vector<Attribute> attributes, int line,
+                            std::vector<XmlElement> children = {}) {
+        return XmlElement{std::move(tag), std::move(attributes), std::move(children), {"UI/UIProbe.xml", line}};
+    };
+    const XmlElement screen = element(
+        "Popup", {}, 1,
+        {element("Tab", {{"slot", "multiples"}, {"text", "x10"}}, 2),
+         element("Tab", {{"slot", "multiples"}, {"text", "Max"}}, 3),
+         element("Text", {{"key", "StandIn_ad_title"}, {"text", "Stand-in ad"}}, 4),
+         element("Text", {{"text", "$text"}}, 5), element("Text", {{"id", "m_objMaxReset"}, {"text", "MAX"}}, 6),
+         element("Row", {}, 7, {element("Pill", {{"icon", "Icons/Common/sheep"}, {"text", "Full"}}, 8)})});
+
+    const auto faults = FindWordsWithoutKey(screen);
+
+    // A multiple, a text that only stands in for its key, a part's parameter and the reset list's "MAX" pass.
+    ASSERT_EQ(faults.size(), 2u);
+    EXPECT_THAT(faults[0], HasSubstr("UI/UIProbe.xml:3: <Tab> writes text=\"Max\", which reads so in every language"));
+    EXPECT_THAT(faults[1], HasSubstr("UI/UIProbe.xml:8: <Pill> writes text=\"Full\""));
+}

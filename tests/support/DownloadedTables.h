@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -30,10 +32,15 @@ public:
     void Write(const std::string& path, std::string_view text) const { m_folder.Write(FileOf(path), text); }
     void Remove(const std::string& path) const { std::filesystem::remove(FileOf(path)); }
     /// Rewrites a table through `change(rows)`, rows being a JSON array that keeps its keys in written order.
+    /// Integers too long for 64 bits come as strings, which a table reads alike: the parser would make them floats.
     template <class Change>
     void Edit(const std::string& path, Change change) const
     {
-        nlohmann::ordered_json rows = nlohmann::ordered_json::parse(std::ifstream(FileOf(path)));
+        std::stringstream text;
+        text << std::ifstream(FileOf(path)).rdbuf();
+        const std::regex longInteger(R"(([:\[,]\s*)(-?\d{20,}))");
+        nlohmann::ordered_json rows =
+            nlohmann::ordered_json::parse(std::regex_replace(text.str(), longInteger, "$1\"$2\""));
         change(rows);
         Write(path, rows.dump());
     }

@@ -46,6 +46,34 @@ void FindOwnLooks(const XmlElement& element, std::vector<std::string>& faults)
         FindOwnLooks(child, faults);
 }
 
+/// Templates that only a developer sees, in English.
+bool IsForDevelopers(std::string_view path)
+{
+    return path.starts_with("Developer/") || path.starts_with("UI/Samples/") || path == "UI/UICheat" ||
+           path == "Scenes/Scene_DataLoad";
+}
+
+void FindWordsWithoutKey(const XmlElement& element, std::vector<std::string>& faults)
+{
+    // The reset list's "MAX" is written so in every language.
+    static const std::set<std::string, std::less<>> sameEverywhere{"MAX"};
+    const auto valueOf = [&element](std::string_view name) {
+        const auto found = std::ranges::find(element.attributes, name, &Attribute::name);
+        return found == element.attributes.end() ? std::string_view() : std::string_view(found->value);
+    };
+    const std::string_view text = valueOf("text");
+    const auto isWord = [](char a, char b) {
+        return std::isalpha(static_cast<unsigned char>(a)) && std::isalpha(static_cast<unsigned char>(b));
+    };
+    const bool hasWord = std::ranges::adjacent_find(text, isWord) != text.end();
+    if (hasWord && !text.starts_with('$') && valueOf("key").empty() && !sameEverywhere.contains(text))
+        faults.push_back(fmt::format("{}:{}: <{}> writes text=\"{}\", which reads so in every language: give it a key "
+                                     "from content/translations instead",
+                                     element.source.file, element.source.line, element.tag, text));
+    for (const XmlElement& child : element.children)
+        FindWordsWithoutKey(child, faults);
+}
+
 void CheckFiles()
 {
     for (const std::string& path : Resources::List("", ".svg"))
@@ -58,6 +86,10 @@ void CheckFiles()
             Templates::Check(path);
         if (const auto screen = path.starts_with("UI/") ? XmlElement::Load(path, ".xml") : nullptr) {
             for (const std::string& fault : FindOwnLooks(*screen))
+                Log::Error("{}", fault);
+        }
+        if (const auto root = IsForDevelopers(path) ? nullptr : XmlElement::Load(path, ".xml")) {
+            for (const std::string& fault : FindWordsWithoutKey(*root))
                 Log::Error("{}", fault);
         }
     }
@@ -177,6 +209,13 @@ std::vector<std::string> FindOwnLooks(const XmlElement& screen)
 {
     std::vector<std::string> faults;
     FindOwnLooks(screen, faults);
+    return faults;
+}
+
+std::vector<std::string> FindWordsWithoutKey(const XmlElement& root)
+{
+    std::vector<std::string> faults;
+    FindWordsWithoutKey(root, faults);
     return faults;
 }
 

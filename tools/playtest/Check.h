@@ -20,3 +20,7 @@ std::vector<std::string> FindCopiedEnglish(const TranslateTable& table, const st
 /// Each colour or font size that a screen's template writes out itself, as "file:line: ...". A screen takes its looks
 /// from the named styles in Styles/, so that no screen picks its own.
 std::vector<std::string> FindOwnLooks(const XmlElement& screen);
+
+/// Each word that a template writes out itself, as "file:line: ...". It would read so in every language: a text that
+/// the player sees is a translation key.
+std::vector<std::string> FindWordsWithoutKey(const XmlElement& root);

@@ -23,6 +23,7 @@ struct TableResearch : KeyByKeyRow {
     FIELDS(index, title, content, content_percent, image, cost)
 
     bool ReadOtherKey(const JsonProperty& property);
+    std::string_view GetMissingListColumn() const { return listLevel.empty() ? "level_1" : ""; }
 };
 
 /// A research tier: five kinds, each with the level-ups it allows.
@@ -123,6 +124,7 @@ struct TableEventTreasureHunt : KeyByKeyRow {
     FIELDS(index, map_index, sheepfold_index)
 
     bool ReadOtherKey(const JsonProperty& property);
+    std::string_view GetMissingListColumn() const { return array_reward_index.empty() ? "array_reward_index" : ""; }
 };
 
 /// The drawing weight of a TreasureHuntRewardType and the range of its ad multiple.
@@ -146,6 +148,7 @@ struct TableQuest : KeyByKeyRow {
     FIELDS(index, title, content, max_level)
 
     bool ReadOtherKey(const JsonProperty& property);
+    std::string_view GetMissingListColumn() const { return listQuestValue.empty() ? "level_1" : ""; }
 };
 
 /// A step of the quest order.

@@ -4,6 +4,8 @@
 
 #include "data/ManagerData.h"
 #include "data/save/DataGroupSave.h"
+#include "data/tables/DataGroupMap.h"
+#include "data/tables/DataGroupSheepfold.h"
 
 bool DataGroupContents::LoadTables()
 {
@@ -16,17 +18,19 @@ bool DataGroupContents::LoadTables()
            m_arrayTable_Inapp.Load("Game/Contents/table_inapp") && LoadTableCollections() &&
            m_arrayTable_LoadingTipOrder.Load("Game/Contents/table_loading_tip_order") &&
            m_arrayTable_QuestArt.Load("Game/Contents/table_quest_art") &&
-           m_dicTable_QuestGoldInfo.Load("Game/Contents/table_quest_gold", &TableQuestGold::map_index);
+           m_dicTable_QuestGoldInfo.Load("Game/Contents/table_quest_gold", &TableQuestGold::map_index,
+                                         {"map_index", DataGroupMap::FarmCount, DataGroupSheepfold::ResetCount + 1});
 }
 
 bool DataGroupContents::LoadTableEvents()
 {
-    return m_arrayTable_EventTime.Load("Game/Contents/table_event_time") &&
-           m_arrayTable_EventContentInfo.LoadKeyed("Game/Contents/table_event_content") &&
+    return m_arrayTable_EventTime.Load("Game/Contents/table_event_time", EnumCount<EventTimeType>()) &&
+           m_arrayTable_EventContentInfo.LoadKeyed("Game/Contents/table_event_content", EventKindCount) &&
            m_arrayTable_EventMusicianInfo.Load("Game/Contents/table_event_musician") &&
            m_dicTable_EventTreasureHuntInfo.Load("Game/Contents/table_event_treasurehunt",
                                                  &TableEventTreasureHunt::map_index) &&
-           m_arrayTable_EventTreasureHuntRewardRateInfo.Load("Game/Contents/table_event_treasurehunt_reward_rate");
+           m_arrayTable_EventTreasureHuntRewardRateInfo.Load("Game/Contents/table_event_treasurehunt_reward_rate",
+                                                             EnumCount<TreasureHuntRewardType>());
 }
 
 bool DataGroupContents::LoadTableShop()

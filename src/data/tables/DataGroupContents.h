@@ -29,6 +29,9 @@ struct SlotResearchOrderData {
 /// It also keeps the time of the next random event, which is not saved.
 class DataGroupContents : public TableGroup<DataGroupContents> {
 public:
+    /// The random events, each with its row: all kinds but the daily ad.
+    static constexpr int EventKindCount = static_cast<int>(EventContentType::EventDailyAd);
+
     bool LoadTables() override;
 
     // Research.

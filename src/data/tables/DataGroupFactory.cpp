@@ -2,12 +2,14 @@
 
 bool DataGroupFactory::LoadTables()
 {
-    return m_arrayTable_Factory.Load("Game/Factory/table_factory");
+    return m_arrayTable_Factory.Load("Game/Factory/table_factory", 1);
 }
 
 bool DataGroupFactory::LoadFarmTables(int farmNumber)
 {
-    return m_arrayTable_FactoryUpgrade.Load(fmt::format("World/{:02}/table_factory_upgrade", farmNumber));
+    // Each level of the factory's table has its amounts on every farm.
+    return m_arrayTable_FactoryUpgrade.Load(fmt::format("World/{:02}/table_factory_upgrade", farmNumber),
+                                            GetMaxUpgradeCount());
 }
 
 BigInteger DataGroupFactory::GetCostFactoryUpgrade(int level) const

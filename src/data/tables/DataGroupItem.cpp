@@ -2,6 +2,7 @@
 
 #include "data/ManagerData.h"
 #include "data/save/DataGroupSave.h"
+#include "data/tables/DataGroupSheepfold.h"
 #include "platform/Device.h"
 #include "platform/Platform.h"
 
@@ -26,16 +27,17 @@ UpgradeRewardTotal SumMilestones(const Table<Milestone>& milestones, int index, 
 
 bool DataGroupItem::LoadTables()
 {
-    return m_arrayTable_ItemTimeTicket.LoadKeyed("Game/Item/table_item_timeticket") &&
+    return m_arrayTable_ItemTimeTicket.LoadKeyed("Game/Item/table_item_timeticket", EnumCount<TimeTicketType>()) &&
            m_arrayTable_ItemBoost.LoadKeyed("Game/Item/table_item_boost") &&
            m_arrayTable_RewardSheepfoldClean.LoadKeyed("Game/Item/table_item_reward_sheepfold_clean") &&
-           m_arrayTable_RewardSheepfoldCleanOrder.LoadKeyed("Game/Item/table_item_reward_sheepfold_clean_order") &&
+           m_arrayTable_RewardSheepfoldCleanOrder.LoadKeyed("Game/Item/table_item_reward_sheepfold_clean_order",
+                                                            DataGroupSheepfold::SheepfoldsPerFarm) &&
            m_dicTable_RewardContents.Load("Game/Item/table_item_reward_contents",
                                           &TableRewardContents::contents_type) &&
            m_arrayTable_RewardWasteland.Load("Game/Item/table_item_reward_wasteland") &&
            m_arrayTable_RewardSheepfoldUpgrade.Load("Game/Item/table_item_reward_sheepfold_upgrade") &&
            m_arrayTable_RewardFactoryUpgrade.Load("Game/Item/table_item_reward_factory_upgrade") &&
-           m_arrayTable_RewardReset.Load("Game/Item/table_item_reward_reset") &&
+           m_arrayTable_RewardReset.Load("Game/Item/table_item_reward_reset", DataGroupSheepfold::ResetCount) &&
            m_arrayTable_RewardExpedition.Load("Game/Item/table_item_reward_expedition") &&
            m_arrayTable_ItemProduct.Load("Game/Item/table_item_product") &&
            m_arrayTable_itemArt.Load("Game/Item/table_item_art") &&

@@ -5,7 +5,8 @@
 
 bool DataGroupMap::LoadTables()
 {
-    return m_arrayTable_MapCost.Load("Game/Map/table_map_cost") && m_arrayTable_World.Load("Game/Map/table_world") &&
+    return m_arrayTable_MapCost.Load("Game/Map/table_map_cost", FarmCount) &&
+           m_arrayTable_World.Load("Game/Map/table_world") &&
            m_arrayTable_WorldMap_FarmInfo.Load("Game/Map/table_worldMap_farm_info");
 }
 

@@ -9,6 +9,9 @@
 /// The farms and the world map. Loading gives every farm a save record.
 class DataGroupMap : public TableGroup<DataGroupMap> {
 public:
+    /// One world of five farms, each looked up by its position.
+    static constexpr int FarmCount = 5;
+
     bool LoadTables() override;
 
     const std::vector<TableMapCost>& GetTableMapCosts() const { return m_arrayTable_MapCost.GetRows(); }

@@ -2,6 +2,7 @@
 
 #include "data/ManagerData.h"
 #include "data/save/DataSaveUnits.h"
+#include "data/tables/DataGroupSheepfold.h"
 #include "data/tables/DataGroupUnitAbility.h"
 
 namespace {
@@ -18,17 +19,19 @@ bool DataGroupSheep::LoadTables()
 {
     return m_arrayTable_Sheep.Load("Game/Sheep/table_sheep") &&
            m_dicTable_SheepOrder.Load("Game/Sheep/table_sheep_order", &TableSheepOrder::map_index) &&
-           m_arrayTable_SheepUpgrade.Load("Game/Sheep/table_sheep_upgrade") &&
-           m_arrayTable_SheepIncrease.Load("Game/Sheep/table_sheep_increase") &&
-           m_arrayTable_CollectionSheepTraining.Load("Game/Sheep/table_collection_sheep") &&
+           m_arrayTable_SheepUpgrade.Load("Game/Sheep/table_sheep_upgrade", 1) &&
+           m_arrayTable_SheepIncrease.Load("Game/Sheep/table_sheep_increase", DataGroupSheepfold::SheepPerSheepfold) &&
+           m_arrayTable_CollectionSheepTraining.Load("Game/Sheep/table_collection_sheep",
+                                                     EnumCount<CollectionSheepTrainingType>()) &&
            m_wild.Load("Game/Sheep/table_wild_sheep_taming", "Game/Sheep/table_wild_sheep_order",
                        &WildSheepVisit::sheep_index);
 }
 
 bool DataGroupSheep::LoadFarmTables(int farmNumber)
 {
-    return m_dicTable_SheepCost.Load(fmt::format("World/{:02}/table_sheep_cost", farmNumber),
-                                     &TableSheepCost::sheepfold_index);
+    return m_dicTable_SheepCost.Load(
+        fmt::format("World/{:02}/table_sheep_cost", farmNumber), &TableSheepCost::sheepfold_index,
+        {"sheepfold_index", DataGroupSheepfold::SheepfoldsPerFarm, DataGroupSheepfold::SheepPerSheepfold});
 }
 
 const TableSheep* DataGroupSheep::GetSheepInfo(int unitIndex) const

@@ -5,17 +5,18 @@
 
 bool DataGroupSheepfold::LoadTables()
 {
-    return m_arrayTable_SheepfoldReset.Load("Game/Sheepfold/table_sheepfold_reset");
+    return m_arrayTable_SheepfoldReset.Load("Game/Sheepfold/table_sheepfold_reset", ResetCount);
 }
 
 bool DataGroupSheepfold::LoadFarmTables(int farmNumber)
 {
     const std::string prefix = fmt::format("World/{:02}/table_sheepfold", farmNumber);
-    if (!m_arrayTable_Wasteland.Load(prefix + "_wasteland") || !m_arrayTable_SheepfoldCost.Load(prefix + "_cost"))
+    if (!m_arrayTable_Wasteland.Load(prefix + "_wasteland", WastelandsPerFarm) ||
+        !m_arrayTable_SheepfoldCost.Load(prefix + "_cost", SheepfoldsPerFarm))
         return false;
     int penNumber = 0;
     for (Table<TableSheepfoldUpgrade>& levels : m_dicTable_SheepfoldUpgrade) {
-        if (!levels.Load(fmt::format("{}_upgrade_{:02}", prefix, ++penNumber)))
+        if (!levels.Load(fmt::format("{}_upgrade_{:02}", prefix, ++penNumber), 1))
             return false;
     }
     return true;

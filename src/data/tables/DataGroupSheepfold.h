@@ -13,6 +13,9 @@ public:
     static constexpr int SheepfoldsPerFarm = 30;
     static constexpr int SheepfoldsPerWasteland = 3;
     static constexpr int SheepPerSheepfold = 9;
+    static constexpr int WastelandsPerFarm = SheepfoldsPerFarm / SheepfoldsPerWasteland;
+    /// How often a farm can be reset.
+    static constexpr int ResetCount = 5;
 
     bool LoadTables() override;
 

@@ -6,14 +6,18 @@
 
 bool DataGroupUnitAbility::LoadTables()
 {
-    if (!m_arrayTable_UnitAbilityGrade.Load("Game/Unit/table_unitability_grade"))
+    const int gradeCount = EnumCount<UnitGradeType>();
+    if (!m_arrayTable_UnitAbilityGrade.Load("Game/Unit/table_unitability_grade", gradeCount))
         return false;
     BuildGradeWeights();
+    // Every grade has a cool-down, a duration and an effect.
+    const RowsForEach eachGrade{"grade", gradeCount, 1};
     return m_arrayTable_UnitAbilityCoolTime.Load("Game/Unit/table_unitability_cooltime",
-                                                 &TableUnitAbilityCoolTime::grade) &&
+                                                 &TableUnitAbilityCoolTime::grade, eachGrade) &&
            m_arrayTable_UnitAbilityDuration.Load("Game/Unit/table_unitability_duration",
-                                                 &TableUnitAbilityDuration::grade) &&
-           m_arrayTable_UnitAbilityEffect.Load("Game/Unit/table_unitability_effect", &TableUnitAbilityEffect::grade);
+                                                 &TableUnitAbilityDuration::grade, eachGrade) &&
+           m_arrayTable_UnitAbilityEffect.Load("Game/Unit/table_unitability_effect", &TableUnitAbilityEffect::grade,
+                                               eachGrade);
 }
 
 const TableUnitAbilityGrade& DataGroupUnitAbility::GetUnitAbilityGrade(UnitGradeType type) const

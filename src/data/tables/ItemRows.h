@@ -97,6 +97,7 @@ struct TableRewardSheepfoldClean : KeyByKeyRow {
     FIELDS(index, item_type)
 
     bool ReadOtherKey(const JsonProperty& property);
+    std::string_view GetMissingListColumn() const { return listReward.empty() ? "reward_1" : ""; }
 };
 
 /// The cleaning rewards of the pen with this index.
@@ -107,6 +108,7 @@ struct TableRewardSheepfoldCleanOrder : KeyByKeyRow {
     FIELDS(index)
 
     bool ReadOtherKey(const JsonProperty& property);
+    std::string_view GetMissingListColumn() const { return listRewardIndex.empty() ? "reward_index_1" : ""; }
 };
 
 /// A reward of the tutorial, a treasure, a story chapter or a daily ad. Indexes count within the contents type.

@@ -23,11 +23,12 @@ public:
     Table() = default;
     explicit Table(std::string path) : m_path(std::move(path)) {}
 
-    /// A table that is missing or malformed is logged, and leaves the rows as they were.
-    [[nodiscard]] bool Load(std::string path)
+    /// A table that is missing, malformed, leaves a field without a value or has fewer rows than `leastRows` is
+    /// logged, with its file, row and field, and leaves the rows as they were.
+    [[nodiscard]] bool Load(std::string path, int leastRows = 0)
     {
-        std::optional<std::vector<Row>> rows = UtilJson::LoadJsonFile<Row>(TableFolder, path);
-        if (!rows)
+        std::optional<std::vector<Row>> rows = UtilJson::LoadJsonFile<Row>(TableFolder, path, RowCheck::Complete);
+        if (!rows || !HasEnoughRows(path, std::ssize(*rows), leastRows))
             return false;
         m_path = std::move(path);
         m_rows = std::move(*rows);
@@ -35,7 +36,10 @@ public:
     }
 
     /// Load, for a table in which no two rows may share an index.
-    [[nodiscard]] bool LoadKeyed(std::string path) { return Load(std::move(path)) && HasUniqueIndexes(); }
+    [[nodiscard]] bool LoadKeyed(std::string path, int leastRows = 0)
+    {
+        return Load(std::move(path), leastRows) && HasUniqueIndexes();
+    }
 
     void Add(Row row) { m_rows.push_back(std::move(row)); }
 
@@ -102,6 +106,17 @@ public:
         return Draw([](const Row&) { return 1; });
     }
 
+    /// `what` names the rows counted, when they are not the whole table.
+    static bool HasEnoughRows(std::string_view path, std::ptrdiff_t count, int leastRows, std::string_view what = "")
+    {
+        if (count >= leastRows)
+            return true;
+        Log::Error("Table {}/{} has {} rows{}, and the game needs at least {}: add the missing rows, or restore the "
+                   "file as shipped",
+                   TableFolder, path, count, what, leastRows);
+        return false;
+    }
+
 private:
     static const Row& GetEmptyRow()
     {
@@ -125,15 +140,30 @@ private:
     std::vector<Row> m_rows;
 };
 
+/// How many rows the game reads for each key from 0 up to `keys`, which the field `name` holds.
+struct RowsForEach {
+    std::string_view name;
+    int keys = 0;
+    int leastRows = 0;
+};
+
 /// A table file whose rows are split by one field, such as the farm, into tables of their own.
 template <class Row, class Key = int>
 class GroupedTable {
 public:
-    [[nodiscard]] bool Load(const std::string& path, Key Row::*field)
+    [[nodiscard]] bool Load(const std::string& path, Key Row::*field, RowsForEach need = {})
     {
         Table<Row> all;
         if (!all.Load(path))
             return false;
+        std::map<Key, int> counts;
+        for (const Row& row : all)
+            ++counts[row.*field];
+        for (int key = 0; key < need.keys; ++key) {
+            if (!Table<Row>::HasEnoughRows(path, counts[Key(key)], need.leastRows,
+                                           fmt::format(" with {} {}", need.name, key)))
+                return false;
+        }
         m_groups.clear();
         m_noRows = Table<Row>(path);
         for (const Row& row : all)

@@ -15,4 +15,8 @@ struct TableCheck {
     /// Loads every table of every farm afresh, follows the references between them, and holds their values to the
     /// limits that the game relies on. It needs no running game and does not touch the save.
     static TableCheck Run();
+
+    /// Loads every table of every farm afresh, as the game would, and gives what the loading logged as errors: each
+    /// names the file, and the row and field where it has them. Empty when every table loads.
+    static std::vector<std::string> FindLoadFaults();
 };

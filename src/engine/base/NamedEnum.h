@@ -85,6 +85,12 @@ std::vector<E> EnumValues()
 }
 
 template <NamedEnum E>
+int EnumCount()
+{
+    return static_cast<int>(DescribeEnum(E{}).Entries().size());
+}
+
+template <NamedEnum E>
 std::string_view EnumTypeName()
 {
     return DescribeEnum(E{}).TypeName();

@@ -12,6 +12,18 @@
 REGISTER_COMPONENT(UIExpedition);
 REGISTER_COMPONENT(UIExpeditionGuide);
 
+namespace {
+
+/// Every kind of trip, without the closing MAX.
+std::vector<EXPEDITION_TYPE> Kinds()
+{
+    std::vector<EXPEDITION_TYPE> kinds = EnumValues<EXPEDITION_TYPE>();
+    std::erase(kinds, EXPEDITION_TYPE::MAX);
+    return kinds;
+}
+
+} // namespace
+
 void UIExpedition::OnCreate()
 {
     BindButton(m_btnClose, {this, &UIExpedition::CloseSelf});
@@ -19,8 +31,8 @@ void UIExpedition::OnCreate()
         UINoticePopup::Show({.contents = Translate("Expedition18"), .title = Translate("Expedition00")});
     });
     ListenWhileActive(Game::Notice().NoticeChangeExpedition, this, &UIExpedition::ChangeExpedition);
-    for (int type = 0; type < m_arrayPerson.Count(); ++type)
-        m_arrayPerson[type]->SetData(static_cast<EXPEDITION_TYPE>(type));
+    for (const EXPEDITION_TYPE type : Kinds())
+        m_arrayPerson[type]->SetData(type);
 }
 
 void UIExpedition::OnEnable()
@@ -35,8 +47,8 @@ void UIExpedition::OnEnable()
 void UIExpedition::SetData(bool isAnimate)
 {
     bool isMove = false;
-    for (int type = 0; type < m_arrayExpeditionItems.Count(); ++type) {
-        const auto record = Game::Progress().GetDataSaveExpedition(static_cast<EXPEDITION_TYPE>(type));
+    for (const EXPEDITION_TYPE type : Kinds()) {
+        const auto record = Game::Progress().GetDataSaveExpedition(type);
         if (!record)
             continue;
         m_arrayExpeditionItems[type]->SetData(record, {this, &UIExpedition::CallbackSendExpedition},
@@ -49,7 +61,7 @@ void UIExpedition::SetData(bool isAnimate)
 
 void UIExpedition::ShowCrew(const DataSaveExpedition& record, bool isAnimate)
 {
-    const int type = static_cast<int>(record.m_type);
+    const EXPEDITION_TYPE type = record.m_type;
     if (!m_arrayPerson[type])
         return;
     const bool isAtSea = record.m_state == EXPEDITION_STATE::EXPEDITING;

@@ -5,7 +5,7 @@
 #include "ui/expedition/UIExpeditionItem.h"
 #include "ui/expedition/UIExpeditionPerson.h"
 
-/// The ship that goes on expeditions, over a row for each kind. Its lists are in the order of EXPEDITION_TYPE.
+/// The ship that goes on expeditions, over a row for each kind. Its parts for each kind are found by the kind.
 class UIExpedition : public BaseUI {
 public:
     /// Redraws everything from the records. `isAnimate` lets the sailors of new trips make their entrance.
@@ -25,12 +25,12 @@ private:
     Wired<Button> m_btnGuide{this, "m_btnGuide"};
     /// The water and the island.
     WiredList<Animator> m_arrayAnimMove{this, "m_arrayAnimMove"};
-    WiredList<Node> m_arrayObjHead{this, "m_arrayObjHead"};
-    WiredList<Node> m_arrayObjLock{this, "m_arrayObjLock"};
-    WiredList<UIExpeditionPerson> m_arrayPerson{this, "m_arrayPerson"};
-    WiredList<Crossing> m_arrayBirds{this, "m_arrayBirds"};
+    WiredKeyed<Node, EXPEDITION_TYPE> m_arrayObjHead{this, "m_arrayObjHead"};
+    WiredKeyed<Node, EXPEDITION_TYPE> m_arrayObjLock{this, "m_arrayObjLock"};
+    WiredKeyed<UIExpeditionPerson, EXPEDITION_TYPE> m_arrayPerson{this, "m_arrayPerson"};
+    WiredKeyed<Crossing, EXPEDITION_TYPE> m_arrayBirds{this, "m_arrayBirds"};
     Wired<Crossing> m_shark{this, "m_shark"};
-    WiredList<UIExpeditionItem> m_arrayExpeditionItems{this, "m_arrayExpeditionItems"};
+    WiredKeyed<UIExpeditionItem, EXPEDITION_TYPE> m_arrayExpeditionItems{this, "m_arrayExpeditionItems"};
     bool m_isMove = false;
 };
 

@@ -26,9 +26,18 @@ TEST(TableCheck, FindsBrokenReferencesAndLimits)
 {
     const LogCapture log;
     const DownloadedTables tables;
-    tables.Write("Game/Contents/table_shop_boost", R"([{"item": 7}])");
-    tables.Write("World/02/table_sheepfold_upgrade_30", R"([{"cost": 9, "product_wool": 3}, {"cost": 8}])");
-    tables.Write("Game/Unit/table_unitability_effect", "[]");
+    tables.Edit("Game/Contents/table_shop_boost", [](auto& rows) { rows[0]["item"] = 7; });
+    tables.Edit("World/02/table_sheepfold_upgrade_30", [](auto& rows) {
+        rows[0]["cost"] = 9;
+        rows[0]["product_wool"] = 3;
+        rows[1]["cost"] = 8;
+    });
+    tables.Edit("Game/Unit/table_unitability_effect", [](auto& rows) {
+        for (auto& row : rows) {
+            if (row["grade"] == "High")
+                row["effect"] = 0;
+        }
+    });
     tables.Remove("World/05/table_sheep_cost");
     // The second farm's first pen brings the first farm's sheep again, and the first farm's art is the second's.
     tables.Edit("Game/Sheep/table_sheep_order", [](auto& rows) { rows[10]["sheep_index"] = 0; });
@@ -42,12 +51,32 @@ TEST(TableCheck, FindsBrokenReferencesAndLimits)
     tables.Edit("Game/Sheep/table_collection_sheep", [](auto& rows) { rows[1]["training_time"] = 0; });
 
     const std::vector<std::string> faults = TableCheck::Run().faults;
-    for (const char* fault :
-         {"there is no boost 7", "Farm 1, pen 29: costs", "Farm 1, pen 29: a sheep must give", "Grade High: it needs",
-          "Farm 4: a table is missing", "Sheep order: the first pen", "Farm 0: it needs the art of its own number",
-          "Boost 0: its number", "Boost 8: its number", "Time tickets: each must skip", "Event EventMole: it must open",
-          "Collection sheep: experience, training time"})
+    for (const char* fault : {"there is no boost 7", "Farm 1, pen 29: costs", "Farm 1, pen 29: a sheep must give",
+                              "Grade High: its values must be above 0", "Farm 4: a table cannot be loaded",
+                              "Sheep order: the first pen", "Farm 0: it needs the art of its own number",
+                              "Boost 0: its number", "Boost 8: its number", "Time tickets: each must skip",
+                              "Event EventMole: it must open", "Collection sheep: experience, training time"})
         EXPECT_THAT(faults, Contains(HasSubstr(fault)));
+}
+
+TEST(TableCheck, NamesTheFileRowAndFieldOfATableThatCannotBeLoaded)
+{
+    const LogCapture log;
+    const DownloadedTables tables;
+    tables.Edit("World/03/table_sheepfold_wasteland", [](auto& rows) { rows[4].erase("reward_index"); });
+    tables.Edit("Game/Contents/table_event_time", [](auto& rows) { rows.erase(2); });
+
+    const std::vector<std::string> named = {
+        R"(Table Data/World/03/table_sheepfold_wasteland, row 5: field "reward_index" is missing)",
+        "Table Data/Game/Contents/table_event_time has 2 rows, and the game needs at least 3"};
+    const std::vector<std::string> loadFaults = TableCheck::FindLoadFaults();
+    for (const std::string& fault : named)
+        EXPECT_THAT(loadFaults, Contains(HasSubstr(fault)));
+    const std::vector<std::string> faults = TableCheck::Run().faults;
+    EXPECT_THAT(faults, Contains(HasSubstr("Tables: one cannot be loaded; the log names its file, row and field")));
+    EXPECT_THAT(faults, Contains(HasSubstr("Farm 2: a table cannot be loaded")));
+    for (const std::string& fault : named)
+        EXPECT_THAT(log.Errors(), Contains(HasSubstr(fault)));
 }
 
 namespace {

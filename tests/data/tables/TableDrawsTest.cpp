@@ -19,11 +19,25 @@ class TableDraws : public DataFixture {
 protected:
     TableDraws() { Random::Seed(1); }
 
-    void Replace(const std::string& path, std::string_view text)
+    /// Rewrites a real table through `change(rows)`, and loads every table again.
+    template <class Change>
+    void Replace(const std::string& path, Change change)
     {
-        m_tables.Write(path, text);
+        m_tables.Edit(path, change);
         Data().DataLoadChangeUnlock();
         Load();
+    }
+
+    /// Gives every row of that grade the value.
+    template <class Value>
+    void SetForGrade(const std::string& path, const std::string& grade, const char* field, Value value)
+    {
+        Replace(path, [&](auto& rows) {
+            for (auto& row : rows) {
+                if (row["grade"] == grade)
+                    row[field] = value;
+            }
+        });
     }
 
     /// How often each answer comes in a thousand draws.
@@ -44,7 +58,7 @@ private:
 
 TEST_F(TableDraws, CleaningGivesGemPiecesAndSometimesItems)
 {
-    Replace("Game/Map/table_map_cost", R"([{"index": 0, "sheepfold_cleaning_reward_rate": 100}])");
+    Replace("Game/Map/table_map_cost", [](auto& rows) { rows[0]["sheepfold_cleaning_reward_rate"] = 100; });
     const auto countRewards = [](int pen) {
         return Tally([=] { return Data().ItemInfo().GetSheepfoldCleanRandomReward(pen).size(); });
     };
@@ -62,9 +76,17 @@ TEST_F(TableDraws, CleaningGivesGemPiecesAndSometimesItems)
 TEST_F(TableDraws, OnlyOpenEventsAreDrawn)
 {
     using enum EventContentType;
-    Replace("Game/Contents/table_event_content", R"([{"index": 0, "open_map_index": 0, "persent": 3},
-        {"index": 1, "open_map_index": 0, "persent": 9}, {"index": 2, "open_index": 9, "persent": 9},
-        {"index": 4, "open_index": 9, "persent": 1}])");
+    // The angel and the musician open on the first farm, the mole and the treasure on a farm that does not exist, and
+    // the emergency never comes.
+    Replace("Game/Contents/table_event_content", [](auto& rows) {
+        const std::tuple<int, int, int> events[] = {{0, -1, 3}, {0, -1, 9}, {-1, 9, 9}, {0, -1, 0}, {-1, 9, 1}};
+        for (std::size_t index = 0; index < std::size(events); ++index) {
+            const auto& [farm, pen, weight] = events[index];
+            rows[index]["open_map_index"] = farm;
+            rows[index]["open_index"] = pen;
+            rows[index]["persent"] = weight;
+        }
+    });
     const auto draw = [] { return Data().ContentsInfo().GetRandomEventContent(); };
     EXPECT_EQ(draw(), EventAngelSheep);
 
@@ -78,7 +100,10 @@ TEST_F(TableDraws, OnlyOpenEventsAreDrawn)
 
 TEST_F(TableDraws, TheNextEventsTimeHoldsUntilItHasPassed)
 {
-    Replace("Game/Contents/table_event_time", R"([{"interval_min": 60, "interval_max": 61}])");
+    Replace("Game/Contents/table_event_time", [](auto& rows) {
+        rows[0]["interval_min"] = 60;
+        rows[0]["interval_max"] = 61;
+    });
     DataGroupContents& contents = Data().ContentsInfo();
     EXPECT_THAT(Tally([&] { return (contents.StampEventContentTime() - m_now).TotalSeconds(); }),
                 ElementsAre(Key(60), Key(61)));
@@ -92,18 +117,23 @@ TEST_F(TableDraws, TheNextEventsTimeHoldsUntilItHasPassed)
 
 TEST_F(TableDraws, AChestHoldsOnlyWhatItsRowNames)
 {
-    Replace("Game/Contents/table_event_treasurehunt",
-            R"([{"map_index": 0, "sheepfold_index": 0, "array_reward_index": "4#1#3#999"}])");
+    Replace("Game/Contents/table_event_treasurehunt", [](auto& rows) {
+        rows.erase(rows.begin() + 1, rows.end());
+        rows[0]["map_index"] = 0;
+        rows[0]["sheepfold_index"] = 0;
+        rows[0]["array_reward_index"] = "4#1#3#999";
+    });
     EXPECT_THAT(Tally([] { return Data().ContentsInfo().GetRandomEventTreasureHuntRewardInfo(0, 12)->index; }),
                 ElementsAre(Key(1), Key(3), Key(4)));
 }
 
 TEST_F(TableDraws, NewUnitsTakeTheValuesOfTheirGrade)
 {
-    Replace("Game/Unit/table_unitability_cooltime",
-            R"([{"grade": 1, "cool_time": 11}, {"grade": 7, "cool_time": 71}])");
-    Replace("Game/Unit/table_unitability_duration", R"([{"grade": 1, "duration": 12}, {"grade": 7, "duration": 72}])");
-    Replace("Game/Unit/table_unitability_effect", R"([{"grade": 1, "effect": 13}, {"grade": 7, "effect": 73}])");
+    for (const auto& [grade, offset] : {std::pair("Middle", 10), {"Wild_Sheep_Middle", 70}}) {
+        SetForGrade("Game/Unit/table_unitability_cooltime", grade, "cool_time", offset + 1);
+        SetForGrade("Game/Unit/table_unitability_duration", grade, "duration", offset + 2);
+        SetForGrade("Game/Unit/table_unitability_effect", grade, "effect", offset + 3);
+    }
 
     const DataSaveSheepdog dog = Data().SheepdogInfo().CreateFirstFreeSheepdogData(4, 50);
     EXPECT_EQ(dog.m_skillType, SheepdogSkillType::MoveTimeDecrease);
@@ -118,12 +148,11 @@ TEST_F(TableDraws, NewUnitsTakeTheValuesOfTheirGrade)
 
 TEST_F(TableDraws, TheOddsOfAGradeAreThoseOfTheFirstLoad)
 {
-    Replace("Game/Unit/table_unitability_grade",
-            R"([{"index":0,"grade":"Low","persent":0},{"index":1,"grade":"Middle","persent":0},
-                {"index":2,"grade":"High","persent":100},{"index":3,"grade":"Wild_Animal_Low","persent":100},
-                {"index":4,"grade":"Wild_Animal_Middle","persent":0},{"index":5,"grade":"Wild_Animal_High","persent":0},
-                {"index":6,"grade":"Wild_Sheep_Low","persent":100},{"index":7,"grade":"Wild_Sheep_Middle","persent":0},
-                {"index":8,"grade":"Wild_Sheep_High","persent":0}])");
+    Replace("Game/Unit/table_unitability_grade", [](auto& rows) {
+        const int weights[] = {0, 0, 100, 100, 0, 0, 100, 0, 0};
+        for (std::size_t grade = 0; grade < std::size(weights); ++grade)
+            rows[grade]["persent"] = weights[grade];
+    });
     auto counts = Tally([] { return Data().UnitAbilityInfo().GetNormalUnitAbilityGrade().grade; });
     EXPECT_NEAR(counts[UnitGradeType::Low], 650, 60);
     EXPECT_NEAR(counts[UnitGradeType::High], 70, 30);
@@ -131,7 +160,7 @@ TEST_F(TableDraws, TheOddsOfAGradeAreThoseOfTheFirstLoad)
 
 TEST_F(TableDraws, OnlyTheEditorDrawsTheFirstProductNotYetOwned)
 {
-    Replace("Game/Item/table_item_product", R"([{"index": 0}, {"index": 1}, {"index": 2}])");
+    Replace("Game/Item/table_item_product", [](auto& rows) { rows.erase(rows.begin() + 3, rows.end()); });
     const auto draw = [] { return Data().ItemInfo().GetRandomTableItemCollect().index; };
     Save().AddProduct(0, 1);
     EXPECT_THAT(Tally(draw), ElementsAre(Key(0), Key(1), Key(2)));

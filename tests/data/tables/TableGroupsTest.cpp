@@ -78,7 +78,7 @@ TEST_F(TableGroups, AFarmIsHeldOnlyOnceAllItsTablesHaveLoaded)
 
 TEST_F(TableGroups, ARepeatedIndexStopsAKeyedTable)
 {
-    m_tables.Write("Game/Item/table_item_boost", R"([{"index": 1}, {"index": 2}, {"index": 1}])");
+    m_tables.Edit("Game/Item/table_item_boost", [](auto& rows) { rows[2]["index"] = rows[0]["index"]; });
     EXPECT_FALSE(DataGroupItem().LoadTables());
     EXPECT_THAT(m_log.Errors(), ElementsAre(HasSubstr("table_item_boost, row 3")));
 }
@@ -110,9 +110,13 @@ TEST_F(TableGroups, LookupsOutsideATableAreChecked)
 
 TEST_F(TableGroups, AResetCostsItsPensPriceTimesTheIncrease)
 {
-    m_tables.Write("Game/Sheepfold/table_sheepfold_reset",
-                   R"([{"sheepfold_index": 1, "cost_multiple": 9, "increase": 2}])");
-    m_tables.Write("World/01/table_sheepfold_cost", R"([{}, {"cost": 1234567890123456789012345678901234567891}])");
+    m_tables.Edit("Game/Sheepfold/table_sheepfold_reset", [](auto& rows) {
+        rows[0]["sheepfold_index"] = 1;
+        rows[0]["cost_multiple"] = 9;
+        rows[0]["increase"] = 2;
+    });
+    m_tables.Edit("World/01/table_sheepfold_cost",
+                  [](auto& rows) { rows[1]["cost"] = "1234567890123456789012345678901234567891"; });
     auto pens = Load<DataGroupSheepfold>();
     ASSERT_TRUE(pens.LoadWorldGameData(0));
     EXPECT_EQ(pens.GetCostSheepfoldReset(0).ToString(), "2469135780246913578024691357802469135782");
@@ -121,9 +125,9 @@ TEST_F(TableGroups, AResetCostsItsPensPriceTimesTheIncrease)
 TEST_F(TableGroups, MilestonesAddUpToALevel)
 {
     m_tables.Write("Game/Item/table_item_reward_factory_upgrade", R"([
-        {"level": 10, "reward_type": "Add_Worker", "reward_value": 5},
-        {"level": 20, "reward_type": "Gem", "reward_value": 30},
-        {"level": 30, "reward_type": "Gem", "reward_value": 50}])");
+        {"index": 0, "level": 10, "reward_type": "Add_Worker", "reward_value": 5},
+        {"index": 1, "level": 20, "reward_type": "Gem", "reward_value": 30},
+        {"index": 2, "level": 30, "reward_type": "Gem", "reward_value": 50}])");
     const auto items = Load<DataGroupItem>();
     const auto sum = [&](int index, int level) {
         const UpgradeRewardTotal total = items.GetTotalRewardFactoryUpgrade(index, level);
@@ -138,9 +142,9 @@ TEST_F(TableGroups, MilestonesAddUpToALevel)
 TEST_F(TableGroups, WildVisitorsAreGroupedByFarmAndTamedByArea)
 {
     m_tables.Write("Game/Sheep/table_wild_sheep_order",
-                   R"([{"map_index": 3, "sheep_index": 1002}, {"sheep_index": 1004},
-        {"map_index": 0, "sheep_index": 1000}, {"map_index": 3}])");
-    m_tables.Write("Game/Sheep/table_wild_sheep_taming", R"([{"index": 8, "wasteland_index": 3}])");
+                   R"([{"map_index": 3, "sheep_index": 1002}, {"map_index": -1, "sheep_index": 1004},
+        {"map_index": 0, "sheep_index": 1000}, {"map_index": 3, "sheep_index": -1}])");
+    m_tables.Write("Game/Sheep/table_wild_sheep_taming", R"([{"index": 8, "max_exp": 100, "wasteland_index": 3}])");
     const auto sheep = Load<DataGroupSheep>();
     EXPECT_THAT(sheep.GetWildSheepOrderInfo(3).list_sheepIndex, ElementsAre(1002, -1));
     EXPECT_EQ(sheep.GetWildSheepOrderInfo(0).index, 1);
@@ -151,8 +155,9 @@ TEST_F(TableGroups, WildVisitorsAreGroupedByFarmAndTamedByArea)
 
 TEST_F(TableGroups, ATreasureIsThatOfTheNearestPenBefore)
 {
-    m_tables.Write("Game/Contents/table_event_treasurehunt", R"([{"index": 1, "map_index": 0, "sheepfold_index": 4},
-        {"index": 2, "map_index": 0, "sheepfold_index": 9}])");
+    m_tables.Write("Game/Contents/table_event_treasurehunt",
+                   R"([{"index": 1, "map_index": 0, "sheepfold_index": 4, "array_reward_index": "1"},
+        {"index": 2, "map_index": 0, "sheepfold_index": 9, "array_reward_index": "1"}])");
     const auto contents = Load<DataGroupContents>();
     for (const auto& [pen, index] : std::map<int, int>{{0, 1}, {2, -1}, {8, 1}, {9, 2}, {29, 2}}) {
         const TableEventTreasureHunt* treasure = contents.GetCurrentTreasureHuntInfo(0, pen);
@@ -162,8 +167,10 @@ TEST_F(TableGroups, ATreasureIsThatOfTheNearestPenBefore)
 
 TEST_F(TableGroups, GradesAreDrawnByWeightWithinTheirFamily)
 {
-    m_tables.Write("Game/Unit/table_unitability_grade", R"([{"grade": 0, "persent": 3}, {"grade": 1, "persent": 0},
-        {"grade": 2, "persent": 1}, {"grade": 3, "persent": 50}])");
+    m_tables.Edit("Game/Unit/table_unitability_grade", [](auto& rows) {
+        for (const auto& [grade, weight] : {std::pair(0, 3), {1, 0}, {2, 1}, {3, 50}})
+            rows[grade]["persent"] = weight;
+    });
     const auto abilities = Load<DataGroupUnitAbility>();
     Random::Seed(1);
     std::map<UnitGradeType, int> counts;

@@ -186,7 +186,11 @@ TEST_F(CollectionBookTest, OnlyAPaintingWhoseChapterIsPastIsUncovered)
 {
     // No chapter asks for painting 1.
     const DownloadedTables tables;
-    tables.Write("Game/Contents/table_story_oldman", R"([{"index":0,"target":0},{"index":1,"target":2}])");
+    tables.Edit("Game/Contents/table_story_oldman", [](auto& rows) {
+        rows.erase(rows.begin() + 2, rows.end());
+        rows[0]["target"] = 0;
+        rows[1]["target"] = 2;
+    });
     Play("restart\nuntil UIGame\nwait 3");
     for (const int art : {0, 1, 2})
         Game::Progress().GetSaveArt(art)->isGet = true;

@@ -5,11 +5,39 @@ TableCheck TableCheck::Run()
     return TableChecker().Run();
 }
 
+std::vector<std::string> TableCheck::FindLoadFaults()
+{
+    std::vector<std::string> faults;
+    Log::Listener previous;
+    previous = Log::SetListener([&](Log::Level level, std::string_view message) {
+        if (level == Log::Level::Error)
+            faults.emplace_back(message);
+        return previous && previous(level, message);
+    });
+    TableChecker().LoadAll();
+    Log::SetListener(std::move(previous));
+    return faults;
+}
+
+bool TableChecker::LoadAll()
+{
+    bool isLoaded = LoadSharedTables();
+    for (int farm = 0; farm < FarmCount; ++farm)
+        isLoaded &= LoadFarmTables(farm);
+    return isLoaded;
+}
+
 TableCheck TableChecker::Run()
 {
     About("Tables");
-    if (!Require(LoadSharedTables(), "one is missing or malformed; the log names it"))
+    if (!Require(LoadSharedTables(), "one cannot be loaded; the log names its file, row and field")) {
+        // The farms' tables are loaded still, so that one run names every broken file.
+        for (int farm = 0; farm < FarmCount; ++farm) {
+            About("Farm {}", farm);
+            Require(LoadFarmTables(farm), FarmLoadFault);
+        }
         return m_result;
+    }
 
     CheckWorld();
     CheckLevelTimes();
@@ -46,9 +74,16 @@ TableCheck TableChecker::Run()
 
 bool TableChecker::LoadSharedTables()
 {
-    return m_map.LoadTables() && m_factory.LoadTables() && m_sheepfold.LoadTables() && m_sheep.LoadTables() &&
-           m_unitAbility.LoadTables() && m_sheepdog.LoadTables() && m_manager.LoadTables() && m_item.LoadTables() &&
-           m_contents.LoadTables();
+    // Every group is tried, so that one run names every broken file that the groups start with.
+    const bool loaded[] = {m_map.LoadTables(),     m_factory.LoadTables(),     m_sheepfold.LoadTables(),
+                           m_sheep.LoadTables(),   m_unitAbility.LoadTables(), m_sheepdog.LoadTables(),
+                           m_manager.LoadTables(), m_item.LoadTables(),        m_contents.LoadTables()};
+    return std::ranges::all_of(loaded, std::identity{});
+}
+
+bool TableChecker::LoadFarmTables(int farm)
+{
+    return m_factory.LoadWorldGameData(farm) && m_sheep.LoadWorldGameData(farm) && m_sheepfold.LoadWorldGameData(farm);
 }
 
 bool TableChecker::Require(bool holds, std::string_view rule)

@@ -18,15 +18,19 @@
 class TableChecker {
 public:
     TableCheck Run();
+    /// Every group's tables, then every farm's. False when one could not be loaded, which is logged.
+    bool LoadAll();
 
 private:
-    static constexpr int FarmCount = 5;
+    static constexpr int FarmCount = DataGroupMap::FarmCount;
     static constexpr int PenCount = DataGroupSheepfold::SheepfoldsPerFarm;
     static constexpr int PensPerGroup = DataGroupSheepfold::SheepfoldsPerWasteland;
-    static constexpr int ResetCount = 5;
+    static constexpr int ResetCount = DataGroupSheepfold::ResetCount;
     static constexpr int MinutesPerDay = 24 * 60;
+    static constexpr std::string_view FarmLoadFault = "a table cannot be loaded; the log names its file, row and field";
 
     bool LoadSharedTables();
+    bool LoadFarmTables(int farm);
 
     void CheckWorld();
     void CheckLevelTimes();
@@ -103,7 +107,8 @@ private:
     DataGroupItem m_item;
     DataGroupContents m_contents;
 
-    std::vector<BigInteger> m_firstFarmResetPrices;
+    /// None while the first farm's tables could not be loaded.
+    std::optional<std::vector<BigInteger>> m_firstFarmResetPrices;
     std::string m_subject;
     TableCheck m_result;
 };

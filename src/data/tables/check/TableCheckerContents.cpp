@@ -12,7 +12,7 @@ constexpr int AchievementCount = 12;
 constexpr int AdAchievement = 10;
 /// A step's gems fly to the wallet one by one.
 constexpr int MostAchievementGems = 30;
-constexpr int EventKindCount = 5;
+constexpr int EventKindCount = DataGroupContents::EventKindCount;
 constexpr int SecondsPerMinute = 60;
 constexpr int SecondsPerHour = 3600;
 constexpr int OldManChapterCount = 6;
@@ -103,7 +103,7 @@ void TableChecker::CheckAchievements()
 void TableChecker::CheckEvents()
 {
     About("Event times");
-    RequireNumbered(m_contents.m_arrayTable_EventTime, static_cast<int>(EnumValues<EventTimeType>().size()));
+    RequireNumbered(m_contents.m_arrayTable_EventTime, EnumCount<EventTimeType>());
     for (const TableEventTime& wait : m_contents.m_arrayTable_EventTime)
         Require(wait.interval_min > 0 && wait.interval_min <= wait.interval_max, "each needs a range above 0");
 
@@ -153,8 +153,7 @@ int TableChecker::LongestFeverSeconds(const TableEventContent& musician) const
 void TableChecker::CheckTreasureHunt()
 {
     About("Treasure rates");
-    RequireNumbered(m_contents.m_arrayTable_EventTreasureHuntRewardRateInfo,
-                    static_cast<int>(EnumValues<TreasureHuntRewardType>().size()));
+    RequireNumbered(m_contents.m_arrayTable_EventTreasureHuntRewardRateInfo, EnumCount<TreasureHuntRewardType>());
     for (const TableEventTreasureHuntRewardRate& rate : m_contents.m_arrayTable_EventTreasureHuntRewardRateInfo) {
         Require(rate.reward_type == rate.index && rate.reward_persent > 0, "each type needs a weight, in its place");
         Require(rate.multiply_min > 1 && rate.multiply_min <= rate.multiply_max, "the ad must multiply");

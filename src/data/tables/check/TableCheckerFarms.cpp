@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr int SheepPricesPerPen = 9;
+constexpr int SheepPricesPerPen = DataGroupSheepfold::SheepPerSheepfold;
 constexpr int StartingGold = 300;
 
 } // namespace
@@ -91,9 +91,7 @@ void TableChecker::CheckResets()
 void TableChecker::CheckFarm(int farm)
 {
     About("Farm {}", farm);
-    const bool isLoaded =
-        m_factory.LoadWorldGameData(farm) && m_sheep.LoadWorldGameData(farm) && m_sheepfold.LoadWorldGameData(farm);
-    if (!Require(isLoaded, "a table is missing or malformed; the log names it"))
+    if (!Require(LoadFarmTables(farm), FarmLoadFault))
         return;
 
     std::vector<BigInteger> resetPrices;
@@ -103,7 +101,8 @@ void TableChecker::CheckFarm(int farm)
         m_firstFarmResetPrices = resetPrices;
         CheckTutorialPrices();
     }
-    Require(resetPrices == m_firstFarmResetPrices, "resets must cost the same on every farm");
+    Require(!m_firstFarmResetPrices || resetPrices == *m_firstFarmResetPrices,
+            "resets must cost the same on every farm");
 
     CheckLand(farm);
     CheckFactory(farm);
@@ -126,7 +125,7 @@ void TableChecker::CheckLand(int farm)
         Require(pen.cost > 0 && pen.gem_cost > 0, "none may be free");
 
     About("Farm {}, wastelands", farm);
-    RequireNumbered(m_sheepfold.m_arrayTable_Wasteland, PenCount / PensPerGroup);
+    RequireNumbered(m_sheepfold.m_arrayTable_Wasteland, DataGroupSheepfold::WastelandsPerFarm);
     for (const TableWasteland& land : m_sheepfold.m_arrayTable_Wasteland) {
         Require(land.cost > 0 && land.gem_cost > 0, "none may be free");
         Require(land.create_time > 0 && land.create_time < MinutesPerDay, "building must take less than a day");

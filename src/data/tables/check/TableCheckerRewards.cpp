@@ -46,7 +46,7 @@ void TableChecker::CheckItems()
             "there must be seven for each multiple");
 
     About("Time tickets");
-    RequireNumbered(m_item.GetTableItemTimeTickets(), static_cast<int>(EnumValues<TimeTicketType>().size()));
+    RequireNumbered(m_item.GetTableItemTimeTickets(), EnumCount<TimeTicketType>());
     for (const TableItemTimeTicket& ticket : m_item.GetTableItemTimeTickets()) {
         Require(PrintsNeatly(ticket.time), "each must last whole minutes, hours or days");
         Require(ticket.index < 0 || ticket.index >= std::ssize(TicketMinutes) ||

@@ -85,8 +85,8 @@ void TableChecker::CheckSkilledUnits()
 
 void TableChecker::CheckGrades()
 {
+    // The loading holds every grade to a cool-down, a duration and an effect.
     const auto checkValues = [this](const auto& rows, auto value) {
-        Require(rows.GetCount() > 0, "it needs a cool-down, a duration and an effect");
         for (const auto& row : rows)
             Require(row.*value > 0, "its values must be above 0");
     };
