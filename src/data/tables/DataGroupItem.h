@@ -77,10 +77,8 @@ public:
     /// None when that pen gives no reward of the type.
     const TableRewardSheepfoldClean* GetSheepfoldCleanRewardInfo(SheepfoldCleaningRewardType type,
                                                                  int sheepfoldIndex) const;
-    // One draw from a cleaning row; -1 or none when the row is of another type.
+    /// One draw of gem pieces from a cleaning row; -1 when the row is of another type.
     int GetSheepfoldCleanRandomRewardPieceGem(const TableRewardSheepfoldClean& info) const;
-    const TableItemBoost* GetSheepfoldCleanRandomRewardItemBoost(const TableRewardSheepfoldClean& info) const;
-    const TableItemTimeTicket* GetSheepfoldCleanRandomRewardItemTimeTicket(const TableRewardSheepfoldClean& info) const;
     /// What cleaning that pen of the current farm turns up this time; often nothing.
     std::vector<DataSaveSheepfoldCleanReward> GetSheepfoldCleanRandomReward(int sheepfoldIndex) const;
 

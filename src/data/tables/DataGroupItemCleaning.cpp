@@ -44,20 +44,6 @@ int DataGroupItem::GetSheepfoldCleanRandomRewardPieceGem(const TableRewardSheepf
     return info.item_type == SheepfoldCleaningRewardType::PieceGem ? DrawCleanRewardValue(info) : -1;
 }
 
-const TableItemBoost* DataGroupItem::GetSheepfoldCleanRandomRewardItemBoost(const TableRewardSheepfoldClean& info) const
-{
-    return info.item_type == SheepfoldCleaningRewardType::BoostItem ? GetItemBoostInfo(DrawCleanRewardValue(info))
-                                                                    : nullptr;
-}
-
-const TableItemTimeTicket*
-DataGroupItem::GetSheepfoldCleanRandomRewardItemTimeTicket(const TableRewardSheepfoldClean& info) const
-{
-    return info.item_type == SheepfoldCleaningRewardType::TimeTicketItem
-               ? GetItemTimeTicketInfo(DrawCleanRewardValue(info))
-               : nullptr;
-}
-
 std::vector<DataSaveSheepfoldCleanReward> DataGroupItem::GetSheepfoldCleanRandomReward(int sheepfoldIndex) const
 {
     std::vector<DataSaveSheepfoldCleanReward> rewards;

@@ -199,7 +199,7 @@ void RasterQueue::RasteriseInto(Atlas& atlas, RasterStore& store)
             const PictureRequest& request = m_pictures[index];
             reads.push_back({request.size.width * request.size.height, [&, index] {
                                  storeKeys[index] = request.picture->GetStoreKey(request.size, request.shade);
-                                 if (std::optional<InkedBitmap> bitmap = store.Read(storeKeys[index])) {
+                                 if (std::optional<InkedBitmap> bitmap = store.Read(storeKeys[index], request.size)) {
                                      pictures[index].drawing.bitmap = std::move(*bitmap);
                                      isStored[index] = true;
                                  }

@@ -127,7 +127,7 @@ fs::path RasterStore::PathFor(uint64_t key) const
     return m_folder / fmt::format("{:016x}{}", key, Extension);
 }
 
-std::optional<InkedBitmap> RasterStore::Read(uint64_t key) const
+std::optional<InkedBitmap> RasterStore::Read(uint64_t key, PixelSize size) const
 {
     if (!IsKeeping())
         return std::nullopt;
@@ -141,7 +141,11 @@ std::optional<InkedBitmap> RasterStore::Read(uint64_t key) const
                          header.inkHeight + 2 == header.paddedHeight && header.inkX >= 0 && header.inkY >= 0 &&
                          header.inkX + header.inkWidth <= header.width &&
                          header.inkY + header.inkHeight <= header.height;
-    if (header.mark != Blank.mark || header.key != key || !(isBlank || isInked))
+    // The size is checked before anything is made of it, so that a damaged file cannot ask for a huge bitmap.
+    std::error_code error;
+    const auto pixelBytes = static_cast<std::uintmax_t>(header.paddedWidth) * header.paddedHeight * sizeof(uint32_t);
+    if (header.mark != Blank.mark || header.key != key || header.width != size.width || header.height != size.height ||
+        !(isBlank || isInked) || fs::file_size(path, error) != sizeof(header) + pixelBytes)
         return std::nullopt;
     InkedBitmap bitmap;
     bitmap.size = {header.width, header.height};
@@ -154,7 +158,6 @@ std::optional<InkedBitmap> RasterStore::Read(uint64_t key) const
             return std::nullopt;
     }
     // Read again lately, so it is among the last to go.
-    std::error_code error;
     fs::last_write_time(path, fs::file_time_type::clock::now(), error);
     return bitmap;
 }
@@ -219,7 +222,8 @@ void RasterStore::Store(const Job& job)
     bool isWritten = false;
     if (File file(std::fopen(aside.c_str(), "wb")); file) {
         isWritten = std::fwrite(&header, sizeof(header), 1, file.get()) == 1 &&
-                    std::fwrite(pixels.data(), sizeof(uint32_t), pixels.size(), file.get()) == pixels.size();
+                    (pixels.empty() ||
+                     std::fwrite(pixels.data(), sizeof(uint32_t), pixels.size(), file.get()) == pixels.size());
         isWritten = std::fclose(file.release()) == 0 && isWritten;
     }
     std::error_code error;

@@ -26,8 +26,8 @@ public:
     static constexpr std::uintmax_t DefaultMostBytes = 512ull << 20;
 
     bool IsKeeping() const { return !m_folder.empty(); }
-    /// Empty when it has none, or when what it has is damaged. Any thread may read.
-    std::optional<InkedBitmap> Read(uint64_t key) const;
+    /// Empty when it has none of that size, or when what it has is damaged. Any thread may read.
+    std::optional<InkedBitmap> Read(uint64_t key, PixelSize size) const;
     /// Written by a thread of its own, so the frame does not wait for the disk.
     void Write(uint64_t key, InkedBitmap bitmap);
     /// Returns when everything handed to Write is on disk.

@@ -156,6 +156,16 @@ TEST_F(DataGroupSaveTest, AResetClearsTheFarmAndKeepsWildUnitsResearchAndIds)
     EXPECT_EQ(Save().CreateSheepdogData(0, 50)->m_id, 1u);
 }
 
+TEST_F(DataGroupSaveTest, AnUnlimitedBoostOutlastsAnyGame)
+{
+    for (const BoostMultiplyType type : {BoostMultiplyType::Unlimited_WildSheep, BoostMultiplyType::Unlimited_Double,
+                                         BoostMultiplyType::Unlimited_Reset}) {
+        DataSaveItemBoost boost(type);
+        boost.AddEffectSecondsTime(60);
+        EXPECT_GT((boost.m_timeStampDurationTime - DateTime::Now()).Days(), 50 * 365) << static_cast<int>(type);
+    }
+}
+
 TEST_F(DataGroupSaveTest, BoostsOfOneKindRunEndToEndAndRestartOnceEnded)
 {
     const TableItemBoost& item = Data().ItemInfo().GetTableItemBoosts().back();

@@ -9,6 +9,7 @@
 #include "support/LogCapture.h"
 
 #include <gmock/gmock.h>
+#include <set>
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -178,4 +179,40 @@ TEST_F(TableGroups, GradesAreDrawnByWeightWithinTheirFamily)
         ++counts[abilities.GetNormalUnitAbilityGrade().grade];
     EXPECT_THAT(counts, SizeIs(2));
     EXPECT_NEAR(counts[UnitGradeType::High], 1000, 100);
+}
+
+TEST_F(TableGroups, ASheepsTimesAreTheRowOfItsLevel)
+{
+    const auto sheep = Load<DataGroupSheep>();
+    for (const int level : {1, 2, 100, 200}) {
+        const TableSheepUpgrade* row = sheep.GetSheepUpgradeInfo(level);
+        ASSERT_NE(row, nullptr) << level;
+        EXPECT_EQ(row->level, level);
+    }
+    EXPECT_EQ(sheep.GetSheepCost(DataGroupSheepfold::SheepfoldsPerFarm, 0), 0) << "a pen with no prices";
+    EXPECT_THAT(m_log.Errors(), SizeIs(0));
+    const TableSheepUpgrade* unbuilt = sheep.GetSheepUpgradeInfo(0);
+    ASSERT_NE(unbuilt, nullptr) << "a pen not yet built has the first level's sheep";
+    EXPECT_EQ(unbuilt->level, 1);
+}
+
+TEST_F(TableGroups, EveryManagerCanBeDrawn)
+{
+    const auto managers = Load<DataGroupManager>();
+    Random::Seed(1);
+    std::set<int> drawn;
+    for (int draw = 0; draw < 200; ++draw)
+        drawn.insert(managers.GetRandomManager().index);
+    EXPECT_THAT(drawn, ElementsAre(0, 1, 2, 3, 4));
+}
+
+TEST_F(TableGroups, APensLevelIsItsRow)
+{
+    auto pens = Load<DataGroupSheepfold>();
+    ASSERT_TRUE(pens.LoadWorldGameData(0));
+    for (const int level : {1, 2, 200}) {
+        const TableSheepfoldUpgrade* row = pens.GetSheepfoldUpgradeInfo(0, level);
+        ASSERT_NE(row, nullptr) << level;
+        EXPECT_EQ(row->index, level);
+    }
 }

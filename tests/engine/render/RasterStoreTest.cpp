@@ -17,6 +17,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr uint32_t OpaqueRed = 0xFFFF0000, OpaqueGreen = 0xFF00FF00;
+constexpr PixelSize Six{6, 5}, Four{4, 4};
 
 /// A 6 x 5 bitmap with ink in its middle: one opaque pixel and one half clear.
 InkedBitmap SmallInk()
@@ -70,43 +71,45 @@ TEST(RasterStore, KeepsRastersBetweenRunsAndReadsNothingThatIsDamaged)
         store.Write(2, InkedBitmap(Bitmap(4, 4)));
     }
     RasterStore store(folder.Path());
-    ASSERT_TRUE(store.Read(1));
-    ExpectSame(*store.Read(1), inked);
-    ASSERT_TRUE(store.Read(2));
-    ExpectSame(*store.Read(2), blank);
-    EXPECT_FALSE(store.Read(3));
+    ASSERT_TRUE(store.Read(1, Six));
+    ExpectSame(*store.Read(1, Six), inked);
+    ASSERT_TRUE(store.Read(2, Four));
+    ExpectSame(*store.Read(2, Four), blank);
+    EXPECT_FALSE(store.Read(1, Four));
+    EXPECT_FALSE(store.Read(3, Six));
 
     const std::vector<fs::path> files = Files(folder.Path());
     ASSERT_EQ(files.size(), 2u);
     const fs::path& file = files[0];
     const std::string whole = ReadBytes(file);
-    const auto withInk = [&](int x, int width) {
+    // The header's fields, each of 32 bits, follow the mark and the key: the whole size, then the ink's place and size.
+    const auto with = [&](std::initializer_list<std::pair<int, int32_t>> fields) {
         std::string bytes = whole;
-        const int32_t fields[] = {x, width};
-        // The ink's x and width follow the mark, the key and the whole size.
-        std::memcpy(bytes.data() + 24, &fields[0], sizeof(int32_t));
-        std::memcpy(bytes.data() + 32, &fields[1], sizeof(int32_t));
+        for (const auto& [field, value] : fields)
+            std::memcpy(bytes.data() + 16 + 4 * field, &value, sizeof(value));
         return bytes;
     };
     const std::string damaged[] = {
-        whole.substr(0, whole.size() - 1), // cut short, as by a crash in another copy of the game
-        whole.substr(0, 20),               // no whole header
-        "XX" + whole.substr(2),            // not a raster
-        withInk(5, 4),                     // ink outside the bitmap
-        withInk(0, 7),                     // ink that does not match its padding
+        whole.substr(0, whole.size() - 1),                      // cut short, as by a crash in another copy of the game
+        whole.substr(0, 20),                                    // no whole header
+        "XX" + whole.substr(2),                                 // not a raster
+        with({{2, 5}}),                                         // ink outside the bitmap
+        with({{4, 7}}),                                         // ink that does not match its padding
+        with({{0, 1 << 30}, {4, (1 << 30) - 2}, {6, 1 << 30}}), // a huge bitmap, which the file does not hold
+        whole + "more",                                         // more than the header says
     };
     for (const std::string& bytes : damaged) {
         WriteBytes(file, bytes);
-        EXPECT_FALSE(store.Read(1)) << bytes.size();
+        EXPECT_FALSE(store.Read(1, Six)) << bytes.size();
     }
     // A raster under another raster's name.
     fs::copy_file(files[1], file, fs::copy_options::overwrite_existing);
-    EXPECT_FALSE(store.Read(1));
+    EXPECT_FALSE(store.Read(1, Six));
 
     RasterStore none({});
     none.Write(1, SmallInk());
     EXPECT_FALSE(none.IsKeeping());
-    EXPECT_FALSE(none.Read(1));
+    EXPECT_FALSE(none.Read(1, Six));
 }
 
 TEST(RasterStore, StaysUnderItsSizeByDroppingWhatWasUsedLongestAgo)
@@ -131,14 +134,14 @@ TEST(RasterStore, StaysUnderItsSizeByDroppingWhatWasUsedLongestAgo)
         fs::last_write_time(file, now - std::chrono::hours(3 - hour++));
 
     RasterStore store(folder.Path(), fileSize * 7 / 2);
-    EXPECT_TRUE(store.Read(1));
+    EXPECT_TRUE(store.Read(1, Six));
     store.Write(4, SmallInk());
     store.Flush();
     // Four are too many; the two used longest ago go, which are 2 and 3, since 1 has just been read.
-    EXPECT_TRUE(store.Read(1));
-    EXPECT_FALSE(store.Read(2));
-    EXPECT_FALSE(store.Read(3));
-    EXPECT_TRUE(store.Read(4));
+    EXPECT_TRUE(store.Read(1, Six));
+    EXPECT_FALSE(store.Read(2, Six));
+    EXPECT_FALSE(store.Read(3, Six));
+    EXPECT_TRUE(store.Read(4, Six));
 }
 
 /// A picture drawn by one start of the engine, and then by the next on the same store.

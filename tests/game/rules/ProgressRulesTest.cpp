@@ -103,6 +103,21 @@ TEST_F(WastelandRuleTest, FinishingAConstructionCostsFiveGemsAMinuteLeftAndAtLea
 
 // Quests
 
+TEST_F(WastelandRuleTest, AWastelandAndADogAreAffordableWithExactlyTheirPrice)
+{
+    const StructureWasteland& wasteland = *Game::InGame().GetLastWastedLand();
+    const auto affordable = [&](const BigInteger& price, const auto& check) {
+        Game::Wallet().AddGold(price - Game::Wallet().GetGold());
+        const bool exactly = check();
+        Game::Wallet().AddGold(-1);
+        return std::pair{exactly, check()};
+    };
+    EXPECT_EQ(affordable(wasteland.GetCostBuyForGold(), [&] { return wasteland.CheckAvailableBuyForGold(); }),
+              std::pair(true, false));
+    EXPECT_EQ(affordable(Game::Units().GetSheepdogCost(), [] { return Game::Units().CheckBuySheepdogCostEnough(); }),
+              std::pair(true, false));
+}
+
 using QuestRuleTest = GameFixture<Start::Midgame>;
 
 TEST_F(QuestRuleTest, TheGoldQuestsTargetFollowsTheRowOfEachReset)
@@ -129,6 +144,15 @@ TEST_F(QuestRuleTest, TheArtQuestCountsEverySheepOfTheFarm)
         sheep += pen->m_sheepCount;
     ASSERT_GT(sheep, 0);
     EXPECT_EQ(Game::Contents().Quest().GetTotalSheepCount(), sheep);
+}
+
+TEST_F(QuestRuleTest, AnAchievementOutsideTheTablesHasNoTargets)
+{
+    const int kinds = static_cast<int>(Tables().ContentsInfo().GetTable_AchievementTarget().size());
+    ASSERT_GT(kinds, 0);
+    EXPECT_FALSE(Game::Progress().GetTableAchievementTargets(kinds - 1).empty());
+    EXPECT_TRUE(Game::Progress().GetTableAchievementTargets(kinds).empty());
+    EXPECT_TRUE(Game::Progress().GetTableAchievementTargets(-1).empty());
 }
 
 using ArtQuestRuleTest = GameFixture<Start::Full>;
@@ -158,6 +182,20 @@ TEST_F(ArtQuestRuleTest, TheArtistComesOnlyWhileHisQuestIsOffered)
 TEST_F(ArtQuestRuleTest, AnArtQuestsEmptySlotAsksForNothing)
 {
     EXPECT_TRUE(Game::Contents().Quest().IsClearQuestArt(QUEST_ART_TYPE::NONE));
+}
+
+TEST_F(ArtQuestRuleTest, AnAcceptedArtQuestIsDoneAtTheFactoryLevelThatMeetsItsLastGoal)
+{
+    Game::Progress().SetQuestArtState(QUEST_ART_STATE::ACCEPT_QUEST);
+    const auto farm = Game::Farm().GetCurrentMapData();
+    for (const auto& pen : farm->m_listSheepfoldData) {
+        pen->m_level = Pen(pen->m_index).GetMaxLevel();
+        pen->m_sheepCount = StructureSheepfold::MaxSheepCount;
+    }
+    ASSERT_EQ(farm->m_questArtState, QUEST_ART_STATE::ACCEPT_QUEST);
+    farm->m_factoryData->m_level = Tables().FactoryInfo().GetMaxUpgradeCount();
+    Game::Notice().NoticeChangeFactory.SendEventNotice(EventFactoryState::Upgrade);
+    EXPECT_EQ(farm->m_questArtState, QUEST_ART_STATE::COMPLETE_QUEST);
 }
 
 /// A farm built up to the full is complete at once when it is the last; the others wait for their painting.

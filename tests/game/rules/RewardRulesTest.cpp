@@ -146,9 +146,31 @@ TEST_F(SkinRewardRuleTest, ASkinRewardGivesThatSkin)
 
 using ExpeditionRuleTest = GameFixture<Start::Midgame>;
 
+TEST_F(ExpeditionRuleTest, TheGemExpeditionFindsThePaintingOfAChapterThatSeeksItAtSea)
+{
+    const auto paintings = [](EXPEDITION_TYPE type) {
+        int found = 0;
+        for (int trip = 0; trip < 100; ++trip) {
+            Game::Progress().SetExpeditionReward(*Game::Progress().GetDataSaveExpedition(type));
+            const auto& rewards = Tables().LocalData().GetListRewardExpedition();
+            found += !rewards.empty() && rewards.front()->type == EXPEDITION_REWARD_TYPE::ART;
+        }
+        return found;
+    };
+    for (const int chapter : {3, 4, 5}) {
+        Save().UserData().m_currentStoryOldmanIndex = chapter;
+        EXPECT_EQ(paintings(EXPEDITION_TYPE::EXPEDITION_FREE), 0) << "chapter " << chapter;
+        if (chapter == 3)
+            EXPECT_EQ(paintings(EXPEDITION_TYPE::EXPEDITION_GEM_50), 0) << "the third chapter's painting is not at sea";
+        else
+            EXPECT_GT(paintings(EXPEDITION_TYPE::EXPEDITION_GEM_50), 0) << "chapter " << chapter;
+    }
+}
+
 TEST_F(ExpeditionRuleTest, AReturnedExpeditionPaysWhatItDrewWithinItsTable)
 {
     using enum EXPEDITION_REWARD_TYPE;
+    bool reachedAMaximum = false;
     for (int trip = 0; trip < 30; ++trip) {
         DataSaveExpedition& expedition = *Game::Progress().GetDataSaveExpedition(EXPEDITION_TYPE::EXPEDITION_FREE);
         expedition.m_state = EXPEDITION_STATE::COMEPLTE;
@@ -175,6 +197,7 @@ TEST_F(ExpeditionRuleTest, AReturnedExpeditionPaysWhatItDrewWithinItsTable)
             const TableRewardExpedition& kind = *Tables().ItemInfo().GetTableRewardExpedition(reward->type);
             EXPECT_GE(reward->value, kind.min);
             EXPECT_LE(reward->value, kind.max);
+            reachedAMaximum |= kind.min < kind.max && reward->value == kind.max;
             EXPECT_EQ(std::ranges::count(rewards, reward->type, [](const auto& r) { return r->type; }), 1)
                 << "each kind once";
             switch (reward->type) {
@@ -197,6 +220,7 @@ TEST_F(ExpeditionRuleTest, AReturnedExpeditionPaysWhatItDrewWithinItsTable)
         EXPECT_EQ(Game::Wallet().GetStorageGold() - storedGold, gold);
         EXPECT_EQ(Game::Wallet().GetStorageGem() - storedGems, gems);
     }
+    EXPECT_TRUE(reachedAMaximum) << "a row's largest value is drawn too";
 }
 
 // Time tickets and the gold quest

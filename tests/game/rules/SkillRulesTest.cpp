@@ -318,26 +318,32 @@ protected:
 
 TEST_F(OffScreenRuleTest, APenOutOfSightProducesAtItsSheepsPaceWithItsDogsSkill)
 {
-    const auto dog = Game::Units().CreateSheepdogData();
-    dog->m_skillType = SheepdogSkillType::MoveTimeDecrease;
-    dog->m_effect = 40;
-    Game::Units().SetEquipSheepdog(true, dog->m_id, m_pen->Index());
-    m_pen->EventState(EventSheepfoldState::Sheepdog, {true, dog});
-    m_pen->GetSheepdog()->OnClickSkill();
-    m_stores.clear();
-    Wait(40);
+    for (const SheepdogSkillType skill : {SheepdogSkillType::MoveTimeDecrease, SheepdogSkillType::EatingTimeDecrease}) {
+        SCOPED_TRACE(static_cast<int>(skill));
+        const auto dog = Game::Units().CreateSheepdogData();
+        dog->m_skillType = skill;
+        dog->m_effect = 40;
+        Game::Units().SetEquipSheepdog(true, dog->m_id, m_pen->Index());
+        m_pen->EventState(EventSheepfoldState::Sheepdog, {true, dog});
+        m_pen->GetSheepdog()->OnClickSkill();
+        Wait(1);
+        m_stores.clear();
+        Wait(40);
 
-    const TableSheepUpgrade& times = m_pen->GetDataSheepStatus();
-    // Without the shearing's walk to the shears, which the sheep off screen skip.
-    const double round = times.eating_time + times.move_time * 0.6 + 0.5;
-    BigInteger wool = m_pen->GetProductionWool(false) * m_pen->GetSheepCount();
-    if (m_pen->GetData()->m_specialUnitType != GameUnitType::None)
-        wool += m_pen->GetProductionWool(true);
-    wool /= 2;
-    ASSERT_GE(m_stores.size(), 4u);
-    for (std::size_t store = 1; store < m_stores.size(); ++store) {
-        EXPECT_NEAR(m_stores[store].first - m_stores[store - 1].first, round / 2, 2 * Frame);
-        EXPECT_EQ(m_stores[store].second, wool);
+        const TableSheepUpgrade& times = m_pen->GetDataSheepStatus();
+        const bool eats = skill == SheepdogSkillType::EatingTimeDecrease;
+        // Without the shearing's walk to the shears, which the sheep off screen skip.
+        const double round = times.eating_time * (eats ? 0.6 : 1) + times.move_time * (eats ? 1 : 0.6) + 0.5;
+        BigInteger wool = m_pen->GetProductionWool(false) * m_pen->GetSheepCount();
+        if (m_pen->GetData()->m_specialUnitType != GameUnitType::None)
+            wool += m_pen->GetProductionWool(true);
+        wool /= 2;
+        ASSERT_GE(m_stores.size(), 4u);
+        for (std::size_t store = 1; store < m_stores.size(); ++store) {
+            EXPECT_NEAR(m_stores[store].first - m_stores[store - 1].first, round / 2, 2 * Frame);
+            EXPECT_EQ(m_stores[store].second, wool);
+        }
+        m_pen->EventState(EventSheepfoldState::Sheepdog, {false, dog});
     }
 }
 

@@ -2,12 +2,14 @@
 #include "data/tables/DataGroupContents.h"
 #include "data/tables/DataGroupItem.h"
 #include "data/tables/DataGroupSheepfold.h"
+#include "game/contents/ContentBoostItem.h"
 #include "game/contents/ContentDailyAd.h"
 #include "game/contents/ContentGameEvent.h"
 #include "game/contents/ContentWorldMap.h"
 #include "game/systems/GameSystemContents.h"
 #include "game/systems/GameSystemInGame.h"
 #include "game/systems/GameSystemNotice.h"
+#include "game/systems/GameSystemTimer.h"
 #include "support/GameFixture.h"
 #include "support/Rules.h"
 
@@ -74,6 +76,18 @@ TEST_P(BoostRuleTest, ABoostRunsItsMinutesAndASecondOneAddsItsOwn)
     MoveDeviceClock(2 * item.time * 60 + 1);
     Step();
     EXPECT_EQ(Game::Items().GetTotalUsedBoostItemEffect(), 1);
+}
+
+TEST_P(BoostRuleTest, OnlyBoostsThatRunOutHaveACountdown)
+{
+    const TableItemBoost item = Item(GetParam());
+    Game::Farm().GetCurrentMapData()->m_resetCount = 1;
+    ASSERT_GT(Game::Data().GetResetCount(), 0) << "the reset's multiplier, which never runs out";
+    Game::Items().AddItemBoost(item.index, 1);
+    Game::Items().AddItemBoost(item.index, -1);
+    Game::Contents().BoostItem().RegisterTimerBoostItem();
+    EXPECT_NE(Game::Timer().GetTimer(item.MultiplyType()), nullptr);
+    EXPECT_EQ(Game::Timer().GetTimer(BoostMultiplyType::Unlimited_Reset), nullptr);
 }
 
 /// Items and gems owned or pending tell the counters, with whether an item is new to the player.
@@ -153,9 +167,28 @@ TEST_F(ItemNoticeRuleTest, OwnedAndPendingItemsAndGemsTellTheCounters)
               (List{{"boost", 1, true}}));
     EXPECT_EQ(After([&] { EXPECT_FALSE(Game::Items().AllTransitionStorageItemBoost(true)); }), List{})
         << "nothing pending";
+
+    Game::Wallet().AddStorageGem(5);
+    EXPECT_EQ(After([&] { Game::Wallet().AllTransitionStorageGem(false); }), List{});
+    Game::Wallet().AddStorageGem(5);
+    const List heard = After([&] { Game::Wallet().AllTransitionStorageGem(true); });
+    EXPECT_EQ(heard, (List{{"gems", Game::Wallet().GetGem(), false}}));
 }
 
 using AdBoostRuleTest = GameFixture<Start::Midgame>;
+
+TEST_F(AdBoostRuleTest, TheResetsMultiplierIsAmongTheBoostsOnlyAfterAReset)
+{
+    const auto hasResetBoost = [] {
+        const auto boosts = Game::Items().GetUsedBoostItemToList(true);
+        return std::ranges::any_of(
+            boosts, [](const auto& boost) { return boost->m_multiplyType == BoostMultiplyType::Unlimited_Reset; });
+    };
+    for (const int resets : {0, 1}) {
+        Game::Farm().GetCurrentMapData()->m_resetCount = resets;
+        EXPECT_EQ(hasResetBoost(), resets > 0) << resets << " resets";
+    }
+}
 
 TEST_F(AdBoostRuleTest, TheAdBoostTakesMoreTimeOnlyWhileItHasLessThanItsLimitLeft)
 {

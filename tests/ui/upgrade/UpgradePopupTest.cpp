@@ -137,4 +137,17 @@ TEST_F(UpgradePopupTest, TheFactoryHintReturnsUntilItIsTurnedOff)
     EXPECT_FALSE(Sight::Shows("Wool is piling up"));
 }
 
+using MidgameUpgradePopupTest = GameFixture<Start::Midgame>;
+
+TEST_F(MidgameUpgradePopupTest, TheFactoryShowsHowManyWorkersItHas)
+{
+    const auto workers = std::ssize(Game::Maker().GetTotalListWorker());
+    ASSERT_GT(workers, 1);
+    auto* popup = OpenUI<UIFactoryUpgrade>();
+    popup->SetUpgradeData([] {});
+    Wait(0.5);
+    EXPECT_EQ(popup->GetNode()->Find("m_statWorkers/m_textValue")->GetComponent<Text>()->GetText(),
+              std::to_string(workers));
+}
+
 } // namespace
