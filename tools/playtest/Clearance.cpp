@@ -138,7 +138,88 @@ bool IsWithin(const Rect& inner, const Rect& outer)
     return inner.Intersection(outer) == inner;
 }
 
-void LookAtFarm(UIGame& screen, float height, std::set<std::string>& seen, std::vector<std::string>& faults)
+/// Where a label's letters are drawn on the screen: the empty part of its box is not read.
+Rect InkOf(const Node& label)
+{
+    const Quad corners = ScreenQuadOf(label, dynamic_cast<const Text&>(*label.GetGraphic()).InkRect());
+    Rect bounds{corners[0], corners[0]};
+    for (const Vec2 corner : corners)
+        bounds = {glm::min(bounds.min, corner), glm::max(bounds.max, corner)};
+    return bounds;
+}
+
+bool Crosses(const Rect& one, const Rect& other)
+{
+    const Rect overlap = one.Intersection(other);
+    return overlap.Width() > Touching && overlap.Height() > Touching;
+}
+
+std::string Quoted(const Node& label)
+{
+    return fmt::format("\"{}\"", Sight::Read(dynamic_cast<const Text&>(*label.GetGraphic())));
+}
+
+/// Two labels on the farm whose letters cross, such as a rising amount over a pen's sign or two workers' loads.
+void FindCrossedFarmLabels(const std::vector<Sighting>& farm, const Rect& view, float height,
+                           std::set<std::string>& seen, std::vector<std::string>& faults)
+{
+    std::vector<const Node*> labels;
+    for (const Sighting& item : farm) {
+        if (item.node->GetLayer() == Layer::Farm && IsLabel(*item.node) && IsWithin(item.rect, view))
+            labels.push_back(item.node);
+    }
+    for (size_t one = 0; one < labels.size(); ++one) {
+        for (size_t other = one + 1; other < labels.size(); ++other) {
+            if (!Crosses(InkOf(*labels[one]), InkOf(*labels[other])))
+                continue;
+            std::string fault =
+                fmt::format("{} at {} crosses {} at {}", Quoted(*labels[one]), Named(*labels[one], "Game/"),
+                            Quoted(*labels[other]), Named(*labels[other], "Game/"));
+            if (seen.insert(fault).second)
+                faults.push_back(fmt::format("{}, {:.1f} below the top", std::move(fault), -height));
+        }
+    }
+}
+
+/// Where a sighting is read or touched: a label's letters, a control's touch area.
+std::optional<Rect> ReadArea(const Sighting& sighting)
+{
+    if (IsLabel(*sighting.node))
+        return InkOf(*sighting.node);
+    if (TakesTouches(*sighting.node))
+        return sighting.rect;
+    return std::nullopt;
+}
+
+/// One piece of the main screen on what another piece gives to read or touch: a button on a notice's text, say. A
+/// piece is a sighting with all that is drawn within it, such as a button with its icon and badge.
+void FindStackedInterface(const std::vector<Sighting>& interface, std::set<std::string>& seen,
+                          std::vector<std::string>& faults)
+{
+    std::set<std::pair<const Node*, const Node*>> stacked;
+    for (const Sighting& sighting : interface) {
+        const std::optional<Rect> area = ReadArea(sighting);
+        if (!area)
+            continue;
+        const Node* piece = Outermost(sighting.node, interface);
+        for (const Sighting& other : interface) {
+            const Node* otherPiece = Outermost(other.node, interface);
+            const std::optional<Rect> otherArea = ReadArea(other);
+            if (otherPiece != piece && otherArea && Crosses(*area, *otherArea))
+                stacked.emplace(std::min(piece, otherPiece), std::max(piece, otherPiece));
+        }
+    }
+    for (const auto& [piece, otherPiece] : stacked) {
+        std::string fault =
+            fmt::format("{} and {} lie on each other", Named(*piece, "UIGame/"), Named(*otherPiece, "UIGame/"));
+        if (seen.insert(fault).second)
+            faults.push_back(std::move(fault));
+    }
+}
+
+/// With `isSweeping` false it looks only for labels on labels and pieces of the main screen on each other.
+void LookAtFarm(UIGame& screen, float height, bool isSweeping, std::set<std::string>& seen,
+                std::vector<std::string>& faults)
 {
     const Vec2 canvas = Engine::Get().GetDisplay().CanvasSize();
     Node& root = *screen.GetNode();
@@ -153,6 +234,7 @@ void LookAtFarm(UIGame& screen, float height, std::set<std::string>& seen, std::
     for (const Node* node : bottom)
         Collect(*node, IsSomething, footer);
     Collect(root, IsSomething, interface);
+    FindStackedInterface(interface, seen, faults);
     std::erase_if(interface, [&](const Sighting& sighting) {
         return std::ranges::any_of(top, [&](const Node* node) { return sighting.node->IsWithin(node); }) ||
                std::ranges::any_of(bottom, [&](const Node* node) { return sighting.node->IsWithin(node); });
@@ -160,13 +242,15 @@ void LookAtFarm(UIGame& screen, float height, std::set<std::string>& seen, std::
     const Rect view{{0, HighestTop(footer, 0)}, {canvas.x, LowestBottom(header, canvas.y)}};
 
     Collect(Engine::Get().Root(), IsFarmControlOrLabel, farm);
+    FindCrossedFarmLabels(farm, view, height, seen, faults);
+    if (!isSweeping)
+        return;
     std::vector<std::pair<const Node*, const Node*>> covers;
     for (const Sighting& item : farm) {
         if (item.node->GetLayer() != Layer::Farm || !IsWithin(item.rect, view))
             continue;
         for (const Sighting& cover : interface) {
-            const Rect overlap = cover.rect.Intersection(item.rect);
-            if (overlap.Width() > Touching && overlap.Height() > Touching)
+            if (Crosses(cover.rect, item.rect))
                 covers.emplace_back(cover.node, item.node);
         }
     }
@@ -200,10 +284,12 @@ std::vector<std::string> Clearance::SweepFarm(Driver& driver)
     const float limit = camera.GetLimitPosition().y;
     std::set<std::string> seen;
     std::vector<std::string> faults;
+    // Where the scene left the camera, what moves (amounts, workers) is where the picture shows it.
+    LookAtFarm(*screen, start.y, false, seen, faults);
     for (float height = 0;; height = std::max(limit, height - SweepStep)) {
         camera.SetWorldPosition(Vec3{0, height, 0});
         driver.Step();
-        LookAtFarm(*screen, height, seen, faults);
+        LookAtFarm(*screen, height, true, seen, faults);
         if (height <= limit)
             break;
     }

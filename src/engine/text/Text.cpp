@@ -26,16 +26,31 @@ Color ColorOf(const TextLayout::Glyph& glyph, Color label)
     return Color::FromRgb(*glyph.color >> 8, label.a * static_cast<float>(*glyph.color & 0xFF) / 255);
 }
 
+/// Text aligned to the start of its lines starts at the right in a script that is written from the right.
+float BlockAlignment(const TextLayout& layout, Vec2 alignment)
+{
+    const bool isRightToLeft = !layout.lines.empty() && layout.lines.front().rightToLeft;
+    return isRightToLeft && alignment.x == 0 ? 1 : alignment.x;
+}
+
+/// Where the block of lines lies in its box.
+Rect PlaceBlock(const TextLayout& layout, float fontSize, const Rect& box, Vec2 alignment)
+{
+    const Vec2 size = Vec2{layout.width, layout.height} * fontSize;
+    const float left = box.min.x + (box.Width() - size.x) * BlockAlignment(layout, alignment);
+    const float top = box.max.y - (box.Height() - size.y) * alignment.y;
+    return {{left, top - size.y}, {left + size.x, top}};
+}
+
 /// Calls back with each glyph that may be seen and where its origin is.
 template <class Visitor>
 void PlaceGlyphs(const TextLayout& layout, float fontSize, const Rect& box, Vec2 alignment, const Rect& visible,
                  const Visitor& visit)
 {
-    // Text aligned to the start of its lines starts at the right in a script that is written from the right.
-    const bool isRightToLeft = !layout.lines.empty() && layout.lines.front().rightToLeft;
-    const float blockAlignment = isRightToLeft && alignment.x == 0 ? 1 : alignment.x;
-    const float left = box.min.x + (box.Width() - layout.width * fontSize) * blockAlignment;
-    const float top = box.max.y - (box.Height() - layout.height * fontSize) * alignment.y;
+    const float blockAlignment = BlockAlignment(layout, alignment);
+    const Rect block = PlaceBlock(layout, fontSize, box, alignment);
+    const float left = block.min.x;
+    const float top = block.max.y;
     const float reach = 3 * fontSize;
     for (const TextLayout::Line& line : layout.lines) {
         const float lineAlignment = line.rightToLeft && alignment.x == 0 ? 1 : blockAlignment;
@@ -123,6 +138,14 @@ std::vector<std::string> Text::GetLines() const
         lines.push_back(std::move(piece));
     }
     return lines;
+}
+
+Rect Text::InkRect() const
+{
+    if (m_text.empty())
+        return {};
+    const Fitted& fitted = GetFitted();
+    return PlaceBlock(*fitted.layout, fitted.fontSize, GetNode()->GetRect(), m_alignment);
 }
 
 bool Text::IsCutOff() const

@@ -34,6 +34,8 @@ public:
     int GetLineCount() const;
     /// The plain text of each line as it is drawn. A line that the text itself ends keeps its "\n".
     std::vector<std::string> GetLines() const;
+    /// The part of its rectangle that its lines fill, in its node's units; empty for no text.
+    Rect InkRect() const;
     /// Whether even at its smallest it leaves its box, or has to break a word.
     bool IsCutOff() const;
     bool LacksGlyph() const;

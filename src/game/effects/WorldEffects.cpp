@@ -1,5 +1,7 @@
 #include "game/effects/WorldEffects.h"
 
+#include "core/UtilBigInteger.h"
+#include "engine/base/Time.h"
 #include "shell/resources/ResourceLoader.h"
 
 REGISTER_COMPONENT(EffectWool);
@@ -23,10 +25,44 @@ void WorldEffect::Show(std::string_view state, float seconds)
         After(seconds, {this, &WorldEffect::ResetPool});
 }
 
-void EffectWool::ShowWoolEffect(std::string wool)
+void EffectWool::ShowWoolEffect(const BigInteger& wool)
 {
-    m_textWool->SetText(std::move(wool));
-    Show("Effect", 1);
+    m_wool = wool;
+    m_textWool->SetText(UtilBigInteger::BigIntegerToString(m_wool));
+    m_quietSeconds = 0;
+    m_isGathering = Begin("Appear");
+    if (m_isGathering)
+        StartRoutine(Gather());
+}
+
+bool EffectWool::AddWool(const BigInteger& wool)
+{
+    if (!m_isGathering)
+        return false;
+    m_wool += wool;
+    m_textWool->SetText(UtilBigInteger::BigIntegerToString(m_wool));
+    m_quietSeconds = 0;
+    m_animator->PlayOnLayer(Animator::Hash("Pop"), 1);
+    return true;
+}
+
+void EffectWool::ResetPool()
+{
+    m_isGathering = false;
+    WorldEffect::ResetPool();
+}
+
+/// Waits for a pause between shearings, or for long enough to be read, before it floats away.
+Routine EffectWool::Gather()
+{
+    constexpr float QuietSeconds = 0.5f;
+    constexpr float LongestSeconds = 1.2f;
+    for (float age = 0; age < LongestSeconds && m_quietSeconds < QuietSeconds; age += Time::DeltaTime()) {
+        co_await NextFrame();
+        m_quietSeconds += Time::DeltaTime();
+    }
+    m_isGathering = false;
+    Show("Leave", m_animator->StateLength("Leave"));
 }
 
 void EffectGoldWithParticle::ShowGoldEffect(std::string gold)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/BigInteger.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
@@ -22,13 +23,23 @@ private:
     void OnDisable() override { ResetPool(); }
 };
 
-/// What a shearing gave, rising over the pen.
+/// What a pen's shearings gave, over its shears. Shearings that follow each other closely add to the amount shown,
+/// which pops at each, so that a busy pen shows one running total rather than a column of numbers.
 class EffectWool : public WorldEffect {
 public:
-    void ShowWoolEffect(std::string wool);
+    /// Pops up with a first amount and gathers those that follow, then floats away.
+    void ShowWoolEffect(const BigInteger& wool);
+    /// Adds to the amount while it still gathers; false once it floats away or is not showing.
+    bool AddWool(const BigInteger& wool);
+    void ResetPool() override;
 
 private:
+    Routine Gather();
+
     Wired<Text> m_textWool{this, "m_textWool"};
+    BigInteger m_wool;
+    float m_quietSeconds = 0;
+    bool m_isGathering = false;
 };
 
 /// What a sale earned, in a burst of coins.

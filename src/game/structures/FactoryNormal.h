@@ -31,6 +31,9 @@ private:
     Routine WorkerLoop();
     Routine TransportLoop();
     UnitWorker* FindWorkerToDispatch() const;
+    /// Keeps the workers from hiding each other.
+    void OnLateUpdate() override;
+    void ArrangeWorkers();
     void EventSaveWool(const BigInteger& amount);
     void EventShipmentWoolStart(UnitTransport& transport);
     void EventAddGold(const BigInteger& wool);

@@ -36,6 +36,7 @@ private:
     void StoreWool(const BigInteger& amount);
     void ShowWoolPile(int step);
     void HideWoolEffects();
+    void ShowWoolRising(const BigInteger& wool);
 
     // Animals
     void InitializeAnimals();

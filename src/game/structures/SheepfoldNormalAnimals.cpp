@@ -20,8 +20,12 @@
 
 namespace {
 
-constexpr int WildSheepIndex = 11;
-constexpr Vec3 WildSheepOffset{0, -0.05f, -1};
+/// The wild sheep, larger than the others, keeps to the middle row: in the front row it stood on the fence, over the
+/// sign of the pen below. It is in front of its row and behind the row in front of it.
+constexpr int WildSheepIndex = 10;
+constexpr Vec3 WildSheepOffset{0, -0.05f, -0.05f};
+static_assert(WildSheepIndex >= StructureSheepfold::MaxSheepCount,
+              "the wild sheep's place is past the pen's own sheep");
 
 /// An event's visitor, which stays about the pen it is sent to.
 template <class Visitor>

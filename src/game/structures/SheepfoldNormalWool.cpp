@@ -1,6 +1,5 @@
 #include "game/structures/SheepfoldNormal.h"
 
-#include "core/UtilBigInteger.h"
 #include "data/tables/UnitRows.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Format.h"
@@ -39,10 +38,18 @@ void SheepfoldNormal::EventProductionWool(Vec3 position, const UnitSheep& sheep)
     if (!IsOnScreen())
         return;
     m_animatorStorage->Play("Bounce");
-    if (EffectWool* effect = Game::Pool().GetEffectWool(m_transformEffect)) {
-        effect->GetNode()->SetPosition(Vec2{effect->GetNode()->GetPosition().x, position.y});
-        effect->ShowWoolEffect(UtilBigInteger::BigIntegerToString(wool));
+    ShowWoolRising(wool);
+}
+
+/// Over the shears, clear of the pen's signs and buttons, in one running total while the shearings come thick.
+void SheepfoldNormal::ShowWoolRising(const BigInteger& wool)
+{
+    for (EffectWool* effect : m_transformEffect->GetComponentsInChildren<EffectWool>()) {
+        if (effect->AddWool(wool))
+            return;
     }
+    if (EffectWool* effect = Game::Pool().GetEffectWool(m_transformEffect))
+        effect->ShowWoolEffect(wool);
 }
 
 void SheepfoldNormal::EventPickUpWool(UnitWorker& worker)

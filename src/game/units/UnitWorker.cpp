@@ -4,6 +4,7 @@
 #include "data/save/DataGroupSave.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Format.h"
+#include "engine/base/Time.h"
 #include "engine/render/Image.h"
 #include "game/Game.h"
 #include "game/structures/StructureFactory.h"
@@ -11,9 +12,23 @@
 
 #include <algorithm>
 
+#include <glm/geometric.hpp>
+
 namespace {
 
 constexpr int PileSteps = 4;
+/// How far each place in the queue at the door stands behind the one before: up the lane and a little further back.
+constexpr Vec3 QueueStep{0.1f, 0.26f, 0.05f};
+/// World units a second at which a worker steps up in the queue.
+constexpr float QueuePace = 1.5f;
+constexpr float LabelUnderCart = -0.42f;
+constexpr float LabelOverHead = 1.42f;
+constexpr float LabelStep = 0.4f;
+
+float LabelOffset(int slot)
+{
+    return slot == 0 ? LabelUnderCart : LabelOverHead + LabelStep * static_cast<float>(slot - 1);
+}
 
 /// Which quarter of the capacity the load reaches into, from 1; 0 for no load.
 int PileStepOf(const BigInteger& load, const BigInteger& capacity)
@@ -40,6 +55,28 @@ void UnitWorker::Initialize(const Setup& setup)
 BigInteger UnitWorker::GetEmptySpace() const
 {
     return std::max(GetFactory()->GetWorkerCapacity() - GetStorage(), BigInteger(0));
+}
+
+void UnitWorker::StepToQueuePlace(int place)
+{
+    const Vec3 target = QueueStep * static_cast<float>(place);
+    const Vec3 now = m_body->GetLocalPosition();
+    const Vec3 way = target - now;
+    const float step = QueuePace * Time::DeltaTime();
+    const float length = glm::length(way);
+    m_body->SetLocalPosition(length <= step ? target : now + way * (step / length));
+}
+
+float UnitWorker::LabelHeight(int slot) const
+{
+    return GetNode()->GetPosition().y + m_body->GetLocalPosition().y + LabelOffset(slot);
+}
+
+void UnitWorker::SetLabelSlot(std::optional<int> slot)
+{
+    m_label->SetActive(slot.has_value());
+    if (slot)
+        m_label->SetLocalPosition(Vec2{0, LabelOffset(*slot)});
 }
 
 void UnitWorker::SetAnimationState(WorkerAnimationType type)

@@ -5,6 +5,8 @@
 #include "engine/text/Text.h"
 #include "game/units/WoolCarrier.h"
 
+#include <optional>
+
 class Animator;
 class Image;
 
@@ -24,6 +26,16 @@ public:
     BigInteger GetEmptySpace() const;
     bool CheckFullStorage() const { return GetEmptySpace().IsZero(); }
 
+    // Workers share one lane and one door; the factory keeps them from hiding each other. None of this moves the
+    // worker himself, so his walks take the time they always take.
+
+    /// Steps toward his place in the queue at the door, 0 in front, a little each frame.
+    void StepToQueuePlace(int place);
+    /// Where his load's label goes: 0 under his cart, 1 over his head, and higher from there; none hides it.
+    void SetLabelSlot(std::optional<int> slot);
+    /// The height on the lane that a slot's label is centred at.
+    float LabelHeight(int slot) const;
+
 protected:
     void SetAnimationState(WorkerAnimationType type);
     /// Brings the label and the pile up to date with the load. The pile only grows, until the cart is emptied.
@@ -36,7 +48,9 @@ private:
     void LoadPartsCart();
     void ShowPile();
 
+    Wired<Node> m_body{this, "m_body"};
     Wired<Node> m_root{this, "m_root"};
+    Wired<Node> m_label{this, "m_label"};
     Wired<Text> m_textStorage{this, "m_textStorage"};
     Ref<Animator> m_animator;
     Ref<Node> m_partsCart;

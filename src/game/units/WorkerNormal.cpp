@@ -11,6 +11,7 @@
 #include "game/units/UnitManager.h"
 #include "game/units/Walk.h"
 
+#include <algorithm>
 #include <array>
 
 REGISTER_COMPONENT(WorkerNormal);
@@ -76,7 +77,9 @@ void WorkerNormal::Idle()
 {
     m_isWork = false;
     SetAnimationState(WorkerAnimationType::Idle);
-    if (m_index == 0)
+    // One speaks at a time, or the bubbles of those waiting together would lie on each other.
+    const auto workers = GetNode()->GetParent()->GetComponentsInChildren<WorkerNormal>();
+    if (m_index == 0 || std::ranges::any_of(workers, [](const WorkerNormal* other) { return other->IsSpeaking(); }))
         return;
     m_bubble->Show(Random::Pick(IdleLines));
     m_bubbleTimer.Stop();

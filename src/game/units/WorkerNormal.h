@@ -11,6 +11,7 @@ public:
     void EventState(EventWorkerState state, const Args& param = {}) override;
     /// The pen's answer to a pick-up, which ends it.
     void RecieveWool(const BigInteger& wool) override;
+    bool IsSpeaking() const { return m_bubble->IsShown(); }
 
 private:
     Routine Appear(bool isFirst);

@@ -1,8 +1,11 @@
+#include "core/UtilBigInteger.h"
 #include "data/tables/ProductionModel.h"
 #include "data/tables/UnitRows.h"
 #include "engine/base/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "engine/resources/Resources.h"
+#include "engine/text/Text.h"
 #include "game/Game.h"
 #include "game/GameManager.h"
 #include "game/effects/WorldEffects.h"
@@ -74,6 +77,26 @@ UnitTransport* LoadedShip()
         if (!ship->GetStorage().IsZero())
             return ship;
     return nullptr;
+}
+
+/// The amounts that rise over a pen now, in the order of the pool.
+std::vector<std::string> WoolShownOver(const StructureSheepfold& pen)
+{
+    std::vector<std::string> shown;
+    for (const EffectWool* effect : pen.GetNode()->GetComponentsInChildren<EffectWool>()) {
+        if (!effect->IsFree())
+            shown.push_back(effect->GetNode()->GetComponentInChildren<Text>()->GetText());
+    }
+    return shown;
+}
+
+/// A shearing by the pen's first sheep, as the sheep reports it, and the wool it gave.
+BigInteger Shear(StructureSheepfold& pen)
+{
+    UnitSheep* sheep = pen.GetListSheep().front();
+    const BigInteger before = pen.GetStorageWool();
+    pen.EventState(EventSheepfoldState::Production_Wool, {sheep->GetNode()->GetPosition(), sheep});
+    return pen.GetStorageWool() - before;
 }
 
 class UnitsOnANewFarmTest : public GameFixture<Start::Farm> {
@@ -330,4 +353,62 @@ TEST_F(ShipsOfEveryFarmTest, EachFarmSailsItsOwnFirstShipWhileAWonShipLooksTheSa
     EXPECT_EQ(ownPictures.size(), 5u);
     ASSERT_EQ(wonShips.size(), 1u);
     EXPECT_NE(*wonShips.begin(), "");
+}
+
+TEST_F(UnitsOnABusyFarmTest, ShearingsCloseTogetherAddUpToOneAmountOverThePen)
+{
+    StructureSheepfold& pen = Pen(0);
+    for (UnitSheep* sheep : pen.GetListSheep())
+        sheep->EventState(EventSheepState::ScreenState, {false});
+    Wait(2);
+    ASSERT_TRUE(WoolShownOver(pen).empty());
+
+    BigInteger total = Shear(pen) + Shear(pen) + Shear(pen);
+    Wait(0.3);
+    total += Shear(pen);
+    EXPECT_EQ(WoolShownOver(pen), std::vector{UtilBigInteger::BigIntegerToString(total)});
+
+    // After a pause it floats away, and the next shearing starts an amount of its own.
+    Wait(2);
+    EXPECT_TRUE(WoolShownOver(pen).empty());
+    const BigInteger one = Shear(pen);
+    EXPECT_EQ(WoolShownOver(pen), std::vector{UtilBigInteger::BigIntegerToString(one)});
+
+    // Shearings that never pause still end an amount in time, so that the total goes on in a new one.
+    for (int i = 0; i < 8; ++i) {
+        Shear(pen);
+        Wait(0.2);
+    }
+    EXPECT_EQ(WoolShownOver(pen).size(), 2u);
+}
+
+TEST_F(UnitsOnABusyFarmTest, WorkersQueueAtTheDoorAndNoTwoLoadLabelsMeet)
+{
+    const auto labels = [] {
+        std::vector<const Node*> shown;
+        for (const UnitWorker* worker : Game::Maker().GetTotalListWorker()) {
+            const Node* label = worker->GetNode()->Find("m_label");
+            if (worker->IsActiveInHierarchy() && label->IsActiveInHierarchy())
+                shown.push_back(label);
+        }
+        return shown;
+    };
+    int queued = 0, raised = 0, crossed = 0;
+    AfterEachFrame([&] {
+        const std::vector<const Node*> shown = labels();
+        const auto workers = Game::Maker().GetTotalListWorker();
+        const auto waiting = std::ranges::count_if(
+            workers, [](const UnitWorker* worker) { return worker->IsActiveInHierarchy() && !worker->GetIsWork(); });
+        queued += waiting > 1 && std::ssize(shown) <= std::ssize(workers) - waiting + 1;
+        raised += std::ranges::any_of(shown, [](const Node* label) { return label->GetLocalPosition().y > 0; });
+        for (size_t one = 0; one < shown.size(); ++one) {
+            for (size_t other = one + 1; other < shown.size(); ++other)
+                crossed += ScreenRectOf(*shown[one]).Overlaps(ScreenRectOf(*shown[other]));
+        }
+    });
+    Wait(120);
+    AfterEachFrame({});
+    EXPECT_GT(queued, 0) << "no two workers waited at the door together";
+    EXPECT_GT(raised, 0) << "no two workers met on the lane";
+    EXPECT_EQ(crossed, 0);
 }
