@@ -1,9 +1,7 @@
 #include "playtest/LabelCheck.h"
 
-#include "engine/Engine.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Display.h"
 #include "engine/text/Text.h"
 
 #include <fmt/format.h>
@@ -21,18 +19,6 @@ constexpr std::u32string_view NoLineStart =
     U"、。，．・：；！？!?,.:;)]}）」』】〕〉》％%";
 /// Units that a number keeps on its line.
 constexpr std::string_view Units[] = {"/", "min", "hr", "h", "s", "sec", "d", "%", "x", "×"};
-
-constexpr float ReferenceWidth = 720;
-
-/// A farm label, also while the tutorial lifts its button over the interface.
-bool IsOnFarm(const Node& node)
-{
-    for (const Node* at = &node; at; at = at->GetParent()) {
-        if (at->GetLayer() == Layer::Farm || at->GetName() == "GameSystemRoot" || at->GetName() == "GameSystemBoard")
-            return true;
-    }
-    return false;
-}
 
 bool StartsCharacter(char byte)
 {
@@ -151,10 +137,8 @@ std::vector<std::string> LabelCheck::Faults(const Text& label, const std::vector
         faults.emplace_back("lacks a glyph");
     if (label.GetText().find("No Key_") != std::string::npos)
         faults.emplace_back("is not translated");
-    // Half a unit for rounding: a label laid out at 22 may come out at 21.99 after scaling. The farm is framed for a
-    // 720-wide canvas, and how far a wider phone zooms it out is the camera's choice, so its labels are judged there.
-    const bool isFramedWider = IsOnFarm(*label.GetNode()) && Engine::Get().GetDisplay().CanvasSize().x > ReferenceWidth;
-    if (const float size = DrawnSize(label); size < SmallestSize - 0.5f && !isFramedWider)
+    // Half a unit for rounding: a label laid out at 22 may come out at 21.99 after scaling.
+    if (const float size = DrawnSize(label); size < SmallestSize - 0.5f)
         faults.push_back(fmt::format("is drawn at {:.0f} units, below {:.0f}", size, SmallestSize));
     const std::vector<std::string> lines = label.GetLines();
     for (size_t index = 1; index < lines.size(); ++index) {

@@ -238,6 +238,13 @@ const Text::Fitted& Text::GetFitted() const
     return *shaped.fitted;
 }
 
+float Text::GetSmallestFontSize() const
+{
+    if (m_overflows)
+        return m_fontSize;
+    return std::min(m_minFontSize.value_or(std::ceil(m_fontSize * DefaultShrinkLimit)), m_fontSize);
+}
+
 Text::Fitted Text::FitAtSize(Vec2 box, float fontSize, bool breakWords) const
 {
     const Shaped& shaped = GetShaped();
@@ -256,7 +263,7 @@ Text::Fitted Text::Fit(Vec2 box) const
     if (Fitted full = FitAtSize(box, m_fontSize, false); full.fits)
         return full;
 
-    const float smallest = std::min(m_minFontSize.value_or(std::ceil(m_fontSize * DefaultShrinkLimit)), m_fontSize);
+    const float smallest = GetSmallestFontSize();
     Fitted best = FitAtSize(box, smallest, false);
     if (!best.fits) {
         if (box.x >= smallest)

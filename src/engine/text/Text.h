@@ -31,6 +31,8 @@ public:
 
     /// The size after shrinking to fit the box.
     float GetFittedFontSize() const;
+    /// The smallest size it may shrink to, to fit its box.
+    float GetSmallestFontSize() const;
     int GetLineCount() const;
     /// The plain text of each line as it is drawn. A line that the text itself ends keeps its "\n".
     std::vector<std::string> GetLines() const;

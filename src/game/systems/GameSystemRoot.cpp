@@ -33,11 +33,16 @@ void GameSystemRoot::Release()
 }
 
 // A tall canvas shows more by itself; a wide one steps back.
-float GameSystemRoot::RestingSize()
+float GameSystemRoot::StepBack()
 {
     constexpr float StandardAspect = 9.0f / 16;
     const Vec2 canvas = View::Of(Layer::Farm).canvasSize;
-    return View::DefaultSize * std::max(canvas.x / canvas.y / StandardAspect, 1.0f);
+    return std::max(canvas.x / canvas.y / StandardAspect, 1.0f);
+}
+
+float GameSystemRoot::RestingSize()
+{
+    return View::DefaultSize * StepBack();
 }
 
 void GameSystemRoot::ShowZoomInEffect(float delay)

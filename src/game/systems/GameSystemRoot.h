@@ -22,6 +22,10 @@ public:
     MoveCamera* GetMoveCamera() const { return m_cameraGame; }
     Node* TopLimit() const { return m_transformTopLimit; }
 
+    /// How far the resting camera stands back from the standard 9:16 view: 1 on such a canvas or a taller one, more on
+    /// a wider one, which shows the farm that much smaller.
+    static float StepBack();
+
     /// The scene starts zoomed out; this eases the camera to its working size.
     void ShowZoomInEffect(float delay);
 

@@ -1,0 +1,54 @@
+#include "game/systems/ReadableSize.h"
+
+#include "engine/resources/NodeAttributes.h"
+#include "engine/scene/Attributes.h"
+#include "engine/scene/Node.h"
+#include "engine/text/Text.h"
+#include "game/systems/GameSystemRoot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+REGISTER_COMPONENT(ReadableSize);
+
+void ReadableSize::Configure(const Attributes& attributes)
+{
+    if (Spot spot; attributes.Read("growsFrom", spot))
+        m_growsFrom = spot.share;
+    attributes.Read("growsAbout", m_growsAbout);
+}
+
+Vec2 ReadableSize::GrowthCentre() const
+{
+    const Node& node = *GetNode();
+    return m_growsFrom ? (*m_growsFrom - node.GetPivot()) * node.GetSize() : m_growsAbout;
+}
+
+void ReadableSize::Apply()
+{
+    const float stepBack = GameSystemRoot::StepBack();
+    if (stepBack == m_stepBack)
+        return;
+    Node& node = *GetNode();
+    const float growth = std::clamp(SmallestSize * stepBack / SmallestWords(), 1.0f, stepBack);
+    // Only its own growth is taken back, so that a scale given by the template or the code is kept.
+    const Vec2 before = node.GetScale();
+    const Vec2 after = before * (growth / m_growth);
+    node.SetScale(after);
+    node.SetLocalPosition(Vec2{node.GetLocalPosition()} + (before - after) * GrowthCentre());
+    m_stepBack = stepBack;
+    m_growth = growth;
+}
+
+float ReadableSize::SmallestWords() const
+{
+    float smallest = std::numeric_limits<float>::infinity();
+    for (const Text* label : GetNode()->GetComponentsInChildren<Text>()) {
+        float size = label->GetSmallestFontSize();
+        for (const Node* step = label->GetNode(); step; step = step->GetParent())
+            size *= std::abs(step->GetScale().y);
+        smallest = std::min(smallest, size);
+    }
+    return smallest / m_growth;
+}
