@@ -217,9 +217,7 @@ void FindStackedInterface(const std::vector<Sighting>& interface, std::set<std::
     }
 }
 
-/// With `isSweeping` false it looks only for labels on labels and pieces of the main screen on each other.
-void LookAtFarm(UIGame& screen, float height, bool isSweeping, std::set<std::string>& seen,
-                std::vector<std::string>& faults)
+void LookAtFarm(UIGame& screen, float height, std::set<std::string>& seen, std::vector<std::string>& faults)
 {
     const Vec2 canvas = Engine::Get().GetDisplay().CanvasSize();
     Node& root = *screen.GetNode();
@@ -243,8 +241,6 @@ void LookAtFarm(UIGame& screen, float height, bool isSweeping, std::set<std::str
 
     Collect(Engine::Get().Root(), IsFarmControlOrLabel, farm);
     FindCrossedFarmLabels(farm, view, height, seen, faults);
-    if (!isSweeping)
-        return;
     std::vector<std::pair<const Node*, const Node*>> covers;
     for (const Sighting& item : farm) {
         if (item.node->GetLayer() != Layer::Farm || !IsWithin(item.rect, view))
@@ -284,12 +280,13 @@ std::vector<std::string> Clearance::SweepFarm(Driver& driver)
     const float limit = camera.GetLimitPosition().y;
     std::set<std::string> seen;
     std::vector<std::string> faults;
-    // Where the scene left the camera, what moves (amounts, workers) is where the picture shows it.
-    LookAtFarm(*screen, start.y, false, seen, faults);
+    // Where the scene left the camera, what moves (amounts, workers, a visitor running in) is where the picture shows
+    // it.
+    LookAtFarm(*screen, start.y, seen, faults);
     for (float height = 0;; height = std::max(limit, height - SweepStep)) {
         camera.SetWorldPosition(Vec3{0, height, 0});
         driver.Step();
-        LookAtFarm(*screen, height, true, seen, faults);
+        LookAtFarm(*screen, height, seen, faults);
         if (height <= limit)
             break;
     }

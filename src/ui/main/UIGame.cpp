@@ -1,6 +1,8 @@
 #include "ui/main/UIGame.h"
 
 #include "data/ManagerData.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "game/contents/ContentOfflineReward.h"
 #include "game/contents/ContentWorldMap.h"
 #include "game/systems/GameSystemContents.h"
@@ -13,6 +15,8 @@
 #include "ui/common/Durations.h"
 #include "ui/rewards/UIDailyADReward.h"
 #include "ui/rewards/UIOfflineReward.h"
+
+#include <algorithm>
 
 REGISTER_COMPONENT(UIGame);
 
@@ -178,4 +182,16 @@ Routine UIGame::PlayAppearSound()
     PlaySound(SoundSFXType::AlramIcon);
     co_await Seconds(SecondsBetweenChimes);
     PlaySound(SoundSFXType::AlramIcon);
+}
+
+bool UIGame::CoversTouchesAt(const Rect& screen) const
+{
+    const auto covers = [&](const auto& self, const Node& node) -> bool {
+        if (!node.IsActiveSelf())
+            return false;
+        if (node.IsTouchTarget() && node.GetComponent<PressHandler>() && ScreenRectOf(node).Overlaps(screen))
+            return true;
+        return std::ranges::any_of(node.Children(), [&](const auto& child) { return self(self, *child); });
+    };
+    return covers(covers, *GetNode());
 }

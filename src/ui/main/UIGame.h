@@ -29,6 +29,9 @@ public:
     Node* GetADBoostPosition() const { return Tab(TabContentType::AdBoost).GetNode(); }
     Node* GetCollectionPosition() const { return Tab(TabContentType::Collection).GetNode(); }
 
+    /// Whether one of its buttons lies on a part of the screen, which would take a touch there before the farm.
+    bool CoversTouchesAt(const Rect& screen) const;
+
     /// Once the screen has stopped, tabs and badges no longer react.
     bool GetIsDisable() const { return m_isDisable; }
     /// Up to the end of its first frame.

@@ -1,6 +1,7 @@
 #include "game/units/wild/WildVisitor.h"
 
 #include "engine/base/Format.h"
+#include "engine/render/Camera.h"
 #include "game/contents/ContentWildVisitor.h"
 #include "game/effects/WorldEffects.h"
 #include "game/systems/GameSystemMaker.h"
@@ -8,6 +9,7 @@
 #include "game/systems/GameSystemPool.h"
 #include "game/units/Walk.h"
 #include "shell/sound/ManagerSound.h"
+#include "ui/main/UIGame.h"
 
 #include <algorithm>
 
@@ -32,6 +34,14 @@ void WildVisitor::Release()
     DestroyNode();
 }
 
+void WildVisitor::OnLateUpdate()
+{
+    if (!m_isTaming)
+        return;
+    const UIGame* screen = GetUI<UIGame>();
+    m_eventTrigger->SetCollider(!screen || !screen->CoversTouchesAt(ScreenRectOf(*m_eventTrigger->GetNode())));
+}
+
 void WildVisitor::OnClick()
 {
     PlaySound(SoundSFXType::Touch_WildAnimal);
@@ -48,6 +58,7 @@ void WildVisitor::OnClick()
 
 void WildVisitor::SetTaming(bool isTaming)
 {
+    m_isTaming = isTaming;
     m_eventTrigger->SetCollider(isTaming);
     m_gauge->SetActive(isTaming);
 }

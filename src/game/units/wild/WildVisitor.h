@@ -29,6 +29,9 @@ protected:
     Wired<Node> m_transformEffect{this, "m_transformEffect"};
 
 private:
+    /// While it is being tamed, its tap area takes taps only where no button of the main screen lies on it, as when it
+    /// runs in from the right edge under the side buttons. After the frame's moves, as the next touch finds them.
+    void OnLateUpdate() override;
     void OnClick();
 
     Wired<EventTriggerOnClick> m_eventTrigger{this, "m_eventTrigger"};
@@ -36,4 +39,5 @@ private:
     Ref<Animator> m_animator;
     float m_approachDistance = 0;
     bool m_firstTouch = false;
+    bool m_isTaming = false;
 };
