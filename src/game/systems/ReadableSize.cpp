@@ -31,6 +31,9 @@ void ReadableSize::Apply()
     if (stepBack == m_stepBack)
         return;
     Node& node = *GetNode();
+    // A rectangle that takes its picture's size has none until the layouts have run: it grows a frame later.
+    if (m_growsFrom && node.GetSize() == Vec2{0})
+        return;
     const float growth = std::clamp(SmallestSize * stepBack / SmallestWords(), 1.0f, stepBack);
     // Only its own growth is taken back, so that a scale given by the template or the code is kept.
     const Vec2 before = node.GetScale();

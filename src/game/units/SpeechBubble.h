@@ -4,7 +4,6 @@
 #include "engine/scene/Wired.h"
 #include "engine/text/Text.h"
 
-#include <optional>
 #include <string_view>
 
 /// What a creature says. It pops up from its node, fits itself to the text, and follows the language.
@@ -21,12 +20,8 @@ public:
 
 private:
     void OnDisable() override { m_isShown = false; }
-    /// A wide canvas has room across rather than up: a bubble that grows to stay readable there keeps the width that it
-    /// has on a standard canvas, so that it takes no more lines.
-    void FitWidth();
 
     Wired<Animator> m_animator{this, "m_bubbleAnimator"};
     Wired<Text> m_label{this, "m_bubbleLabel"};
     bool m_isShown = false;
-    std::optional<float> m_maxWidth;
 };

@@ -27,7 +27,7 @@ constexpr float ClearAlpha = 4.0f / 255;
 /// The fingertip rests at least this far outside the target, so that the hand leaves the target and its price in view,
 /// and further out by steps of this much where the hand would lie on the target or the finger on another label.
 constexpr float FingertipGap = 4, FingertipStep = 16;
-constexpr int FingertipSteps = 4;
+constexpr int FingertipSteps = 6;
 /// The hand is turned this far from pointing straight across.
 constexpr float HandTurn = 45;
 /// The finger runs from the tip (the hand picture's pivot, near its top) this share of the picture's height back, and

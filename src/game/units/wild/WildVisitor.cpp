@@ -39,7 +39,9 @@ void WildVisitor::OnLateUpdate()
     if (!m_isTaming)
         return;
     const UIGame* screen = GetUI<UIGame>();
-    m_eventTrigger->SetCollider(!screen || !screen->CoversTouchesAt(ScreenRectOf(*m_eventTrigger->GetNode())));
+    if (const bool isInReach = !screen || !screen->CoversTouchesAt(ScreenRectOf(*m_eventTrigger->GetNode()));
+        isInReach != m_isInReach)
+        ShowReach(isInReach);
 }
 
 void WildVisitor::OnClick()
@@ -59,8 +61,16 @@ void WildVisitor::OnClick()
 void WildVisitor::SetTaming(bool isTaming)
 {
     m_isTaming = isTaming;
-    m_eventTrigger->SetCollider(isTaming);
-    m_gauge->SetActive(isTaming);
+    ShowReach(m_isInReach);
+}
+
+void WildVisitor::ShowReach(bool isInReach)
+{
+    m_isInReach = isInReach;
+    m_eventTrigger->SetCollider(m_isTaming && isInReach);
+    m_gauge->SetActive(m_isTaming && isInReach);
+    if (m_title)
+        m_title->SetActive(isInReach);
 }
 
 void WildVisitor::SetTamingGauge(float share)

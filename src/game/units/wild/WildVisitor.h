@@ -29,15 +29,19 @@ protected:
     Wired<Node> m_transformEffect{this, "m_transformEffect"};
 
 private:
-    /// While it is being tamed, its tap area takes taps only where no button of the main screen lies on it, as when it
-    /// runs in from the right edge under the side buttons. After the frame's moves, as the next touch finds them.
+    /// While it is being tamed it takes taps, and shows its gauge and title, only where no button of the main screen
+    /// lies on its tap area, as when it runs in from the right edge under the side buttons: the button would take the
+    /// tap and hide the words. After the frame's moves, as the next touch finds them.
     void OnLateUpdate() override;
+    void ShowReach(bool isInReach);
     void OnClick();
 
     Wired<EventTriggerOnClick> m_eventTrigger{this, "m_eventTrigger"};
     Wired<Gauge> m_gauge{this, "m_transformTamingInfo"};
+    Wired<Node> m_title{this, "m_title", Wiring::Optional};
     Ref<Animator> m_animator;
     float m_approachDistance = 0;
     bool m_firstTouch = false;
     bool m_isTaming = false;
+    bool m_isInReach = true;
 };
