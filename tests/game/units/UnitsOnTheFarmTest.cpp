@@ -166,6 +166,11 @@ protected:
     }
 };
 
+class UnitsOnAWideBusyFarmTest : public GameFixture<> {
+protected:
+    UnitsOnAWideBusyFarmTest() : GameFixture({.start = Start::Midgame, .width = 960, .height = 1280}) {}
+};
+
 } // namespace
 
 TEST_F(UnitsOnANewFarmTest, ASheepsRoundFollowsTheTableAndTheDogShortensIt)
@@ -382,7 +387,10 @@ TEST_F(UnitsOnABusyFarmTest, ShearingsCloseTogetherAddUpToOneAmountOverThePen)
     EXPECT_EQ(WoolShownOver(pen).size(), 2u);
 }
 
-TEST_F(UnitsOnABusyFarmTest, WorkersQueueAtTheDoorAndNoTwoLoadLabelsMeet)
+namespace {
+
+/// Plays two minutes of a busy farm, on which workers wait at the door together and meet on the lane.
+void ExpectWorkersQueueAndNoTwoLoadLabelsMeet(Driver& game)
 {
     const auto labels = [] {
         std::vector<const Node*> shown;
@@ -394,7 +402,7 @@ TEST_F(UnitsOnABusyFarmTest, WorkersQueueAtTheDoorAndNoTwoLoadLabelsMeet)
         return shown;
     };
     int queued = 0, raised = 0, crossed = 0;
-    AfterEachFrame([&] {
+    game.AfterEachFrame([&] {
         const std::vector<const Node*> shown = labels();
         const auto workers = Game::Maker().GetTotalListWorker();
         const auto waiting = std::ranges::count_if(
@@ -406,9 +414,22 @@ TEST_F(UnitsOnABusyFarmTest, WorkersQueueAtTheDoorAndNoTwoLoadLabelsMeet)
                 crossed += ScreenRectOf(*shown[one]).Overlaps(ScreenRectOf(*shown[other]));
         }
     });
-    Wait(120);
-    AfterEachFrame({});
+    game.Wait(120);
+    game.AfterEachFrame({});
     EXPECT_GT(queued, 0) << "no two workers waited at the door together";
     EXPECT_GT(raised, 0) << "no two workers met on the lane";
     EXPECT_EQ(crossed, 0);
+}
+
+} // namespace
+
+TEST_F(UnitsOnABusyFarmTest, WorkersQueueAtTheDoorAndNoTwoLoadLabelsMeet)
+{
+    ExpectWorkersQueueAndNoTwoLoadLabelsMeet(*this);
+}
+
+/// A wide canvas steps the camera back and the labels grow to stay readable, so they take more of the lane.
+TEST_F(UnitsOnAWideBusyFarmTest, WorkersQueueAtTheDoorAndNoTwoLoadLabelsMeet)
+{
+    ExpectWorkersQueueAndNoTwoLoadLabelsMeet(*this);
 }
