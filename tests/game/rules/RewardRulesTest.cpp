@@ -77,6 +77,23 @@ TEST_F(MilestoneRuleTest, TheFactorysMilestonesBringWorkersAndGems)
     EXPECT_EQ(std::ssize(Game::Maker().GetTotalListWorker()), workersBefore + workers);
 }
 
+TEST_F(MilestoneRuleTest, MilestonesThatAreAllPaidStayPaidAfterALoad)
+{
+    const int penLast = Tables().ItemInfo().GetRewardSheepfoldUpgradeInfo().back().level;
+    const int factoryLast = Tables().ItemInfo().GetRewardFactoryUpgradeInfo().back().level;
+    UpgradeTo(Pen(0), penLast);
+    UpgradeTo(Factory(), factoryLast);
+    Wait(1);
+    const int penPaid = Pen(0).GetData()->m_rewardUpgradeIndex;
+    const int factoryPaid = Factory().GetData()->m_upgradeRewardIndex;
+
+    // The upgrade popups would show the first milestone as the next, and a purchase would pay them all again.
+    Restart();
+    Until("Scene_Game");
+    EXPECT_EQ(Pen(0).GetData()->m_rewardUpgradeIndex, penPaid);
+    EXPECT_EQ(Factory().GetData()->m_upgradeRewardIndex, factoryPaid);
+}
+
 // Rewards named by a table row
 
 /// A row of the common reward table pays by its type: gold in seconds of income, the rest in items.
