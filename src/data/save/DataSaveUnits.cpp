@@ -17,10 +17,3 @@ void DataSaveSheepdog::UnEquip()
     m_equipSheepfoldIndex = -1;
     m_skillState = SkillState::Skill_Off;
 }
-
-void DataSaveUnitManager::UnEquip()
-{
-    m_equipment = false;
-    m_equipFactoryIndex = -1;
-    m_skillState = SkillState::Skill_Off;
-}
