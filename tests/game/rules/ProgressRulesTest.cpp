@@ -179,6 +179,35 @@ TEST_F(ArtQuestRuleTest, TheArtistComesOnlyWhileHisQuestIsOffered)
         "the artist to leave at the quest's end", [&] { return !artist(); }, 60);
 }
 
+TEST_F(ArtQuestRuleTest, TheLastPensOpeningOffersTheArtQuestOnceAndCallsTheArtistToAnOfferedOne)
+{
+    const int last = GameSystemData::MaxSheepfold - 1;
+    const struct {
+        QUEST_ART_STATE before, after;
+    } cases[] = {
+        {QUEST_ART_STATE::CLOSE_QUEST, QUEST_ART_STATE::ENABLE_QUEST},
+        {QUEST_ART_STATE::ACCEPT_QUEST, QUEST_ART_STATE::ACCEPT_QUEST},
+        {QUEST_ART_STATE::END_QUEST, QUEST_ART_STATE::END_QUEST},
+    };
+    const auto opened = [&] {
+        Game::Notice().NoticeChangeSheepfold.SendEventNotice(last, &Pen(last), EventSheepfoldState::Open);
+    };
+    for (const auto& test : cases) {
+        Game::Progress().SetQuestArtState(test.before);
+        opened();
+        EXPECT_EQ(Game::Farm().GetCurrentMapData()->m_questArtState, test.after) << static_cast<int>(test.before);
+    }
+
+    // Offered before the pen opened, as a save may hold it: the artist comes with the opening.
+    const auto artist = [] { return Game::Maker().GetEventUnit<ArtistNormal>() != nullptr; };
+    Game::Progress().SetQuestArtState(QUEST_ART_STATE::ACCEPT_QUEST);
+    Until(
+        "the artist to leave", [&] { return !artist(); }, 60);
+    Game::Farm().GetCurrentMapData()->m_questArtState = QUEST_ART_STATE::ENABLE_QUEST;
+    opened();
+    EXPECT_TRUE(artist());
+}
+
 TEST_F(ArtQuestRuleTest, AnArtQuestsEmptySlotAsksForNothing)
 {
     EXPECT_TRUE(Game::Contents().Quest().IsClearQuestArt(QUEST_ART_TYPE::NONE));
