@@ -84,6 +84,13 @@ TEST_F(TableGroups, ARepeatedIndexStopsAKeyedTable)
     EXPECT_THAT(m_log.Errors(), ElementsAre(HasSubstr("table_item_boost, row 3")));
 }
 
+TEST_F(TableGroups, ABrokenAchievementTableStopsTheContents)
+{
+    m_tables.Write("Game/Contents/table_achievement", R"([{"index": "first"}])");
+    EXPECT_FALSE(DataGroupContents().LoadTables());
+    EXPECT_THAT(m_log.Errors(), ElementsAre(HasSubstr("table_achievement, row 1")));
+}
+
 TEST_F(TableGroups, LookupsOutsideATableAreChecked)
 {
     m_tables.Write("Game/Manager/table_manager_skill", "[]");
