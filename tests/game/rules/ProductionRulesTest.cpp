@@ -324,6 +324,14 @@ TEST_F(NewFarmWorkerRuleTest, AWorkersTripIsItsWalkThePickUpTheQuickerWayBackAnd
                 walk / ProductionModel::DeliverSpeedMultiply + ProductionModel::UnloadingSeconds, 2 * Frame);
 }
 
+TEST_F(NewFarmWorkerRuleTest, ANewFarmsFactoryCountsItsOneWorker)
+{
+    Until(
+        "the first worker", [] { return !Game::Maker().GetTotalListWorker().empty(); }, 60);
+    ASSERT_EQ(Game::Maker().GetTotalListWorker().size(), 1u);
+    EXPECT_EQ(Factory().GetWorkerCount(), 1);
+}
+
 TEST_F(NewFarmWorkerRuleTest, AShipSetsOutEveryHalfOfItsSailingTimeWithALoadOrWithout)
 {
     for (const bool keepEmpty : {false, true}) {

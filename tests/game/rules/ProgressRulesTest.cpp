@@ -184,6 +184,15 @@ TEST_F(PenLevelRuleTest, APenPastEitherEndOfTheFarmHasNoLevels)
     }
 }
 
+using ArtRuleTest = GameFixture<Start::Midgame>;
+
+TEST_F(ArtRuleTest, ANewPaintingMarksTheCollectionsArt)
+{
+    Game::Progress().SetAlertCollectArt(false);
+    Game::Progress().AddArt(Tables().ItemInfo().GetTableItemArts().back().index);
+    EXPECT_TRUE(Game::Progress().GetAlertCollectionArt());
+}
+
 using ArtQuestRuleTest = GameFixture<Start::Full>;
 
 TEST_F(ArtQuestRuleTest, TheArtistComesOnlyWhileHisQuestIsOffered)

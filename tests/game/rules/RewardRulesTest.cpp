@@ -6,6 +6,7 @@
 #include "game/contents/ContentQuest.h"
 #include "game/contents/ContentSkin.h"
 #include "game/systems/GameSystemContents.h"
+#include "game/systems/GameSystemNotice.h"
 #include "game/systems/GameSystemTimer.h"
 #include "support/GameFixture.h"
 #include "support/Rules.h"
@@ -260,6 +261,15 @@ TEST_F(TicketRuleTest, TheGoldQuestPaysItsMinutesOfIncome)
         EXPECT_EQ(quest.GetQuestGoldRewardGold(), Game::Wallet().GetMapProductPerSecond() * row * 60);
     }
     EXPECT_GT(Game::Wallet().GetMapProductPerSecond(), 1);
+}
+
+TEST_F(TicketRuleTest, GoldPaidIntoTheBalanceFromStorageIsShownAtOnce)
+{
+    Game::Wallet().AddStorageGold(500);
+    std::vector<BigInteger> shown;
+    Game::Notice().NoticeChangeGold.AddEventListener([&](const BigInteger& balance) { shown.push_back(balance); });
+    EXPECT_EQ(Game::Wallet().AllTransitionStorageGold(true), 500);
+    EXPECT_THAT(shown, testing::ElementsAre(Game::Wallet().GetGold()));
 }
 
 } // namespace
