@@ -17,3 +17,10 @@ void DataSaveSheepdog::UnEquip()
     m_equipSheepfoldIndex = -1;
     m_skillState = SkillState::Skill_Off;
 }
+
+void DataSaveUnitManager::UnEquip()
+{
+    m_equipment = false;
+    m_equipFactoryIndex = -1;
+    m_skillState = SkillState::Skill_Off;
+}

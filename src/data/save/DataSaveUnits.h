@@ -63,6 +63,8 @@ struct DataSaveUnitManager : DataSaveSkillUnit {
     FIELDS(m_id, m_managerIndex, m_name, m_gradeName, m_skillDescription, m_iconName, m_iconSkillName, m_managerType,
            m_skillType, m_skillState, m_grade, m_coolTime, m_durationTime, m_effect, m_equipFactoryIndex, m_equipment,
            m_cost, m_timeStampCoolTime, m_timeStampDurationTime)
+
+    void UnEquip();
 };
 
 /// A tamed wild sheep, which boosts the pen it is placed in.

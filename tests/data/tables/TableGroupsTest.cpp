@@ -86,9 +86,13 @@ TEST_F(TableGroups, ARepeatedIndexStopsAKeyedTable)
 
 TEST_F(TableGroups, ABrokenAchievementTableStopsTheContents)
 {
-    m_tables.Write("Game/Contents/table_achievement", R"([{"index": "first"}])");
-    EXPECT_FALSE(DataGroupContents().LoadTables());
-    EXPECT_THAT(m_log.Errors(), ElementsAre(HasSubstr("table_achievement, row 1")));
+    // A target's table first: the broken achievement table then stops the load before the targets are read.
+    for (const std::string table : {"table_achievement_target_01", "table_achievement"}) {
+        m_tables.Write("Game/Contents/" + table, R"([{"index": "first"}])");
+        m_log.Clear();
+        EXPECT_FALSE(DataGroupContents().LoadTables()) << table;
+        EXPECT_THAT(m_log.Errors(), ElementsAre(HasSubstr(table + ", row 1")));
+    }
 }
 
 TEST_F(TableGroups, LookupsOutsideATableAreChecked)

@@ -103,18 +103,33 @@ TEST_F(WastelandRuleTest, FinishingAConstructionCostsFiveGemsAMinuteLeftAndAtLea
 
 // Quests
 
-TEST_F(WastelandRuleTest, AWastelandAndADogAreAffordableWithExactlyTheirPrice)
+/// Whether a purchase is allowed with exactly its price in gold, and with one coin less.
+template <class Check>
+std::pair<bool, bool> Affordable(const BigInteger& price, const Check& check)
+{
+    Game::Wallet().AddGold(price - Game::Wallet().GetGold());
+    const bool exactly = check();
+    Game::Wallet().AddGold(-1);
+    return std::pair{exactly, check()};
+}
+
+TEST_F(WastelandRuleTest, AWastelandADogAndAManagerAreAffordableWithExactlyTheirPrice)
 {
     const StructureWasteland& wasteland = *Game::InGame().GetLastWastedLand();
-    const auto affordable = [&](const BigInteger& price, const auto& check) {
-        Game::Wallet().AddGold(price - Game::Wallet().GetGold());
-        const bool exactly = check();
-        Game::Wallet().AddGold(-1);
-        return std::pair{exactly, check()};
-    };
-    EXPECT_EQ(affordable(wasteland.GetCostBuyForGold(), [&] { return wasteland.CheckAvailableBuyForGold(); }),
+    EXPECT_EQ(Affordable(wasteland.GetCostBuyForGold(), [&] { return wasteland.CheckAvailableBuyForGold(); }),
               std::pair(true, false));
-    EXPECT_EQ(affordable(Game::Units().GetSheepdogCost(), [] { return Game::Units().CheckBuySheepdogCostEnough(); }),
+    EXPECT_EQ(Affordable(Game::Units().GetSheepdogCost(), [] { return Game::Units().CheckBuySheepdogCostEnough(); }),
+              std::pair(true, false));
+    EXPECT_EQ(Affordable(Game::Units().GetManagerCost(), [] { return Game::Units().CheckBuyManagerCostEnough(); }),
+              std::pair(true, false));
+}
+
+using NewFarmPriceRuleTest = GameFixture<Start::Farm>;
+
+TEST_F(NewFarmPriceRuleTest, ASheepIsAffordableWithExactlyItsPrice)
+{
+    ASSERT_FALSE(Pen(0).IsMaxSheepCount());
+    EXPECT_EQ(Affordable(Pen(0).GetCostSheep(), [] { return Pen(0).CheckAvailableBuySheep(); }),
               std::pair(true, false));
 }
 

@@ -76,6 +76,17 @@ TEST_F(MilestoneRuleTest, TheFactorysMilestonesBringWorkersAndGems)
     Wait(1);
     EXPECT_EQ(Factory().GetData()->m_workerCount, workersBefore + workers);
     EXPECT_EQ(std::ssize(Game::Maker().GetTotalListWorker()), workersBefore + workers);
+    // Then a level at a time, so that some purchases bring gems alone: each milestone is paid once.
+    int paid = 0;
+    int due = 0;
+    for (int level = to + 1; level <= to + 60; ++level)
+        paid += UpgradeTo(Factory(), level);
+    for (const TableRewardFactoryUpgrade& milestone : Tables().ItemInfo().GetRewardFactoryUpgradeInfo())
+        if (milestone.level > to && milestone.level <= to + 60 &&
+            milestone.reward_type == FactoryUpgradeRewardType::Gem)
+            due += milestone.reward_value;
+    ASSERT_GT(due, 0);
+    EXPECT_EQ(paid, due);
 }
 
 TEST_F(MilestoneRuleTest, MilestonesThatAreAllPaidStayPaidAfterALoad)
