@@ -12,8 +12,9 @@ the income before. An absence of six hours pays about 10,800 such seconds.
    affordable in the first half hour, the first farm's thirtieth pen in 3 to 7 days.
 How to check them: `build/playtest campaign --farms 5` (two to four minutes) ends with a line for each farm that
 counts, by mark, the goals of 3 to 15 minutes, the goals an absence pays, the dogs and managers in range and the pens
-that came too soon; `--resets` has the bot reset a farm when a visit begins with the gold for the reset but not for the
-next pen, and then prints those figures for each farm after each reset. CI plays the first hour (`campaign_opening`)
+that came too soon; `--resets` has the bot reset a farm as soon as a visit begins with the gold for the reset, and then
+prints those figures for each farm after each reset. `--most-resets N` stops at N resets a farm: the thirtieth pen's
+day in runs with 0 to 5 says what each reset is worth. CI plays the first hour (`campaign_opening`)
 and the first reset (`campaign_reset`), and fails on mark 4 only: marks 1 to 3 are printed there, because today's
 tables miss them. When a change meets one, add it to `--fail-on` in tests/CMakeLists.txt.
 
@@ -42,10 +43,21 @@ time of income, up to six hours; a goal's target is `target_coef` ≥ 2 times th
   before then has a short wait, and one visit without a pen (a wasteland, a dearer pen) breaks the rule that no
   wait is shorter than the one two pens before. Only one pen a visit at its start keeps it, which puts the first
   farm's thirtieth pen at about day 6.5 with no visit to spare.
-- Resets (mark 4, "every reset worth taking"): with `--resets` the bot takes 3 to 5 resets a farm, and the thirtieth
-  pen comes on days 5.25, 8.00, 6.75, 7.75 and 9.75 in place of 4.75, 5.50, 6.00, 5.75 and 6.25; taken as soon as a
-  visit pays for them, 7.50, 7.75, 8.25, 8.00 and 9.00. Goals after a reset are shorter (median 3 to 7 minutes, 25
-  to 50 % in range; a target_coef_multiple of twice or four times 1 + resets changes that little).
+- Resets (mark 4, "every reset worth taking"): a reset throws the farm's pens away and multiplies its income by the
+  reset's `increase` (in place of the last one, not on top of it). Rebuilding is then the cost: the farm is played
+  from its first pen again, and a visit's absence buys about log5 of (its minutes × the multiple ÷ a stage's minutes)
+  pens, so a multiple saves visits only slowly, and a farm rebuilt with any multiple still takes five or six visits
+  (the builders and the first visit's pace). So each reset is priced to be paid for by the first absence after the one
+  before (pen 6's price times its multiple: 200M to 2.5B), and the multiples grow fast enough (2, 3, 4, 8, 25) that
+  each saves about the visit that it costs. Measured with `--resets --most-resets N`, the thirtieth pen's day for N = 0
+  to 5: farm 1 4.50, 3.75, 3.50, 3.50, 3.25, 3.00; farm 2 5.50, 3.75, 4.00, 3.50, 3.50, 3.75; farm 3 5.75, 5.00,
+  4.00, 4.25, 3.75, 4.00; farm 4 5.50, 4.50, 4.50, 4.00, 3.75, 3.75; farm 5 7.75, 5.00, 5.00, 4.50, 4.00, 3.75. A
+  step of a quarter day is one visit, and single steps go either way by a visit with the day on which a reset falls.
+  Before (multiples 2, 3, 4, 7, 12 from pens 5 to 14, the last wastelands 30 to 120 minutes), resets made every farm
+  later: days 6.50, 5.50, 7.50, 7.50 and 10.25 with them against 4.75, 5.25, 6.25, 6.00 and 6.75 without, and 5.00
+  against 4.75 on the first farm with each reset taken as soon as it was paid for. Wastelands now take 1 to 10 minutes (times
+  the farm's effort), so that builders never hold up a rebuilt farm for a whole absence; the first farm without
+  resets went from 4.75 to 4.50 days.
 - Marks 1 and 2 pull apart: mark 1 needs the income to grow eightfold or more a visit, mark 2 needs it to grow
   about as fast as the units' prices, two to three times a purchase, with no jump at a visit's start.
 Measured knob changes (first farm): INCOME_GROWTH 3 for the first pens, dearer early stages, or both move goals in
@@ -63,8 +75,9 @@ FIRST_STAGE_GOLD = 3300
 PEN_SHARE, SHEEP_SHARE, LEVELS_SHARE, FACTORY_SHARE, WASTELAND_SHARE = 0.3, 0.2, 0.25, 0.25, 0.2
 #: Multiplies everything on a farm but the prices of its pens, which resets need to be the same everywhere.
 FARM_EFFORT = (1.0, 1.25, 1.5, 1.75, 2.0)
-#: Minutes that each wasteland takes to build, before FARM_EFFORT. The first is open from the start.
-CONSTRUCTION_MINUTES = (1, 2, 3, 5, 8, 15, 30, 60, 90, 120)
+#: Minutes that each wasteland takes to build, before FARM_EFFORT. The first is open from the start. Each fits in a
+#: visit, so that a farm rebuilt after a reset is held up by its gold and not by waiting for builders.
+CONSTRUCTION_MINUTES = (1, 2, 3, 4, 5, 6, 7, 8, 9, 10)
 
 #: By how much each pen at par out-earns the one before, by pen: a slower opening is a smaller growth early on.
 INCOME_GROWTH = {1: 5, 29: 5}
@@ -79,6 +92,7 @@ FACTORY_HEADROOM = 1.25
 LEVEL_COST_GROWTH = {0: 1.15, 9: 1.11, 29: 1.07}
 SHEEP_COST_GROWTH = 1.45
 
-#: Each reset: the pen whose price it is reckoned from, and the profit multiple after it.
-#: They come early, because rebuilding takes about one visit for each wasteland, however large the multiple.
-RESETS = ((5, 2), (7, 3), (8, 4), (11, 7), (14, 12))
+#: Each reset: the pen whose price it is reckoned from, and the profit multiple after it (not on top of the last one).
+#: A reset throws the farm's pens away, so it is worth taking only while it costs little to build them again: each is
+#: paid for by the first absence after the one before, and each multiple is large enough to save more visits than that.
+RESETS = ((6, 2), (6, 3), (6, 4), (6, 8), (6, 25))
