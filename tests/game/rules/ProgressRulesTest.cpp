@@ -262,8 +262,11 @@ protected:
         GameSystemNotice& notice = Game::Notice();
         notice.NoticeChangeGem.AddEventListener([this](int) { heard.insert("gems"); });
         notice.NoticeChangeGemPieces.AddEventListener([this](int) { heard.insert("gem pieces"); });
-        notice.NoticeChangeItemBoost.AddEventListener([this](int, bool) { heard.insert("boosts"); });
-        notice.NoticeChangeItemTimeTicket.AddEventListener([this](int, bool) { heard.insert("tickets"); });
+        // A product's items come in quietly: the counters are told, and the inventory's tab is not called.
+        notice.NoticeChangeItemBoost.AddEventListener(
+            [this](int, bool isNew) { heard.insert(isNew ? "new boosts" : "boosts"); });
+        notice.NoticeChangeItemTimeTicket.AddEventListener(
+            [this](int, bool isNew) { heard.insert(isNew ? "new tickets" : "tickets"); });
     }
 
     std::set<std::string> heard;

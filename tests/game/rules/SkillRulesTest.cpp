@@ -5,6 +5,8 @@
 #include "data/tables/ProductionModel.h"
 #include "data/tables/UnitRows.h"
 #include "engine/base/Time.h"
+#include "game/contents/ContentSkin.h"
+#include "game/systems/GameSystemContents.h"
 #include "game/systems/GameSystemNotice.h"
 #include "game/units/UnitManager.h"
 #include "game/units/UnitSheep.h"
@@ -374,6 +376,40 @@ TEST_P(SkinRuleTest, ASkinsLevelAddsItsEffectInPercent)
         Game::Notice().NoticeChangeSkinEffectValue.SendEventNotice(static_cast<INCREASE_EFFECT>(rule.skin));
         EXPECT_EQ(rule.figure(), rule.plain() + Percent(rule.plain(), row->Effect)) << "at level " << level;
     }
+}
+
+// The warehouse
+
+using WarehouseRuleTest = GameFixture<Start::Midgame>;
+
+TEST_F(WarehouseRuleTest, TheWarehouseCallsOnceDeliveredPointsPayForAnUpgradeAndOnceOneIsDone)
+{
+    Save().SetOpenContentState(OpenContentType::WAREHOUSE, true);
+    for (const SKIN_TYPE kind : ContentSkin::Kinds) {
+        const auto skin = Game::Progress().GetCurrentSaveSkin(kind);
+        skin->state = SKIN_STATE::OPEN;
+        skin->lv = 1;
+    }
+    const TableSkinUpgrade& upgrade = *Game::Progress().GetTableSkinUpgrade(1);
+    ASSERT_GT(upgrade.Point, 0);
+    Save().UserData().m_productionPoint = 0;
+    const auto calls = [] { return Game::Progress().GetAlertCollectionWarehouse(); };
+    Game::Progress().SetAlertCollectWarehouse(false);
+
+    ContentSkin& skins = Game::Contents().Skin();
+    skins.AddStorageProductionPoint(upgrade.Point);
+    EXPECT_FALSE(calls()) << "the points are on their way";
+    skins.AddStorageProductionPoint(-upgrade.Point);
+    EXPECT_TRUE(calls()) << "they have come, and pay for an upgrade";
+
+    Game::Progress().SetAlertCollectWarehouse(false);
+    skins.UpgradeSkin(SKIN_TYPE::WAGON);
+    EXPECT_EQ(Game::Progress().GetCurrentSaveSkin(SKIN_TYPE::WAGON)->state, SKIN_STATE::UPGREADE);
+    EXPECT_FALSE(calls()) << "nothing is left to pay for another";
+    MoveDeviceClock(upgrade.Time * 60.0 + 1);
+    Wait(1);
+    EXPECT_EQ(Game::Progress().GetCurrentSaveSkin(SKIN_TYPE::WAGON)->state, SKIN_STATE::COMPLETE);
+    EXPECT_TRUE(calls()) << "the upgrade is done";
 }
 
 // A pen out of sight
