@@ -13,14 +13,12 @@ void Batcher::Add(const Texture& texture, bool blend, std::span<const Vertex> co
         return;
     if (m_submitted == m_batches.size() || m_batches.back().texture != texture || m_batches.back().blend != blend)
         m_batches.push_back({texture, blend, m_vertices.size(), 0});
-    // A fan of triangles, written in place.
-    const size_t first = m_vertices.size();
-    m_vertices.resize(first + 3 * (corners.size() - 2));
-    Vertex* out = m_vertices.data() + first;
+    // A fan of triangles.
+    m_vertices.reserve(m_vertices.size() + 3 * (corners.size() - 2));
     for (size_t corner = 2; corner < corners.size(); ++corner) {
-        *out++ = corners[0];
-        *out++ = corners[corner - 1];
-        *out++ = corners[corner];
+        m_vertices.push_back(corners[0]);
+        m_vertices.push_back(corners[corner - 1]);
+        m_vertices.push_back(corners[corner]);
     }
     m_batches.back().vertexCount = m_vertices.size() - m_batches.back().firstVertex;
 }
