@@ -279,19 +279,19 @@ void Painter::FillRect(const Rect& rect, Color color)
         Emit(nullptr, rect, {}, color, !CanSkipBlending(color));
         return;
     }
-    const Raster* white = m_atlas.Find(WhiteKey);
+    const Raster* white = m_atlas.Find(WhiteKey, &m_whiteHint);
     Draw(white ? *white : m_atlas.Add(WhiteKey, Bitmap(2, 2, 0xFFFFFFFF)), rect, color);
 }
 
-const Raster& Painter::GetRaster(const Sprite& sprite, Vec2 shownSize, Shade shade)
+const Raster& Painter::GetRaster(const Sprite& sprite, Vec2 shownSize, Shade shade, RasterHint* hint)
 {
     const Vec2 native = sprite.NativeSize();
     const Vec2 wanted = glm::round(native * StretchStep(shownSize / native) * m_rasterPixelsPerUnit);
     const Vec2 pixels = glm::clamp(wanted, Vec2{1}, Vec2{LargestRasterSide});
     const PixelSize size{static_cast<int>(pixels.x), static_cast<int>(pixels.y)};
     if (!m_deferred)
-        return sprite.m_picture->GetRaster(m_atlas, size, shade);
-    if (const Raster* raster = sprite.m_picture->FindRaster(m_atlas, size, shade))
+        return sprite.m_picture->GetRaster(m_atlas, size, shade, hint);
+    if (const Raster* raster = sprite.m_picture->FindRaster(m_atlas, size, shade, hint))
         return *raster;
     m_deferred->Add(sprite.m_picture, size, shade);
     static const Raster blank;
@@ -325,7 +325,8 @@ void Painter::DrawTurned(const Raster& raster, const Affine& placement, Vec2 siz
     m_target.toPixels = toPixels;
 }
 
-void Painter::DrawGlyph(const Typeface& typeface, uint32_t glyph, Vec2 origin, float size, float outline, Color color)
+void Painter::DrawGlyph(const Typeface& typeface, uint32_t glyph, Vec2 origin, float size, float outline, Color color,
+                        RasterHint* hint)
 {
     const Affine& toPixels = m_target.toPixels;
     const float scale = std::min(m_rasterPixelsPerUnit, LargestGlyph / size);
@@ -338,7 +339,7 @@ void Painter::DrawGlyph(const Typeface& typeface, uint32_t glyph, Vec2 origin, f
         origin += Vec2{column - exact.x, exact.y - std::round(exact.y)} / scale;
     }
     const Typeface::Glyph wanted{glyph, size * scale, outline * scale, phase};
-    const Raster* found = typeface.FindGlyph(m_atlas, wanted);
+    const Raster* found = typeface.FindGlyph(m_atlas, wanted, hint);
     // A few are drawn here and now, which spares a changed counter a second pass; many go with the pictures.
     if (!found && (!m_deferred || m_glyphsDrawnHere++ < GlyphsDrawnAtOnce)) {
         found = &typeface.GetGlyph(m_atlas, wanted);
