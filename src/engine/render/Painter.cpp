@@ -268,7 +268,11 @@ void Painter::Begin(const Target& target)
     m_isAdditive = false;
     m_isLarge = Area(target.visible) > LargeShareOfScreen * Area(m_viewport);
     const float pixelsPerUnit = std::max(glm::length(target.toPixels.xAxis), glm::length(target.toPixels.yAxis));
-    m_rasterPixelsPerUnit = m_rasterScale * ZoomStep(pixelsPerUnit / m_rasterScale);
+    // Most graphics of a frame are drawn at one of a few scales.
+    if (const float zoom = pixelsPerUnit / m_rasterScale; zoom != m_lastZoom) {
+        m_lastZoom = zoom;
+        m_rasterPixelsPerUnit = m_rasterScale * ZoomStep(zoom);
+    }
 }
 
 void Painter::FillRect(const Rect& rect, Color color)
@@ -286,7 +290,11 @@ void Painter::FillRect(const Rect& rect, Color color)
 const Raster& Painter::GetRaster(const Sprite& sprite, Vec2 shownSize, Shade shade, RasterHint* hint)
 {
     const Vec2 native = sprite.NativeSize();
-    const Vec2 wanted = glm::round(native * StretchStep(shownSize / native) * m_rasterPixelsPerUnit);
+    if (const Vec2 stretch = shownSize / native; stretch != m_lastStretch) {
+        m_lastStretch = stretch;
+        m_lastStretchStep = StretchStep(stretch);
+    }
+    const Vec2 wanted = glm::round(native * m_lastStretchStep * m_rasterPixelsPerUnit);
     const Vec2 pixels = glm::clamp(wanted, Vec2{1}, Vec2{LargestRasterSide});
     const PixelSize size{static_cast<int>(pixels.x), static_cast<int>(pixels.y)};
     if (!m_deferred)

@@ -4,6 +4,7 @@
 #include "engine/render/Polygon.h"
 #include "engine/text/Typeface.h"
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -101,6 +102,10 @@ private:
 
     Target m_target;
     float m_rasterPixelsPerUnit = 1;
+    /// The last steps of size worked out, and what they were worked out from.
+    float m_lastZoom = std::numeric_limits<float>::quiet_NaN();
+    Vec2 m_lastStretch{std::numeric_limits<float>::quiet_NaN()};
+    Vec2 m_lastStretchStep{1};
     bool m_isLarge = false;
     bool m_isAdditive = false;
     RasterQueue* m_deferred = nullptr;
