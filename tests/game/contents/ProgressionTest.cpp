@@ -200,6 +200,16 @@ double StartWagonUpgrade()
     return upgrade.Time * Minute;
 }
 
+TEST_F(ProgressionTest, ASkinUpgradesUpToItsTopLevelAndNoFurther)
+{
+    const int top = Contents().Skin().GetCurrentTableSkin(Wagon)->max_Lv;
+    Game::Wallet().AddProductionPoint(1'000'000);
+    WagonSkin().lv = top - 1;
+    EXPECT_TRUE(Contents().Skin().CanUpgradeSkin(Wagon));
+    WagonSkin().lv = top;
+    EXPECT_FALSE(Contents().Skin().CanUpgradeSkin(Wagon));
+}
+
 TEST_P(WaitTest, ASkinUpgradeEndsOnTimeAndRaisesTheLevelOnce)
 {
     const int level = WagonSkin().lv;
