@@ -170,6 +170,14 @@ TEST_F(TableDraws, AChestsRewardIsOfTheKindItsOddsDrew)
                 ElementsAre(Key(kind)));
 }
 
+TEST_F(TableDraws, EachOfTheFiveKindsOfDogIsDrawnAsOftenAsTheOthers)
+{
+    const auto counts = Tally([] { return Data().SheepdogInfo().GetRandomNormalSheepdog().index; });
+    EXPECT_THAT(counts, ElementsAre(Key(0), Key(1), Key(2), Key(3), Key(4)));
+    for (const auto& [kind, count] : counts)
+        EXPECT_NEAR(count, 200, 60) << kind;
+}
+
 TEST_F(TableDraws, NewUnitsTakeTheValuesOfTheirGrade)
 {
     for (const auto& [grade, offset] : {std::pair("Middle", 10), {"Wild_Sheep_Middle", 70}}) {

@@ -208,6 +208,13 @@ TEST_F(ProgressionTest, ASkinUpgradesUpToItsTopLevelAndNoFurther)
     EXPECT_TRUE(Contents().Skin().CanUpgradeSkin(Wagon));
     WagonSkin().lv = top;
     EXPECT_FALSE(Contents().Skin().CanUpgradeSkin(Wagon));
+
+    // The upgrade that reaches the top leaves the skin at its most.
+    WagonSkin().lv = top - 1;
+    WagonSkin().state = SKIN_STATE::COMPLETE;
+    Contents().Skin().CompleteUpgradeSkin(Wagon);
+    EXPECT_EQ(WagonSkin().lv, top);
+    EXPECT_EQ(WagonSkin().state, SKIN_STATE::MAX);
 }
 
 TEST_P(WaitTest, ASkinUpgradeEndsOnTimeAndRaisesTheLevelOnce)
