@@ -1,5 +1,8 @@
 #include "engine/render/Batcher.h"
 
+#include <array>
+#include <utility>
+
 void Batcher::Begin()
 {
     m_vertices.clear();
@@ -13,15 +16,18 @@ void Batcher::Add(const Texture& texture, bool blend, std::span<const Vertex> co
         return;
     if (m_submitted == m_batches.size() || m_batches.back().texture != texture || m_batches.back().blend != blend)
         m_batches.push_back({texture, blend, m_vertices.size(), 0});
-    // A fan of triangles, written in place.
-    const size_t first = m_vertices.size();
-    m_vertices.resize(first + 3 * (corners.size() - 2));
-    Vertex* out = m_vertices.data() + first;
+    // A fan of triangles, made aside and appended in one copy.
+    std::array<Vertex, 48> fan;
+    size_t count = 0;
     for (size_t corner = 2; corner < corners.size(); ++corner) {
-        *out++ = corners[0];
-        *out++ = corners[corner - 1];
-        *out++ = corners[corner];
+        if (count + 3 > fan.size())
+            m_vertices.insert(m_vertices.end(), fan.begin(),
+                              fan.begin() + static_cast<std::ptrdiff_t>(std::exchange(count, 0)));
+        fan[count++] = corners[0];
+        fan[count++] = corners[corner - 1];
+        fan[count++] = corners[corner];
     }
+    m_vertices.insert(m_vertices.end(), fan.begin(), fan.begin() + static_cast<std::ptrdiff_t>(count));
     m_batches.back().vertexCount = m_vertices.size() - m_batches.back().firstVertex;
 }
 
