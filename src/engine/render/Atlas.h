@@ -30,6 +30,7 @@ struct Raster {
     int originX = 0; ///< Where the bitmap's top left lies from a glyph's origin.
     int originY = 0;
     bool opaque = false;
+    PixelRect solid; ///< Wholly opaque, in the bitmap. It may take in the pixel of padding round the ink.
 };
 
 /// A bitmap as the atlas keeps it: only its ink, with the edge pixels repeated once all round. Making one touches
@@ -42,6 +43,10 @@ struct InkedBitmap {
     PixelRect ink;
     Bitmap padded; ///< Empty when there is no ink.
     bool opaque = false;
+    PixelRect solid; ///< Wholly opaque, in the bitmap.
+
+    /// Sets `solid` from the pixels.
+    void FindSolid();
 };
 
 /// The bounded store of rasters. Small ones share pages, so that they are drawn together; large ones have a texture

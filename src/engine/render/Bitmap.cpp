@@ -90,6 +90,61 @@ PixelRect Bitmap::FindInk() const
     return {left, top, std::min(right + 2, m_width) - left, std::min(bottom + 2, m_height) - top};
 }
 
+PixelRect Bitmap::FindSolid() const
+{
+    const auto isSolid = [this](int x, int y) { return m_pixels[static_cast<size_t>(y * m_width + x)] >= OpaqueAlpha; };
+    const int middleX = m_width / 2;
+    const int middleY = m_height / 2;
+    if (m_pixels.empty() || !isSolid(middleX, middleY))
+        return {};
+    // Widest along the middle row, then as tall as those columns allow; and the other way round. The larger wins.
+    const auto rowsAround = [&](int left, int right) {
+        const auto isRowSolid = [&](int y) {
+            for (int x = left; x < right; ++x)
+                if (!isSolid(x, y))
+                    return false;
+            return true;
+        };
+        int top = middleY;
+        while (top > 0 && isRowSolid(top - 1))
+            --top;
+        int bottom = middleY + 1;
+        while (bottom < m_height && isRowSolid(bottom))
+            ++bottom;
+        return PixelRect{left, top, right - left, bottom - top};
+    };
+    const auto columnsAround = [&](int top, int bottom) {
+        const auto isColumnSolid = [&](int x) {
+            for (int y = top; y < bottom; ++y)
+                if (!isSolid(x, y))
+                    return false;
+            return true;
+        };
+        int left = middleX;
+        while (left > 0 && isColumnSolid(left - 1))
+            --left;
+        int right = middleX + 1;
+        while (right < m_width && isColumnSolid(right))
+            ++right;
+        return PixelRect{left, top, right - left, bottom - top};
+    };
+    int left = middleX;
+    while (left > 0 && isSolid(left - 1, middleY))
+        --left;
+    int right = middleX + 1;
+    while (right < m_width && isSolid(right, middleY))
+        ++right;
+    int top = middleY;
+    while (top > 0 && isSolid(middleX, top - 1))
+        --top;
+    int bottom = middleY + 1;
+    while (bottom < m_height && isSolid(middleX, bottom))
+        ++bottom;
+    const PixelRect wide = rowsAround(left, right);
+    const PixelRect tall = columnsAround(top, bottom);
+    return wide.GetArea() >= tall.GetArea() ? wide : tall;
+}
+
 Bitmap Bitmap::CopyPadded(const PixelRect& area) const
 {
     Bitmap padded(area.width + 2, area.height + 2);
