@@ -66,7 +66,10 @@ int DataGroupSheepfold::GetSheepfoldSheepIndex(int mapIndex, int sheepfoldIndex)
 const Table<TableSheepfoldUpgrade>& DataGroupSheepfold::GetLevels(int index) const
 {
     static const Table<TableSheepfoldUpgrade> noLevels("of a pen that does not exist");
-    return index >= 0 && index < SheepfoldsPerFarm ? m_dicTable_SheepfoldUpgrade[index] : noLevels;
+    if (index < 0 || index >= std::ssize(m_dicTable_SheepfoldUpgrade))
+        return noLevels;
+    // Checked again, so that a slip in the bounds above throws rather than reads past the farm's last pen.
+    return m_dicTable_SheepfoldUpgrade.at(static_cast<std::size_t>(index));
 }
 
 const std::vector<TableSheepfoldUpgrade>& DataGroupSheepfold::GetSheepfoldUpgradeInfo(int index) const

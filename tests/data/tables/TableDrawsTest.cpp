@@ -98,6 +98,35 @@ TEST_F(TableDraws, OnlyOpenEventsAreDrawn)
     EXPECT_NEAR(counts[EventTreasureHunt], 250, 50);
 }
 
+TEST_F(TableDraws, AnEventOpensOnItsOwnFarmAndElsewhereOnlyOnceItHasOpened)
+{
+    using enum EventContentType;
+    struct Case {
+        const char* rule;
+        int farm;
+        int pen;
+        bool hasOpened;
+        bool isOpen;
+    };
+    // The new player is on the first farm, with its first pen.
+    const Case cases[] = {
+        {"its own farm", 0, 0, false, true},
+        {"its own farm, short of its pen", 0, 9, false, false},
+        {"another farm", 1, 0, false, false},
+        {"another farm, once it has opened", 1, 0, true, true},
+        {"another farm, once it has opened, short of its pen", 1, 9, true, false},
+        {"its own farm, once it has opened", 0, 0, true, true},
+    };
+    for (const Case& rule : cases) {
+        Replace("Game/Contents/table_event_content", [&](auto& rows) {
+            rows[static_cast<int>(EventMole)]["open_map_index"] = rule.farm;
+            rows[static_cast<int>(EventMole)]["open_index"] = rule.pen;
+        });
+        Save().SetOpenContentState(OpenContentType::EventMole, rule.hasOpened);
+        EXPECT_EQ(Data().ContentsInfo().CheckContentOpen(EventMole), rule.isOpen) << rule.rule;
+    }
+}
+
 TEST_F(TableDraws, TheNextEventsTimeHoldsUntilItHasPassed)
 {
     Replace("Game/Contents/table_event_time", [](auto& rows) {

@@ -8,12 +8,15 @@
 #include "game/systems/GameSystemInGame.h"
 #include "game/units/UnitTransport.h"
 #include "game/units/UnitWorker.h"
+#include "game/units/WorkerNormal.h"
 #include "playtest/Sight.h"
 #include "support/GameFixture.h"
 #include "support/Rules.h"
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <utility>
 
 using namespace rules;
 
@@ -236,6 +239,52 @@ TEST_F(WorkerRuleTest, ACartAndAShipCarryTheirCapacity)
     EXPECT_EQ(loaded()->GetStorage(), Factory().GetShipCapacity());
 }
 
+TEST_F(WorkerRuleTest, NoWorkerSetsOutWhileNoPenHasWool)
+{
+    // Each shearing's wool is taken away as soon as it is stored.
+    bool keepEmpty = true;
+    for (StructureSheepfold* pen : Game::Maker().GetTotalListSheepfold())
+        pen->NoticeChangeStorageWool.Add([pen, &keepEmpty](const BigInteger& stored) {
+            if (keepEmpty && !stored.IsZero())
+                pen->AddStorageWool(-stored);
+        });
+    FillEveryOpenPen(0);
+    const auto anyAtWork = [] {
+        return std::ranges::any_of(Game::Maker().GetTotalListWorker(),
+                                   [](const UnitWorker* worker) { return worker->GetIsWork(); });
+    };
+    Until(
+        "every worker to be back at the factory", [&] { return !anyAtWork(); }, 60);
+    for (double played = 0; played < 10; played += Frame) {
+        Step();
+        ASSERT_FALSE(anyAtWork()) << "after " << played << " s";
+    }
+    keepEmpty = false;
+    Pen(0).AddStorageWool(Factory().GetWorkerCapacity());
+    Until("a worker to set off", anyAtWork, 10);
+}
+
+TEST_F(WorkerRuleTest, OneWaitingWorkerSpeaksAtATimeAndNeverTheFirst)
+{
+    const auto& workers = Game::Maker().GetTotalListWorker();
+    ASSERT_GE(workers.size(), 3u);
+    bool anySpoke = false;
+    for (double played = 0; played < 40; played += Frame) {
+        FillEveryOpenPen(0);
+        Step();
+        int speaking = 0;
+        for (std::size_t worker = 0; worker < workers.size(); ++worker) {
+            if (!dynamic_cast<const WorkerNormal&>(*workers[worker]).IsSpeaking())
+                continue;
+            ++speaking;
+            EXPECT_NE(worker, 0u) << "after " << played << " s";
+        }
+        EXPECT_LE(speaking, 1) << "after " << played << " s";
+        anySpoke |= speaking > 0;
+    }
+    EXPECT_TRUE(anySpoke);
+}
+
 class NewFarmWorkerRuleTest : public GameFixture<Start::Farm> {
 protected:
     /// When each of the next four ships sets out, with the factory kept full or kept empty.
@@ -282,6 +331,69 @@ TEST_F(NewFarmWorkerRuleTest, AWorkersTripIsItsWalkThePickUpTheQuickerWayBackAnd
         "an empty cart", [&] { return worker.GetStorage().IsZero(); }, 30);
     EXPECT_NEAR(Time::GameTime() - loaded,
                 walk / ProductionModel::DeliverSpeedMultiply + ProductionModel::UnloadingSeconds, 2 * Frame);
+}
+
+// A ship
+
+/// A factory of the top level, whose ships sail faster than the first level's.
+using ShipRuleTest = GameFixture<Start::Full>;
+
+TEST_F(ShipRuleTest, AShipSailsItsTimeAndShowsItsLoadOnceTheQuickerLoadingIsDone)
+{
+    const float rate = Factory().GetTransportSpeedRate();
+    const double sailing = Factory().GetDataFactoryUpgrade().ship_speed;
+    ASSERT_GT(rate, 1.3f);
+    // Loading takes half a second at the first level and begins 0.485 s before the ship stops, both quicker for
+    // faster ships.
+    const double loading = 0.5 / rate;
+    const double standing = (0.5 - 0.485) / rate;
+
+    for (const bool keepEmpty : {false, true}) {
+        SCOPED_TRACE(keepEmpty ? "empty" : "loaded");
+        struct Voyage {
+            double start = -1, loaded = -1, shown = -1, end = -1;
+        };
+        // Only voyages seen from their start count.
+        std::map<const UnitTransport*, bool> wasSailing;
+        for (const UnitTransport* ship : Game::Maker().GetTotalListTransport())
+            wasSailing[ship] = ship->GetIsWork();
+        std::map<const UnitTransport*, Voyage> voyages;
+        std::vector<Voyage> done;
+        for (double played = 0; played < 60 && done.size() < 3; played += Frame) {
+            if (keepEmpty)
+                Factory().GetStorageWoolAndClear();
+            else
+                Factory().AddStorageWool(Factory().GetShipCapacity());
+            Step();
+            const double now = Time::GameTime();
+            for (const UnitTransport* ship : Game::Maker().GetTotalListTransport()) {
+                Voyage& voyage = voyages[ship];
+                const bool was = std::exchange(wasSailing[ship], ship->GetIsWork());
+                if (ship->GetIsWork() && !was)
+                    voyage = {.start = now};
+                if (voyage.start < 0)
+                    continue;
+                if (!ship->GetStorage().IsZero() && voyage.loaded < 0)
+                    voyage.loaded = now;
+                if (ship->GetNode()->Find("Sprite_Wool")->IsActiveSelf() && voyage.shown < 0)
+                    voyage.shown = now;
+                if (!ship->GetIsWork()) {
+                    voyage.end = now;
+                    done.push_back(std::exchange(voyage, {}));
+                }
+            }
+        }
+        ASSERT_EQ(done.size(), 3u);
+        for (const Voyage& voyage : done) {
+            EXPECT_NEAR(voyage.end - voyage.start, sailing + (keepEmpty ? 0 : standing), 2 * Frame);
+            if (keepEmpty) {
+                EXPECT_LT(voyage.shown, 0) << "no load to show";
+                continue;
+            }
+            ASSERT_GE(voyage.loaded, 0);
+            EXPECT_NEAR(voyage.shown - voyage.loaded, loading, 2 * Frame);
+        }
+    }
 }
 
 TEST_F(NewFarmWorkerRuleTest, AShipSetsOutEveryHalfOfItsSailingTimeWithALoadOrWithout)

@@ -155,6 +155,35 @@ TEST_F(QuestRuleTest, AnAchievementOutsideTheTablesHasNoTargets)
     EXPECT_TRUE(Game::Progress().GetTableAchievementTargets(-1).empty());
 }
 
+TEST_F(QuestRuleTest, NoQuestFollowsTheLastOfTheChain)
+{
+    int end = 0;
+    while (Tables().ContentsInfo().GetQuestOrderInfo(end))
+        ++end;
+    ASSERT_GT(end, 1);
+    Game::Farm().GetCurrentMapData()->m_currentQuesetOrderIndex = end - 1;
+    EXPECT_TRUE(Game::Progress().SetNextQuestOrder()) << "the last quest";
+    EXPECT_EQ(Game::Progress().GetCurrentQuestOrderIndex(), end);
+    // So that a claim past the end pays no research point.
+    EXPECT_FALSE(Game::Progress().SetNextQuestOrder()) << "past the end";
+    EXPECT_EQ(Game::Progress().GetCurrentQuestOrderIndex(), end);
+}
+
+// A pen's levels
+
+using PenLevelRuleTest = GameFixture<Start::Midgame>;
+
+TEST_F(PenLevelRuleTest, APenPastEitherEndOfTheFarmHasNoLevels)
+{
+    const DataGroupSheepfold& pens = Tables().SheepfoldInfo();
+    EXPECT_FALSE(pens.GetSheepfoldUpgradeInfo(DataGroupSheepfold::SheepfoldsPerFarm - 1).empty()) << "the last pen";
+    EXPECT_FALSE(pens.GetSheepfoldUpgradeInfo(0).empty()) << "the first pen";
+    for (const int pen : {-1, DataGroupSheepfold::SheepfoldsPerFarm}) {
+        EXPECT_TRUE(pens.GetSheepfoldUpgradeInfo(pen).empty()) << pen;
+        EXPECT_EQ(pens.GetSheepfoldUpgradeInfo(pen, 1), nullptr) << pen;
+    }
+}
+
 using ArtQuestRuleTest = GameFixture<Start::Full>;
 
 TEST_F(ArtQuestRuleTest, TheArtistComesOnlyWhileHisQuestIsOffered)
@@ -233,8 +262,11 @@ protected:
         GameSystemNotice& notice = Game::Notice();
         notice.NoticeChangeGem.AddEventListener([this](int) { heard.insert("gems"); });
         notice.NoticeChangeGemPieces.AddEventListener([this](int) { heard.insert("gem pieces"); });
-        notice.NoticeChangeItemBoost.AddEventListener([this](int, bool) { heard.insert("boosts"); });
-        notice.NoticeChangeItemTimeTicket.AddEventListener([this](int, bool) { heard.insert("tickets"); });
+        // A product's items come in quietly: the counters are told, and the inventory's tab is not called.
+        notice.NoticeChangeItemBoost.AddEventListener(
+            [this](int, bool isNew) { heard.insert(isNew ? "new boosts" : "boosts"); });
+        notice.NoticeChangeItemTimeTicket.AddEventListener(
+            [this](int, bool isNew) { heard.insert(isNew ? "new tickets" : "tickets"); });
     }
 
     std::set<std::string> heard;

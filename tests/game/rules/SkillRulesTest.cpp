@@ -5,6 +5,8 @@
 #include "data/tables/ProductionModel.h"
 #include "data/tables/UnitRows.h"
 #include "engine/base/Time.h"
+#include "game/contents/ContentSkin.h"
+#include "game/systems/GameSystemContents.h"
 #include "game/systems/GameSystemNotice.h"
 #include "game/units/UnitManager.h"
 #include "game/units/UnitSheep.h"
@@ -242,6 +244,90 @@ TEST_F(GradeRuleTest, NewUnitsComeInTheGradesOfTheirKind)
     }
 }
 
+// What a unit is worth
+
+/// What the record keeps as a unit's worth, which its release pays back, beside what the rule gives.
+struct WorthCase {
+    const char* rule;
+    std::pair<BigInteger, BigInteger> (*recordedAndExpected)();
+};
+
+const WorthCase WorthCases[] = {
+    {"a bought dog is worth half its price",
+     [] {
+         const BigInteger price = Game::Units().GetSheepdogCost();
+         return std::pair(Game::Units().CreateSheepdogData()->GetCost(), price / 2);
+     }},
+    {"the first free dog is worth half a dog's price",
+     [] {
+         const BigInteger price = Game::Units().GetSheepdogCost();
+         return std::pair(Game::Units().CreateFirstFreeSheepdogData()->GetCost(), price / 2);
+     }},
+    {"a bought manager is worth half his price",
+     [] {
+         const BigInteger price = Game::Units().GetManagerCost();
+         return std::pair(Game::Units().CreateManagerData()->GetCost(), price / 2);
+     }},
+    {"a tamed wild animal is worth nothing",
+     [] {
+         return std::pair(Game::Units().CreateWildAnimalData(0, UnitGradeType::Wild_Animal_High)->GetCost(),
+                          BigInteger(0));
+     }},
+};
+
+class WorthRuleTest : public GameFixture<Start::Midgame>, public testing::WithParamInterface<WorthCase> {};
+
+INSTANTIATE_TEST_SUITE_P(Rules, WorthRuleTest, testing::ValuesIn(WorthCases), NameOf<WorthCase>);
+
+TEST_P(WorthRuleTest, AUnitIsWorthWhatItsRuleGives)
+{
+    ASSERT_GT(Game::Units().GetSheepdogCost(), 2);
+    const auto [recorded, expected] = GetParam().recordedAndExpected();
+    EXPECT_EQ(recorded, expected);
+}
+
+// A unit that waits unused, in no pen and at no factory
+
+struct CoolDownCase {
+    const char* rule;
+    SkillState state;
+    /// When its cool-down ends, from now.
+    int endsInSeconds;
+    SkillState after;
+    bool keepsItsEnd;
+};
+
+const CoolDownCase CoolDownCases[] = {
+    {"a cool-down that has ended", SkillState::Skill_CoolTime, -1, SkillState::Skill_Off, false},
+    {"a cool-down that ends now", SkillState::Skill_CoolTime, 0, SkillState::Skill_Off, false},
+    {"a cool-down still running", SkillState::Skill_CoolTime, 60, SkillState::Skill_CoolTime, true},
+    {"a unit at rest", SkillState::Skill_Off, 60, SkillState::Skill_Off, false},
+};
+
+class CoolDownRuleTest : public GameFixture<Start::Midgame>, public testing::WithParamInterface<CoolDownCase> {};
+
+INSTANTIATE_TEST_SUITE_P(Rules, CoolDownRuleTest, testing::ValuesIn(CoolDownCases), NameOf<CoolDownCase>);
+
+TEST_P(CoolDownRuleTest, AnUnusedUnitsCoolDownEndsWhenItsTimeHasCome)
+{
+    const CoolDownCase& rule = GetParam();
+    const DateTime end = DateTime::Now().AddSeconds(rule.endsInSeconds);
+    const auto dog = Game::Units().CreateSheepdogData();
+    const auto manager = Game::Units().CreateManagerData();
+    for (DataSaveSkillUnit* unit :
+         {static_cast<DataSaveSkillUnit*>(dog.get()), static_cast<DataSaveSkillUnit*>(manager.get())}) {
+        unit->m_skillState = rule.state;
+        unit->m_timeStampCoolTime = end;
+    }
+    Game::Units().GetUnequipSheepdogData();
+    Game::Units().GetUnequipManagerData();
+    for (const DataSaveSkillUnit* unit :
+         {static_cast<DataSaveSkillUnit*>(dog.get()), static_cast<DataSaveSkillUnit*>(manager.get())}) {
+        EXPECT_EQ(unit->m_skillState, rule.after);
+        EXPECT_EQ(unit->m_timeStampCoolTime, rule.keepsItsEnd ? end : DateTime{});
+    }
+}
+
 // A wild sheep in a pen and the skins
 
 using WildSheepRuleTest = GameFixture<Start::Midgame>;
@@ -292,6 +378,40 @@ TEST_P(SkinRuleTest, ASkinsLevelAddsItsEffectInPercent)
     }
 }
 
+// The warehouse
+
+using WarehouseRuleTest = GameFixture<Start::Midgame>;
+
+TEST_F(WarehouseRuleTest, TheWarehouseCallsOnceDeliveredPointsPayForAnUpgradeAndOnceOneIsDone)
+{
+    Save().SetOpenContentState(OpenContentType::WAREHOUSE, true);
+    for (const SKIN_TYPE kind : ContentSkin::Kinds) {
+        const auto skin = Game::Progress().GetCurrentSaveSkin(kind);
+        skin->state = SKIN_STATE::OPEN;
+        skin->lv = 1;
+    }
+    const TableSkinUpgrade& upgrade = *Game::Progress().GetTableSkinUpgrade(1);
+    ASSERT_GT(upgrade.Point, 0);
+    Save().UserData().m_productionPoint = 0;
+    const auto calls = [] { return Game::Progress().GetAlertCollectionWarehouse(); };
+    Game::Progress().SetAlertCollectWarehouse(false);
+
+    ContentSkin& skins = Game::Contents().Skin();
+    skins.AddStorageProductionPoint(upgrade.Point);
+    EXPECT_FALSE(calls()) << "the points are on their way";
+    skins.AddStorageProductionPoint(-upgrade.Point);
+    EXPECT_TRUE(calls()) << "they have come, and pay for an upgrade";
+
+    Game::Progress().SetAlertCollectWarehouse(false);
+    skins.UpgradeSkin(SKIN_TYPE::WAGON);
+    EXPECT_EQ(Game::Progress().GetCurrentSaveSkin(SKIN_TYPE::WAGON)->state, SKIN_STATE::UPGREADE);
+    EXPECT_FALSE(calls()) << "nothing is left to pay for another";
+    MoveDeviceClock(upgrade.Time * 60.0 + 1);
+    Wait(1);
+    EXPECT_EQ(Game::Progress().GetCurrentSaveSkin(SKIN_TYPE::WAGON)->state, SKIN_STATE::COMPLETE);
+    EXPECT_TRUE(calls()) << "the upgrade is done";
+}
+
 // A pen out of sight
 
 /// The sheep of a pen off screen stand still and the pen produces for them: half a round's wool every half round.
@@ -303,12 +423,18 @@ protected:
             if (pen->isOpen() && !pen->IsOnScreen() && !pen->GetSheepdog() && !m_pen)
                 m_pen = pen;
         ASSERT_TRUE(m_pen);
-        m_pen->NoticeChangeStorageWool.Add([this](const BigInteger& stored) {
+        Watch(*m_pen);
+    }
+
+    void Watch(StructureSheepfold& pen)
+    {
+        m_pen = &pen;
+        pen.NoticeChangeStorageWool.Add([this](const BigInteger& stored) {
             if (stored > m_stored)
                 m_stores.push_back({Time::GameTime(), stored - m_stored});
             m_stored = stored;
         });
-        m_stored = m_pen->GetStorageWool();
+        m_stored = pen.GetStorageWool();
     }
 
     StructureSheepfold* m_pen = nullptr;
@@ -345,6 +471,28 @@ TEST_F(OffScreenRuleTest, APenOutOfSightProducesAtItsSheepsPaceWithItsDogsSkill)
         }
         m_pen->EventState(EventSheepfoldState::Sheepdog, {false, dog});
     }
+}
+
+TEST_F(OffScreenRuleTest, APenOutOfSightShearsItsWildSheepsShareWithTheRest)
+{
+    const auto sheep = Game::Units().CreateWildSheepData(0, UnitGradeType::Wild_Sheep_High);
+    const int index = m_pen->Index();
+    Game::Units().SetEquipWildSheep(true, sheep->m_id, index);
+    // The pen reckons its wool as it goes out of sight, here when the farm opens again.
+    Restart();
+    Until("Scene_Game");
+    ASSERT_FALSE(Pen(index).IsOnScreen());
+    Watch(Pen(index));
+    Wait(1);
+    m_stores.clear();
+    Wait(20);
+
+    ASSERT_NE(m_pen->GetData()->m_specialUnitType, GameUnitType::None);
+    const BigInteger wool =
+        (m_pen->GetProductionWool(false) * m_pen->GetSheepCount() + m_pen->GetProductionWool(true)) / 2;
+    ASSERT_GE(m_stores.size(), 2u);
+    for (const auto& [time, stored] : m_stores)
+        EXPECT_EQ(stored, wool);
 }
 
 TEST_F(WildSheepRuleTest, AFarmsResetSendsItsWildUnitsBackUnequippedAndResting)

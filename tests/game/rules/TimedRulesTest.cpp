@@ -5,6 +5,7 @@
 #include "game/contents/ContentBoostItem.h"
 #include "game/contents/ContentDailyAd.h"
 #include "game/contents/ContentGameEvent.h"
+#include "game/contents/ContentShop.h"
 #include "game/contents/ContentWorldMap.h"
 #include "game/systems/GameSystemContents.h"
 #include "game/systems/GameSystemInGame.h"
@@ -153,6 +154,8 @@ TEST_F(ItemNoticeRuleTest, OwnedAndPendingItemsAndGemsTellTheCounters)
     EXPECT_EQ(Game::Items().GetItemBoost(boost), owned + 3);
     EXPECT_EQ(After([&] { Game::Items().AddStorageItemTimeTicket(ticket, 3); }), List{});
     EXPECT_EQ(After([&] { Game::Items().AddStorageItemTimeTicket(ticket, -1); }), (List{{"ticket", 1, false}}));
+    EXPECT_EQ(After([&] { Game::Items().AddStorageItemBoost(boost, 0); }), List{}) << "a share of none";
+    EXPECT_EQ(After([&] { Game::Items().AddStorageItemTimeTicket(ticket, 0); }), List{}) << "a share of none";
 
     EXPECT_EQ(After([&] { Game::Wallet().AddStorageGem(30); }), List{});
     const int gems = Game::Wallet().GetGem() + 20;
@@ -173,6 +176,25 @@ TEST_F(ItemNoticeRuleTest, OwnedAndPendingItemsAndGemsTellTheCounters)
     Game::Wallet().AddStorageGem(5);
     const List heard = After([&] { Game::Wallet().AllTransitionStorageGem(true); });
     EXPECT_EQ(heard, (List{{"gems", Game::Wallet().GetGem(), false}}));
+}
+
+TEST_F(ItemNoticeRuleTest, AnItemBoughtInTheShopIsOneMoreAndOnlyTheGemsAreHeard)
+{
+    using List = std::vector<Heard>;
+    ContentShop& shop = Game::Contents().Shop();
+    const TableShopBoost& boost = Tables().ContentsInfo().GetTable_ShopBoost().at(0);
+    const TableShopTimeticket& ticket = Tables().ContentsInfo().GetTable_ShopTimeticket().at(0);
+    Game::Wallet().AddGem(boost.cost + ticket.cost);
+    const int boosts = Game::Items().GetItemBoost(boost.item);
+    const int tickets = Game::Items().GetItemTimeTicket(ticket.item);
+    const int gems = Game::Wallet().GetGem();
+
+    // The player chose the item, so it does not call for a look at the inventory.
+    EXPECT_EQ(After([&] { EXPECT_TRUE(shop.ShopBuyBoost(boost)); }), (List{{"gems", gems - boost.cost, false}}));
+    EXPECT_EQ(After([&] { EXPECT_TRUE(shop.ShopBuyTimeTicket(ticket)); }),
+              (List{{"gems", gems - boost.cost - ticket.cost, false}}));
+    EXPECT_EQ(Game::Items().GetItemBoost(boost.item), boosts + 1);
+    EXPECT_EQ(Game::Items().GetItemTimeTicket(ticket.item), tickets + 1);
 }
 
 using AdBoostRuleTest = GameFixture<Start::Midgame>;
@@ -313,6 +335,35 @@ TEST_F(EventRuleTest, AnEmergencyCountsUpToItsTargetAndNoFurther)
     EXPECT_TRUE(events.AddEventEmergencyVolume(500));
     EXPECT_EQ(events.GetEventEmergencyVolume(), 1000);
     EXPECT_EQ(events.GetEventEmergencyLeftVolume(), 0);
+}
+
+/// How an event's end is heard: an emergency that was won or lost keeps its place until its popup has paid or been
+/// turned down, so that no other event comes meanwhile.
+struct EventEndCase {
+    const char* rule;
+    EventContentType event;
+    Args end;
+    bool staysActive;
+};
+
+const EventEndCase EventEndCases[] = {
+    {"an emergency won", EventContentType::EventEmergency, {true}, true},
+    {"an emergency let pass", EventContentType::EventEmergency, {}, false},
+    {"a mole chased off", EventContentType::EventMole, {false}, false},
+    {"a musician who leaves", EventContentType::EventMusician, {}, false},
+};
+
+class EventEndRuleTest : public GameFixture<Start::Midgame>, public testing::WithParamInterface<EventEndCase> {};
+
+INSTANTIATE_TEST_SUITE_P(Rules, EventEndRuleTest, testing::ValuesIn(EventEndCases), NameOf<EventEndCase>);
+
+TEST_P(EventEndRuleTest, AnEventEndsWhenItsEndIsHeardUnlessAnEmergencyHasAResult)
+{
+    const EventEndCase& rule = GetParam();
+    ContentGameEvent& events = Game::Contents().GameEvent();
+    events.SetEventActiveState(rule.event, true);
+    Game::Notice().NoticeEventContents.SendEventNotice(rule.event, false, rule.end);
+    EXPECT_EQ(events.GetEventActiveState(rule.event), rule.staysActive);
 }
 
 // Daily ads
