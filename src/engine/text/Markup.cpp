@@ -1,5 +1,6 @@
 #include "engine/text/Markup.h"
 
+#include <algorithm>
 #include <charconv>
 #include <glib.h>
 #include <map>
@@ -51,15 +52,51 @@ public:
                 source.remove_prefix(close + 1);
                 continue;
             }
-            if (!source.starts_with("\r\n"))
+            if (source.starts_with(NoBreakSpace))
+                DropSpaceAtEnd();
+            if (!source.starts_with("\r\n") && !IsSpareSpace(source.front()))
                 m_result.text += source.front();
             source.remove_prefix(1);
         }
+        DropSpaceAtEnd();
         EndSpan();
+        std::erase_if(m_result.spans, [](const Markup::Span& span) { return span.begin >= span.end; });
         return std::move(m_result);
     }
 
 private:
+    static constexpr std::string_view NoBreakSpace = "\u00A0", FirstStrongIsolate = "\u2068", PopIsolate = "\u2069";
+
+    /// A key that stands alone and also joins another ends in a space ("Time Ticket " before "(1 d)"); where the
+    /// format already has one, or nothing follows, that space would show as a gap. The marks that set a number or a
+    /// name apart in right-to-left text take no room, so a space on either side of them still counts.
+    bool IsSpareSpace(char c) const
+    {
+        const std::string_view shown = WithoutMarksAtEnd();
+        return c == ' ' && (shown.empty() || shown.ends_with(' ') || shown.ends_with(NoBreakSpace));
+    }
+
+    std::string_view WithoutMarksAtEnd() const
+    {
+        std::string_view text = m_result.text;
+        while (text.ends_with(FirstStrongIsolate) || text.ends_with(PopIsolate))
+            text.remove_suffix(FirstStrongIsolate.size());
+        return text;
+    }
+
+    void DropSpaceAtEnd()
+    {
+        for (std::string_view shown = WithoutMarksAtEnd(); shown.ends_with(' '); shown = WithoutMarksAtEnd()) {
+            const size_t at = shown.size() - 1;
+            m_result.text.erase(at, 1);
+            for (Markup::Span& span : m_result.spans) {
+                span.begin -= span.begin > at ? 1 : 0;
+                span.end -= span.end > at ? 1 : 0;
+            }
+            m_spanBegin -= m_spanBegin > at ? 1 : 0;
+        }
+    }
+
     bool TakeTag(std::string_view tag)
     {
         if (tag == "/color")

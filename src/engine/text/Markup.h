@@ -6,7 +6,8 @@
 #include <string_view>
 #include <vector>
 
-/// A label's text with its `<color>` and `<size>` tags taken out. Anything else in angle brackets is text.
+/// A label's text with its `<color>` and `<size>` tags taken out. Anything else in angle brackets is text. A run of
+/// spaces shows as one, and none begins or ends the text.
 struct Markup {
     /// A stretch of `text`, in bytes, that tags apply to.
     struct Span {

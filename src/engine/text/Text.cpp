@@ -86,6 +86,11 @@ void Text::SetLanguage(std::string tag)
     TextLayout::SetLanguage(tag);
 }
 
+bool Text::IsRightToLeft()
+{
+    return TextLayout::IsRightToLeft();
+}
+
 Text::Text() : m_outlineColor(Ink)
 {
     SetColor(Ink);

@@ -13,6 +13,8 @@ class Text : public Graphic {
 public:
     /// The language of all labels, such as "ja" or "zh-TW", which picks among the forms of shared characters.
     static void SetLanguage(std::string tag);
+    /// Whether that language reads from right to left.
+    static bool IsRightToLeft();
 
     Text();
     ~Text() override;

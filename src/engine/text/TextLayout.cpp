@@ -4,6 +4,7 @@
 #include "engine/text/Typeface.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <pango/pangocairo.h>
 #include <string>
@@ -292,6 +293,12 @@ void TextLayout::SetLanguage(std::string_view tag)
         return;
     language.tag = tag;
     ++language.version;
+}
+
+bool TextLayout::IsRightToLeft()
+{
+    return std::ranges::any_of(std::array{"ar", "fa", "he", "ur"},
+                               [](std::string_view written) { return language.tag.starts_with(written); });
 }
 
 int TextLayout::GetLanguageVersion()

@@ -42,6 +42,8 @@ struct TextLayout {
 
     /// Chooses the forms of Chinese characters by a tag such as "ja" or "zh-TW".
     static void SetLanguage(std::string_view tag);
+    /// Whether the language reads from right to left, so that rows of its screens start at the right.
+    static bool IsRightToLeft();
     /// Changes whenever the language does, which outdates every layout.
     static int GetLanguageVersion();
 

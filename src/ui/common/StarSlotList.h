@@ -2,7 +2,7 @@
 
 #include "engine/scene/Wired.h"
 
-/// A row of star slots, the first few of which are lit.
+/// A row of star slots, the first few of which are lit: from the left, or from the right in a right-to-left language.
 class StarSlotList : public Component {
 public:
     void SetData(int count);

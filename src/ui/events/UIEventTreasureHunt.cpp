@@ -96,7 +96,7 @@ void UIEventTreasureHunt::ShowReward()
         SetTextKey(m_textRewardTitle, "Werehouse01");
     } else {
         m_rewardCell->ShowGold(m_rewardGold);
-        SetTextKey(m_textRewardTitle, "Normal11");
+        SetTextKey(m_textRewardTitle, "Gold_heading");
     }
 }
 

@@ -23,9 +23,19 @@ TEST(Markup, TakesOutOnlyItsOwnTags)
         {"<color=#12>a<size=-1>", "<color=#12>a<size=-1>"},
         {"a\r\nb", "a\nb"},
         {"cut \xEC\x96", "cut \uFFFD\uFFFD"},
+        // A key that ends or begins in a space for one join shows no gap in another, nor at a label's ends.
+        {"Time Ticket  Buy", "Time Ticket Buy"},
+        {"Grade : <color=#8C8C8C> Common</color>", "Grade : Common"},
+        {" x2 Boost ", "x2 Boost"},
+        {"Boulder \u00A0is moving in! a\u00A0 b", "Boulder\u00A0is moving in! a\u00A0b"},
+        {"\u2068Boulder \u2069\u00A0is", "\u2068Boulder\u2069\u00A0is"},
+        {"a\u00A0\u00A0b", "a\u00A0\u00A0b"},
     };
     for (const auto& [source, plain] : cases)
         EXPECT_EQ(Markup::Parse(source).text, plain);
+    const Markup trimmed = Markup::Parse("<color=red>x2 Boost </color>");
+    ASSERT_EQ(trimmed.spans.size(), 1u);
+    EXPECT_EQ(trimmed.spans[0].end, trimmed.text.size());
 }
 
 TEST_F(TextTest, EveryScriptHasGlyphsAndWrapsInsideItsBox)

@@ -92,18 +92,29 @@ TEST_F(Widgets, GaugeStaysInsideItsTrack)
     EXPECT_NEAR(ScreenRectOf(*fill).min.x, left, 0.01);
 }
 
-TEST_F(Widgets, StarsLightFromTheLeft)
+TEST_F(Widgets, StarsLightFromWhereTheLanguageStartsReading)
 {
     // A caption above them names what they count, and lights none of them.
+    // Read from the left on screen, as the row is laid out; Arabic fills it from the right.
+    const auto litOf = [](Node* row, int count) {
+        row->GetComponent<StarSlotList>()->SetData(count);
+        std::vector<std::pair<float, char>> slots;
+        for (const auto& slot : row->Children().back()->Children())
+            slots.emplace_back(slot->GetWorldRect().min.x, slot->GetChild(0)->IsActiveSelf() ? '*' : '-');
+        std::ranges::sort(slots);
+        std::string lit;
+        for (const auto& [x, star] : slots)
+            lit += star;
+        return lit;
+    };
     for (const char* stars : {R"(<Stars count="3"/>)", R"(<Stars count="3" caption="Reset_stars"/>)"}) {
         Node* row = Build(stars);
-        for (const auto& [count, expected] : {std::pair{2, "**-"}, {0, "---"}, {9, "***"}}) {
-            row->GetComponent<StarSlotList>()->SetData(count);
-            std::string lit;
-            for (const auto& slot : row->Children().back()->Children())
-                lit += slot->GetChild(0)->IsActiveSelf() ? '*' : '-';
-            EXPECT_EQ(lit, expected) << stars;
-        }
+        for (const auto& [count, expected] : {std::pair{2, "**-"}, {0, "---"}, {9, "***"}})
+            EXPECT_EQ(litOf(row, count), expected) << stars;
+        Text::SetLanguage("ar");
+        for (const auto& [count, expected] : {std::pair{2, "-**"}, {0, "---"}, {9, "***"}})
+            EXPECT_EQ(litOf(row, count), expected) << stars << " in Arabic";
+        Text::SetLanguage("en");
     }
 }
 
