@@ -92,57 +92,40 @@ PixelRect Bitmap::FindInk() const
 
 PixelRect Bitmap::FindSolid() const
 {
-    const auto isSolid = [this](int x, int y) { return m_pixels[static_cast<size_t>(y * m_width + x)] >= OpaqueAlpha; };
     const int middleX = m_width / 2;
     const int middleY = m_height / 2;
+    const auto isSolid = [this](int x, int y) { return m_pixels[static_cast<size_t>(y * m_width + x)] >= OpaqueAlpha; };
     if (m_pixels.empty() || !isSolid(middleX, middleY))
         return {};
-    // Widest along the middle row, then as tall as those columns allow; and the other way round. The larger wins.
-    const auto rowsAround = [&](int left, int right) {
-        const auto isRowSolid = [&](int y) {
-            for (int x = left; x < right; ++x)
-                if (!isSolid(x, y))
+    // As far as it goes along the middle line of one axis, then as far out along the other as that whole run allows;
+    // `at(along, across)` reads a pixel.
+    struct Extent {
+        int first, end, firstAcross, endAcross;
+    };
+    const auto grow = [](const auto& at, int alongSize, int acrossSize, int along, int across) {
+        Extent extent{along, along + 1, across, across + 1};
+        while (extent.first > 0 && at(extent.first - 1, across))
+            --extent.first;
+        while (extent.end < alongSize && at(extent.end, across))
+            ++extent.end;
+        const auto isLineSolid = [&](int line) {
+            for (int place = extent.first; place < extent.end; ++place)
+                if (!at(place, line))
                     return false;
             return true;
         };
-        int top = middleY;
-        while (top > 0 && isRowSolid(top - 1))
-            --top;
-        int bottom = middleY + 1;
-        while (bottom < m_height && isRowSolid(bottom))
-            ++bottom;
-        return PixelRect{left, top, right - left, bottom - top};
+        while (extent.firstAcross > 0 && isLineSolid(extent.firstAcross - 1))
+            --extent.firstAcross;
+        while (extent.endAcross < acrossSize && isLineSolid(extent.endAcross))
+            ++extent.endAcross;
+        return extent;
     };
-    const auto columnsAround = [&](int top, int bottom) {
-        const auto isColumnSolid = [&](int x) {
-            for (int y = top; y < bottom; ++y)
-                if (!isSolid(x, y))
-                    return false;
-            return true;
-        };
-        int left = middleX;
-        while (left > 0 && isColumnSolid(left - 1))
-            --left;
-        int right = middleX + 1;
-        while (right < m_width && isColumnSolid(right))
-            ++right;
-        return PixelRect{left, top, right - left, bottom - top};
-    };
-    int left = middleX;
-    while (left > 0 && isSolid(left - 1, middleY))
-        --left;
-    int right = middleX + 1;
-    while (right < m_width && isSolid(right, middleY))
-        ++right;
-    int top = middleY;
-    while (top > 0 && isSolid(middleX, top - 1))
-        --top;
-    int bottom = middleY + 1;
-    while (bottom < m_height && isSolid(middleX, bottom))
-        ++bottom;
-    const PixelRect wide = rowsAround(left, right);
-    const PixelRect tall = columnsAround(top, bottom);
-    return wide.GetArea() >= tall.GetArea() ? wide : tall;
+    const Extent wide = grow(isSolid, m_width, m_height, middleX, middleY);
+    const Extent tall = grow([&](int y, int x) { return isSolid(x, y); }, m_height, m_width, middleY, middleX);
+    const PixelRect byRows{wide.first, wide.firstAcross, wide.end - wide.first, wide.endAcross - wide.firstAcross};
+    const PixelRect byColumns{tall.firstAcross, tall.first, tall.endAcross - tall.firstAcross, tall.end - tall.first};
+    // The larger of the two wins.
+    return byRows.GetArea() >= byColumns.GetArea() ? byRows : byColumns;
 }
 
 Bitmap Bitmap::CopyPadded(const PixelRect& area) const
