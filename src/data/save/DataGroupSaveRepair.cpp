@@ -84,6 +84,12 @@ void AtLeastZero(SaveRepair& repair, const std::string& path, int& value)
     Clamp(repair, path, value, 0, std::numeric_limits<int>::max());
 }
 
+/// The first milestone of a pen or the factory still to be paid, or -1 once every one has been.
+void MilestoneIndex(SaveRepair& repair, const std::string& path, int& value)
+{
+    Clamp(repair, path, value, -1, std::numeric_limits<int>::max());
+}
+
 template <class Value>
 auto ToNumber(Value value)
 {
@@ -177,7 +183,7 @@ void RepairFarmStructure(SaveRepair& repair, int mapIndex, DataSaveMap& farm, in
         Clamp(repair, penPath + ".m_level", pen.m_level, 1, std::numeric_limits<int>::max());
         AtRest(repair, penPath + ".m_eventState", pen.m_eventState, EventSheepfoldState::Open);
         AtLeastZero(repair, penPath + ".m_sheepCount", pen.m_sheepCount);
-        AtLeastZero(repair, penPath + ".m_rewardUpgradeIndex", pen.m_rewardUpgradeIndex);
+        MilestoneIndex(repair, penPath + ".m_rewardUpgradeIndex", pen.m_rewardUpgradeIndex);
     }
     KeepAtMost(repair, path + ".m_listWastelandData", farm.m_listWastelandData,
                DataGroupSheepfold::SheepfoldsPerFarm / DataGroupSheepfold::SheepfoldsPerWasteland);
@@ -192,7 +198,7 @@ void RepairFarmStructure(SaveRepair& repair, int mapIndex, DataSaveMap& farm, in
         Clamp(repair, path + ".m_factoryData.m_level", farm.m_factoryData->m_level, 1, std::numeric_limits<int>::max());
         AtRest(repair, path + ".m_factoryData.m_eventState", farm.m_factoryData->m_eventState, EventFactoryState::Open);
         AtLeastZero(repair, path + ".m_factoryData.m_workerCount", farm.m_factoryData->m_workerCount);
-        AtLeastZero(repair, path + ".m_factoryData.m_upgradeRewardIndex", farm.m_factoryData->m_upgradeRewardIndex);
+        MilestoneIndex(repair, path + ".m_factoryData.m_upgradeRewardIndex", farm.m_factoryData->m_upgradeRewardIndex);
     }
     for (auto& [type, research] : farm.m_dicResearchInfo) {
         if (!research)

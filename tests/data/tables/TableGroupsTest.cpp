@@ -84,6 +84,17 @@ TEST_F(TableGroups, ARepeatedIndexStopsAKeyedTable)
     EXPECT_THAT(m_log.Errors(), ElementsAre(HasSubstr("table_item_boost, row 3")));
 }
 
+TEST_F(TableGroups, ABrokenAchievementTableStopsTheContents)
+{
+    // A target's table first: the broken achievement table then stops the load before the targets are read.
+    for (const std::string table : {"table_achievement_target_01", "table_achievement"}) {
+        m_tables.Write("Game/Contents/" + table, R"([{"index": "first"}])");
+        m_log.Clear();
+        EXPECT_FALSE(DataGroupContents().LoadTables()) << table;
+        EXPECT_THAT(m_log.Errors(), ElementsAre(HasSubstr(table + ", row 1")));
+    }
+}
+
 TEST_F(TableGroups, LookupsOutsideATableAreChecked)
 {
     m_tables.Write("Game/Manager/table_manager_skill", "[]");

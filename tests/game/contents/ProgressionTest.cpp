@@ -233,6 +233,16 @@ TEST_P(WaitTest, ThreeAdsShortenAnUpgradeAndThenRestForAnHour)
     EXPECT_EQ(WagonSkin().state, SKIN_STATE::COMPLETE);
 }
 
+TEST_P(WaitTest, AdsShortOfTheThirdStartNoRest)
+{
+    StartWagonUpgrade();
+    WagonSkin().completeTime = DateTime::Now().AddHours(3);
+    for (int ad = 1; ad < ContentSkin::AdsPerCycle; ++ad)
+        Contents().Skin().ReduceUpgradeTimeByAds(Wagon);
+    Pass(70 * Minute);
+    EXPECT_EQ(WagonSkin().adsCount, ContentSkin::AdsPerCycle - 1);
+}
+
 TEST_F(ProgressionTest, FinishingAnUpgradeForGemsChargesOnceAndNeverPays)
 {
     const std::pair<double, int> costBySecondsLeft[] = {{30 * Minute - 1, 146}, {59, 1}, {-Hour, 1}};

@@ -219,6 +219,46 @@ TEST_F(WorkerRuleTest, AWorkerWhoseCartIsFullTurnsBackInsteadOfGoingOn)
     EXPECT_GE(lowest, Pen(workers - 1).GetNode()->GetPosition().y - 0.01f);
 }
 
+/// The factory at its level in the middle of the game, and at the top, where the workers walk fast enough for their
+/// speed to bound the pause.
+class DispatchRuleTest : public GameFixture<Start::Midgame>, public testing::WithParamInterface<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(Rules, DispatchRuleTest, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "AtTheTop" : "Midgame"; });
+
+TEST_P(DispatchRuleTest, WorkersSetOutAPauseApartThatTheirSpeedBounds)
+{
+    if (GetParam())
+        Factory().GetData()->m_level = Tables().FactoryInfo().GetMaxUpgradeCount();
+    const float speed = Factory().GetDataFactoryUpgrade().worker_speed;
+    const double shortest = std::min(2 * speed, 2.0f);
+    const double longest = std::min(5 * speed, 4.0f);
+    ASSERT_LT(shortest, longest);
+
+    // With wool everywhere and a worker always back in time, only the pause keeps the next one waiting.
+    std::map<const UnitWorker*, bool> working;
+    std::vector<double> departures;
+    for (double played = 0; played < 90; played += Frame) {
+        FillEveryOpenPen(Factory().GetWorkerCapacity() * 100);
+        Step();
+        for (const UnitWorker* worker : Game::Maker().GetTotalListWorker()) {
+            if (worker->GetIsWork() && !working[worker] && played > 5)
+                departures.push_back(Time::GameTime());
+            working[worker] = worker->GetIsWork();
+        }
+    }
+    ASSERT_GE(departures.size(), 20u);
+    std::vector<double> pauses;
+    for (std::size_t next = 1; next < departures.size(); ++next)
+        pauses.push_back(departures[next] - departures[next - 1]);
+    const auto [least, most] = std::ranges::minmax(pauses);
+    EXPECT_GE(least, shortest - Frame);
+    EXPECT_LE(most, longest + 0.1 + 2 * Frame) << "the factory looks for an idle worker every 0.1 s";
+    // Drawn from the whole range, not from one end of it.
+    EXPECT_LT(least, shortest + (longest - shortest) / 4);
+    EXPECT_GT(most, longest - (longest - shortest) / 4);
+}
+
 TEST_F(WorkerRuleTest, ACartAndAShipCarryTheirCapacity)
 {
     Until(
@@ -331,6 +371,14 @@ TEST_F(NewFarmWorkerRuleTest, AWorkersTripIsItsWalkThePickUpTheQuickerWayBackAnd
         "an empty cart", [&] { return worker.GetStorage().IsZero(); }, 30);
     EXPECT_NEAR(Time::GameTime() - loaded,
                 walk / ProductionModel::DeliverSpeedMultiply + ProductionModel::UnloadingSeconds, 2 * Frame);
+}
+
+TEST_F(NewFarmWorkerRuleTest, ANewFarmsFactoryCountsItsOneWorker)
+{
+    Until(
+        "the first worker", [] { return !Game::Maker().GetTotalListWorker().empty(); }, 60);
+    ASSERT_EQ(Game::Maker().GetTotalListWorker().size(), 1u);
+    EXPECT_EQ(Factory().GetWorkerCount(), 1);
 }
 
 // A ship

@@ -103,18 +103,33 @@ TEST_F(WastelandRuleTest, FinishingAConstructionCostsFiveGemsAMinuteLeftAndAtLea
 
 // Quests
 
-TEST_F(WastelandRuleTest, AWastelandAndADogAreAffordableWithExactlyTheirPrice)
+/// Whether a purchase is allowed with exactly its price in gold, and with one coin less.
+template <class Check>
+std::pair<bool, bool> Affordable(const BigInteger& price, const Check& check)
+{
+    Game::Wallet().AddGold(price - Game::Wallet().GetGold());
+    const bool exactly = check();
+    Game::Wallet().AddGold(-1);
+    return std::pair{exactly, check()};
+}
+
+TEST_F(WastelandRuleTest, AWastelandADogAndAManagerAreAffordableWithExactlyTheirPrice)
 {
     const StructureWasteland& wasteland = *Game::InGame().GetLastWastedLand();
-    const auto affordable = [&](const BigInteger& price, const auto& check) {
-        Game::Wallet().AddGold(price - Game::Wallet().GetGold());
-        const bool exactly = check();
-        Game::Wallet().AddGold(-1);
-        return std::pair{exactly, check()};
-    };
-    EXPECT_EQ(affordable(wasteland.GetCostBuyForGold(), [&] { return wasteland.CheckAvailableBuyForGold(); }),
+    EXPECT_EQ(Affordable(wasteland.GetCostBuyForGold(), [&] { return wasteland.CheckAvailableBuyForGold(); }),
               std::pair(true, false));
-    EXPECT_EQ(affordable(Game::Units().GetSheepdogCost(), [] { return Game::Units().CheckBuySheepdogCostEnough(); }),
+    EXPECT_EQ(Affordable(Game::Units().GetSheepdogCost(), [] { return Game::Units().CheckBuySheepdogCostEnough(); }),
+              std::pair(true, false));
+    EXPECT_EQ(Affordable(Game::Units().GetManagerCost(), [] { return Game::Units().CheckBuyManagerCostEnough(); }),
+              std::pair(true, false));
+}
+
+using NewFarmPriceRuleTest = GameFixture<Start::Farm>;
+
+TEST_F(NewFarmPriceRuleTest, ASheepIsAffordableWithExactlyItsPrice)
+{
+    ASSERT_FALSE(Pen(0).IsMaxSheepCount());
+    EXPECT_EQ(Affordable(Pen(0).GetCostSheep(), [] { return Pen(0).CheckAvailableBuySheep(); }),
               std::pair(true, false));
 }
 
@@ -184,6 +199,15 @@ TEST_F(PenLevelRuleTest, APenPastEitherEndOfTheFarmHasNoLevels)
     }
 }
 
+using ArtRuleTest = GameFixture<Start::Midgame>;
+
+TEST_F(ArtRuleTest, ANewPaintingMarksTheCollectionsArt)
+{
+    Game::Progress().SetAlertCollectArt(false);
+    Game::Progress().AddArt(Tables().ItemInfo().GetTableItemArts().back().index);
+    EXPECT_TRUE(Game::Progress().GetAlertCollectionArt());
+}
+
 using ArtQuestRuleTest = GameFixture<Start::Full>;
 
 TEST_F(ArtQuestRuleTest, TheArtistComesOnlyWhileHisQuestIsOffered)
@@ -206,6 +230,35 @@ TEST_F(ArtQuestRuleTest, TheArtistComesOnlyWhileHisQuestIsOffered)
     Game::Progress().SetQuestArtState(QUEST_ART_STATE::END_QUEST);
     Until(
         "the artist to leave at the quest's end", [&] { return !artist(); }, 60);
+}
+
+TEST_F(ArtQuestRuleTest, TheLastPensOpeningOffersTheArtQuestOnceAndCallsTheArtistToAnOfferedOne)
+{
+    const int last = GameSystemData::MaxSheepfold - 1;
+    const struct {
+        QUEST_ART_STATE before, after;
+    } cases[] = {
+        {QUEST_ART_STATE::CLOSE_QUEST, QUEST_ART_STATE::ENABLE_QUEST},
+        {QUEST_ART_STATE::ACCEPT_QUEST, QUEST_ART_STATE::ACCEPT_QUEST},
+        {QUEST_ART_STATE::END_QUEST, QUEST_ART_STATE::END_QUEST},
+    };
+    const auto opened = [&] {
+        Game::Notice().NoticeChangeSheepfold.SendEventNotice(last, &Pen(last), EventSheepfoldState::Open);
+    };
+    for (const auto& test : cases) {
+        Game::Progress().SetQuestArtState(test.before);
+        opened();
+        EXPECT_EQ(Game::Farm().GetCurrentMapData()->m_questArtState, test.after) << static_cast<int>(test.before);
+    }
+
+    // Offered before the pen opened, as a save may hold it: the artist comes with the opening.
+    const auto artist = [] { return Game::Maker().GetEventUnit<ArtistNormal>() != nullptr; };
+    Game::Progress().SetQuestArtState(QUEST_ART_STATE::ACCEPT_QUEST);
+    Until(
+        "the artist to leave", [&] { return !artist(); }, 60);
+    Game::Farm().GetCurrentMapData()->m_questArtState = QUEST_ART_STATE::ENABLE_QUEST;
+    opened();
+    EXPECT_TRUE(artist());
 }
 
 TEST_F(ArtQuestRuleTest, AnArtQuestsEmptySlotAsksForNothing)

@@ -173,6 +173,16 @@ TEST_F(ResearchOfferRuleTest, AResearchIsOfferedWhenThePointsPayForItAndItsTierA
     EXPECT_TRUE(Game::Progress().CheckAvailableResearchUpgrade());
 }
 
+TEST_F(ResearchOfferRuleTest, AnOfferShowsTheEffectOfItsLevelInPercent)
+{
+    const SlotResearchOrderData first = Tables().ContentsInfo().GetSlotResearchOrderData(-1).front();
+    Save().GetResearchInfo(first.m_researchType)->m_level = 2;
+    const SlotResearchOrderData offer = Tables().ContentsInfo().GetSlotResearchOrderData(-1).front();
+    const float effect = Tables().ContentsInfo().GetTableResearchInfo(first.m_researchType)->listLevel[1];
+    ASSERT_GT(effect, 0);
+    EXPECT_FLOAT_EQ(offer.m_effectPersent, effect * 100);
+}
+
 TEST_F(ResearchOfferRuleTest, ATierAskedForByItsNumberIsThatTierWhicheverIsCurrent)
 {
     Save().GetCurrentMapData()->m_researchIndex = 1;

@@ -6,6 +6,7 @@
 #include "game/contents/ContentQuest.h"
 #include "game/contents/ContentSkin.h"
 #include "game/systems/GameSystemContents.h"
+#include "game/systems/GameSystemNotice.h"
 #include "game/systems/GameSystemTimer.h"
 #include "support/GameFixture.h"
 #include "support/Rules.h"
@@ -75,6 +76,34 @@ TEST_F(MilestoneRuleTest, TheFactorysMilestonesBringWorkersAndGems)
     Wait(1);
     EXPECT_EQ(Factory().GetData()->m_workerCount, workersBefore + workers);
     EXPECT_EQ(std::ssize(Game::Maker().GetTotalListWorker()), workersBefore + workers);
+    // Then a level at a time, so that some purchases bring gems alone: each milestone is paid once.
+    int paid = 0;
+    int due = 0;
+    for (int level = to + 1; level <= to + 60; ++level)
+        paid += UpgradeTo(Factory(), level);
+    for (const TableRewardFactoryUpgrade& milestone : Tables().ItemInfo().GetRewardFactoryUpgradeInfo())
+        if (milestone.level > to && milestone.level <= to + 60 &&
+            milestone.reward_type == FactoryUpgradeRewardType::Gem)
+            due += milestone.reward_value;
+    ASSERT_GT(due, 0);
+    EXPECT_EQ(paid, due);
+}
+
+TEST_F(MilestoneRuleTest, MilestonesThatAreAllPaidStayPaidAfterALoad)
+{
+    const int penLast = Tables().ItemInfo().GetRewardSheepfoldUpgradeInfo().back().level;
+    const int factoryLast = Tables().ItemInfo().GetRewardFactoryUpgradeInfo().back().level;
+    UpgradeTo(Pen(0), penLast);
+    UpgradeTo(Factory(), factoryLast);
+    Wait(1);
+    const int penPaid = Pen(0).GetData()->m_rewardUpgradeIndex;
+    const int factoryPaid = Factory().GetData()->m_upgradeRewardIndex;
+
+    // The upgrade popups would show the first milestone as the next, and a purchase would pay them all again.
+    Restart();
+    Until("Scene_Game");
+    EXPECT_EQ(Pen(0).GetData()->m_rewardUpgradeIndex, penPaid);
+    EXPECT_EQ(Factory().GetData()->m_upgradeRewardIndex, factoryPaid);
 }
 
 // Rewards named by a table row
@@ -243,6 +272,15 @@ TEST_F(TicketRuleTest, TheGoldQuestPaysItsMinutesOfIncome)
         EXPECT_EQ(quest.GetQuestGoldRewardGold(), Game::Wallet().GetMapProductPerSecond() * row * 60);
     }
     EXPECT_GT(Game::Wallet().GetMapProductPerSecond(), 1);
+}
+
+TEST_F(TicketRuleTest, GoldPaidIntoTheBalanceFromStorageIsShownAtOnce)
+{
+    Game::Wallet().AddStorageGold(500);
+    std::vector<BigInteger> shown;
+    Game::Notice().NoticeChangeGold.AddEventListener([&](const BigInteger& balance) { shown.push_back(balance); });
+    EXPECT_EQ(Game::Wallet().AllTransitionStorageGold(true), 500);
+    EXPECT_THAT(shown, testing::ElementsAre(Game::Wallet().GetGold()));
 }
 
 } // namespace

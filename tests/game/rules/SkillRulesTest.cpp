@@ -495,6 +495,37 @@ TEST_F(OffScreenRuleTest, APenOutOfSightShearsItsWildSheepsShareWithTheRest)
         EXPECT_EQ(stored, wool);
 }
 
+TEST_F(OffScreenRuleTest, APenInSightShearsItsWildSheepsShareOnlyFromTheWildSheep)
+{
+    int index = -1;
+    for (const StructureSheepfold* pen : Game::Maker().GetTotalListSheepfold())
+        if (pen->isOpen() && pen->IsOnScreen() && pen->GetSheepCount() > 1 && index < 0)
+            index = pen->Index();
+    ASSERT_GE(index, 0);
+    const auto sheep = Game::Units().CreateWildSheepData(0, UnitGradeType::Wild_Sheep_High);
+    Game::Units().SetEquipWildSheep(true, sheep->m_id, index);
+    Restart();
+    Until("Scene_Game");
+    ASSERT_TRUE(Pen(index).IsOnScreen());
+    Watch(Pen(index));
+    Wait(1);
+    m_stores.clear();
+    Wait(30);
+
+    // Each shearing stores the wool of the sheep shorn: the plain sheep's, far more often, or the wild one's.
+    const BigInteger plain = m_pen->GetProductionWool(false);
+    const BigInteger wild = m_pen->GetProductionWool(true);
+    ASSERT_NE(plain, wild);
+    int plainShearings = 0;
+    int wildShearings = 0;
+    for (const auto& [time, stored] : m_stores) {
+        EXPECT_TRUE(stored == plain || stored == wild) << stored.ToString();
+        (stored == plain ? plainShearings : wildShearings) += 1;
+    }
+    EXPECT_GT(wildShearings, 0);
+    EXPECT_GT(plainShearings, wildShearings);
+}
+
 TEST_F(WildSheepRuleTest, AFarmsResetSendsItsWildUnitsBackUnequippedAndResting)
 {
     const auto animal = Game::Units().CreateWildAnimalData(0, UnitGradeType::Wild_Animal_High);

@@ -224,6 +224,9 @@ TEST_F(AdBoostRuleTest, TheAdBoostTakesMoreTimeOnlyWhileItHasLessThanItsLimitLef
     EXPECT_NEAR(SecondsUntil(end), Limit - 60 + 3600, 0.01);
     Game::Items().AddADBoostTime(3600);
     EXPECT_EQ(Game::Items().GetADBoost()->m_timeStampDurationTime, end) << "full";
+    Game::Farm().GetCurrentMapData()->m_ADBoost->m_timeStampDurationTime = DateTime::Now().AddSeconds(Limit);
+    Game::Items().AddADBoostTime(3600);
+    EXPECT_NEAR(SecondsUntil(Game::Items().GetADBoost()->m_timeStampDurationTime), Limit, 0.01) << "full at its limit";
 
     MoveDeviceClock(SecondsUntil(end) + 1);
     EXPECT_FALSE(Game::Items().CheckADBoostActive());
@@ -320,6 +323,27 @@ TEST_F(EventRuleTest, ATreasureHuntLastsItsTimeAndLongerForEveryPen)
     ASSERT_GT(pens, 0);
     const DateTime end = Game::Contents().GameEvent().SetStampEventTreasureHunt();
     EXPECT_NEAR(SecondsUntil(end), hunt.limit_time + pens * hunt.standard_multiply, 0.01);
+}
+
+TEST_F(EventRuleTest, AnEventThatHasComeTakesPartInTheDrawOnEveryFarm)
+{
+    const struct {
+        EventContentType event;
+        OpenContentType opened;
+    } cases[] = {
+        {EventContentType::EventMusician, OpenContentType::EventMusician},
+        {EventContentType::EventMole, OpenContentType::EventMole},
+        {EventContentType::EventEmergency, OpenContentType::EventEmergency},
+        {EventContentType::EventTreasureHunt, OpenContentType::EventTreasureHunt},
+    };
+    // The treasure hunt opens with its first, before any has been found.
+    Save().SetOpenContentState(OpenContentType::EventTreasureHunt_First_Complete, false);
+    for (const auto& rule : cases) {
+        ASSERT_TRUE(Game::Progress().CheckOpenEventContent(rule.event)) << EnumName(rule.event);
+        Save().SetOpenContentState(rule.opened, false);
+        Game::Contents().GameEvent().StartEventContent(rule.event, true);
+        EXPECT_TRUE(Save().GetOpenContentState(rule.opened)) << EnumName(rule.event);
+    }
 }
 
 TEST_F(EventRuleTest, AnEmergencyCountsUpToItsTargetAndNoFurther)

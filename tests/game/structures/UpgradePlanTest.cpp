@@ -21,6 +21,9 @@ TEST(UpgradePlanTest, BuysWhatTheChosenMultipleAsksFor)
         {"all, up to the top", UpgradePlan::ForFactory, 3, 98, 9999, 2, 1970, true},
         {"fifty", UpgradePlan::ForFactory, 2, 1, 0, 50, 12750, false},
         {"at the top", UpgradePlan::ForFactory, 0, MaxLevel, 9999, 0, 0, false},
+        {"a choice below the first, as one level", UpgradePlan::ForFactory, -1, 1, 0, 1, 10, false},
+        {"a choice past the last, as all", UpgradePlan::ForSheepfold, 3, 1, 60, 3, 60, true},
+        {"a choice far past the last, as all", UpgradePlan::ForFactory, 99, 1, 60, 3, 60, true},
     };
     for (const auto& test : cases) {
         const UpgradePlan plan = test.plan(test.choice, test.level, MaxLevel, test.gold, tenALevel);

@@ -172,6 +172,16 @@ TEST_F(CollectionBookTest, AnUpgradeIsPaidForAndCollectedOnceHoweverOftenItIsAsk
     EXPECT_EQ(food->lv, level + 1);
 }
 
+TEST_F(CollectionBookTest, GemsThatJustCoverTheRestOfAnUpgradeFinishIt)
+{
+    const auto food = StartLongUpgrade();
+    Wait(0.5);
+    User().m_gem = Skins().GetForceUpgradeCost(SKIN_TYPE::FOOD);
+    Skins().ForceUpgradeComplete(SKIN_TYPE::FOOD);
+    EXPECT_EQ(User().m_gem, 0);
+    EXPECT_NE(food->state, SKIN_STATE::UPGREADE);
+}
+
 TEST_F(CollectionBookTest, FinishingAfterTheEndTimeCostsOneGem)
 {
     const auto food = StartLongUpgrade();
