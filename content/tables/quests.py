@@ -79,9 +79,10 @@ def research():
 
 def gold_quests():
     for farm in FARMS:
-        for resets in range(len(pace.RESETS) + 1):
+        # After a reset the income is that reset's multiple of what it was, and so are the goals.
+        for resets, multiple in enumerate((1, *(increase for _, increase in pace.RESETS))):
             yield {"map_index": farm, "map_reset": resets, "target_gold": FIRST_GOLD_TARGET,
-                   "target_coef": GOLD_TARGET_GROWTH, "target_coef_multiple": 1 + resets,
+                   "target_coef": GOLD_TARGET_GROWTH, "target_coef_multiple": multiple,
                    "reward_gold_time": GOLD_QUEST_MINUTES, "reward_gem_rate": GOLD_QUEST_GEM_PERCENT}
 
 

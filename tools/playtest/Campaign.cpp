@@ -136,7 +136,7 @@ private:
         for (double spent = 0; spent < VisitSeconds && !IsDone(); spent += ThinkSeconds) {
             Tidy();
             if (spent == 0 && m_options.takesResets)
-                TakeResetIfStalled();
+                TakeResetIfPaidFor();
             bool couldAfford = false;
             SpendAll(couldAfford);
             ClaimGoals();
@@ -509,14 +509,18 @@ private:
         MoveToNextFarm();
     }
 
-    /// With the absence's gold in hand, resets the farm through the world map when that gold pays for the reset but
-    /// not for the next pen or wasteland, as a player does whose farm has stalled, and plays it again from its start.
-    void TakeResetIfStalled()
+    /// With the absence's gold in hand, resets the farm through the world map as soon as that gold pays for the
+    /// reset, and plays it again from its start.
+    void TakeResetIfPaidFor()
     {
         const DataSaveMap& farm = *Game::Farm().GetCurrentMapData();
-        if (!FarmReset::IsAffordable(farm))
+        if (farm.GetResetCount() >= m_options.mostResets)
             return;
-        if (const std::optional<Choice> next = NextStructure(); next && next->cost <= Game::Wallet().GetGold())
+        // The absence's gold reaches the wallet as its coins land.
+        constexpr double LongestFlight = 5;
+        for (double waited = 0; Game::Wallet().GetStorageGold() > 0 && waited < LongestFlight; waited += 0.5)
+            Play(0.5);
+        if (!FarmReset::IsAffordable(farm))
             return;
         const int resets = farm.GetResetCount() + 1;
         m_out << fmt::format("farm {} reset {}: {} gold, at {} on the farm", m_farm + 1, resets,

@@ -10,9 +10,11 @@ struct CampaignOptions {
     int farms = 5;
     /// Stops after this much time on the farm, visits only; 0 for no limit.
     double playedMinutes = 0;
-    /// Resets a farm when a visit begins with the gold for it but not for the next pen, so that the marks are measured
-    /// after each reset.
+    /// Resets a farm when a visit begins with the gold for it, so that the marks are measured after each reset and the
+    /// farm's pace can be set beside the same farm played without them.
     bool takesResets = false;
+    /// Takes no more than this many resets on each farm: runs that stop at 0, 1 ... 5 show what each reset is worth.
+    int mostResets = 5;
     /// The marks whose breaking fails the run; the others are only printed.
     std::vector<int> failingMarks = {1, 2, 3, 4};
 };

@@ -93,7 +93,9 @@ int main(int argc, char** argv)
     campaign->add_option("--farms", campaignOptions.farms, "How many farms to finish")->check(CLI::Range(1, 5));
     campaign->add_option("--played-minutes", campaignOptions.playedMinutes, "Stops after this much play");
     campaign->add_flag("--resets", campaignOptions.takesResets,
-                       "Resets a farm when a visit begins with the gold for it but not for the next pen");
+                       "Resets a farm when a visit begins with the gold for it");
+    campaign->add_option("--most-resets", campaignOptions.mostResets, "With --resets, the most that each farm takes")
+        ->check(CLI::Range(0, 5));
     std::string failingMarks;
     campaign->add_option("--fail-on", failingMarks, "The marks that fail the run, such as 1,4; the rest are printed");
 
