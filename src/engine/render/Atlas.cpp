@@ -30,19 +30,41 @@ uint64_t RasterKey::NewSource()
     return ++sources << 32;
 }
 
+Atlas::Atlas(Window& window, Batcher& batcher) : m_window(window), m_batcher(batcher)
+{
+    BeginEra();
+}
+
+void Atlas::BeginEra()
+{
+    // Counted across atlases, so that a hint from one that is gone matches no other.
+    static uint64_t eras = 0;
+    m_era = ++eras;
+}
+
 void Atlas::BeginFrame()
 {
     DropOldLargeRasters();
     ++m_frame;
 }
 
-const Raster* Atlas::Find(const RasterKey& key)
+const Raster* Atlas::Find(const RasterKey& key, RasterHint* hint)
 {
-    const auto found = m_entries.find(key);
-    if (found == m_entries.end())
-        return nullptr;
-    found->second.lastFrame = m_frame;
-    return &found->second.raster;
+    // Entries stay where they are until dropped, however the table grows.
+    Entry* entry = hint && hint->m_era == m_era && hint->m_key == key ? hint->m_entry : nullptr;
+    if (!entry) {
+        const auto found = m_entries.find(key);
+        if (found == m_entries.end())
+            return nullptr;
+        entry = &found->second;
+        if (hint) {
+            hint->m_key = key;
+            hint->m_entry = entry;
+            hint->m_era = m_era;
+        }
+    }
+    entry->lastFrame = m_frame;
+    return &entry->raster;
 }
 
 InkedBitmap::InkedBitmap(const Bitmap& bitmap) : size{bitmap.GetWidth(), bitmap.GetHeight()}, ink(bitmap.FindInk())
@@ -90,6 +112,7 @@ const Raster& Atlas::Add(const RasterKey& key, const InkedBitmap& bitmap, int or
 
 void Atlas::Clear()
 {
+    BeginEra();
     m_entries.clear();
     m_blocks.clear();
     m_largePixels = 0;
@@ -109,6 +132,7 @@ void Atlas::DropUnused()
         if (entry.block == NoBlock && entry.raster.texture)
             m_largePixels -= GetTexturePixels(entry.raster);
         item = m_entries.erase(item);
+        BeginEra();
     }
     for (std::size_t block = 0; block < m_blocks.size(); ++block)
         if (!isBlockUsed[block])
@@ -180,6 +204,7 @@ int Atlas::MakeRoom()
     if (least->lastFrame == m_frame)
         m_batcher.Submit();
     const int block = static_cast<int>(least - uses.begin());
+    BeginEra();
     std::erase_if(m_entries, [block](const auto& item) { return item.second.block == block; });
     m_blocks.at(block).skyline.Clear();
     return block;
@@ -210,5 +235,6 @@ void Atlas::DropOldLargeRasters()
             return;
         m_largePixels -= GetTexturePixels(oldest->second.raster);
         m_entries.erase(oldest);
+        BeginEra();
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/RasterKey.h"
 #include "engine/render/Skyline.h"
 #include "engine/render/Window.h"
 
@@ -8,16 +9,6 @@
 #include <vector>
 
 class Batcher;
-
-/// Names one raster: what it shows, and at which size and in which manner.
-struct RasterKey {
-    uint64_t source = 0;
-    uint64_t variant = 0;
-
-    /// A number that no other picture or typeface has. It fills the upper half, and leaves the lower to its owner.
-    static uint64_t NewSource();
-    bool operator==(const RasterKey&) const = default;
-};
 
 /// A bitmap on the graphics card. Only its ink is stored.
 struct Raster {
@@ -49,15 +40,23 @@ struct InkedBitmap {
     void FindSolid();
 };
 
+/// A raster as the atlas keeps it.
+struct AtlasEntry {
+    Raster raster;
+    /// -1 for a raster with a texture of its own.
+    int block = -1;
+    uint64_t lastFrame = 0;
+};
+
 /// The bounded store of rasters. Small ones share pages, so that they are drawn together; large ones have a texture
 /// each. A page is cut into blocks, and room is made by emptying the block that is least in use.
 class Atlas {
 public:
-    Atlas(Window& window, Batcher& batcher) : m_window(window), m_batcher(batcher) {}
+    Atlas(Window& window, Batcher& batcher);
 
     void BeginFrame();
     /// The result of either holds until the next Add.
-    const Raster* Find(const RasterKey& key);
+    const Raster* Find(const RasterKey& key, RasterHint* hint = nullptr);
     const Raster& Add(const RasterKey& key, const Bitmap& bitmap, int originX = 0, int originY = 0);
     const Raster& Add(const RasterKey& key, const InkedBitmap& bitmap, int originX = 0, int originY = 0);
     void Clear();
@@ -71,11 +70,7 @@ public:
 private:
     static constexpr int NoBlock = -1;
 
-    struct Entry {
-        Raster raster;
-        int block = NoBlock;
-        uint64_t lastFrame = 0;
-    };
+    using Entry = AtlasEntry;
     struct Block {
         Texture page;
         Skyline skyline;
@@ -91,6 +86,8 @@ private:
     int AddPage();
     void DropOldLargeRasters();
     bool IsInUse(const Entry& entry) const { return entry.lastFrame + 1 >= m_frame; }
+    /// After any entry is dropped, so that no hint leads to it.
+    void BeginEra();
 
     Window& m_window;
     Batcher& m_batcher;
@@ -99,4 +96,5 @@ private:
     size_t m_largePixels = 0;
     size_t m_added = 0;
     uint64_t m_frame = 0;
+    uint64_t m_era = 0;
 };

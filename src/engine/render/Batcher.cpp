@@ -1,7 +1,9 @@
 #include "engine/render/Batcher.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -112,14 +114,18 @@ void Batcher::Add(const Texture& texture, bool blend, std::span<const Vertex> co
         m_hasHiders = true;
     }
     m_pieces.push_back(piece);
-    // A fan of triangles, written in place.
-    m_vertices.resize(piece.firstVertex + piece.vertexCount);
-    Vertex* out = m_vertices.data() + piece.firstVertex;
+    // A fan of triangles, made aside and appended in one copy.
+    std::array<Vertex, 48> fan;
+    size_t count = 0;
     for (size_t corner = 2; corner < corners.size(); ++corner) {
-        *out++ = corners[0];
-        *out++ = corners[corner - 1];
-        *out++ = corners[corner];
+        if (count + 3 > fan.size())
+            m_vertices.insert(m_vertices.end(), fan.begin(),
+                              fan.begin() + static_cast<std::ptrdiff_t>(std::exchange(count, 0)));
+        fan[count++] = corners[0];
+        fan[count++] = corners[corner - 1];
+        fan[count++] = corners[corner];
     }
+    m_vertices.insert(m_vertices.end(), fan.begin(), fan.begin() + static_cast<std::ptrdiff_t>(count));
     m_batches.back().vertexCount = m_vertices.size() - m_batches.back().firstVertex;
 }
 

@@ -36,11 +36,12 @@ Slices SliceShares(float size, float firstBorder, float lastBorder)
     return shares;
 }
 
-void PaintSliced(Painter& painter, const Sprite& sprite, const Rect& rect, float scale, Shade shade, Color color)
+void PaintSliced(Painter& painter, const Sprite& sprite, const Rect& rect, float scale, Shade shade, Color color,
+                 RasterHint* hint)
 {
     const Insets border = sprite.Border();
     const Vec2 native = sprite.NativeSize();
-    const Raster& raster = painter.GetRaster(sprite, native * scale, shade);
+    const Raster& raster = painter.GetRaster(sprite, native * scale, shade, hint);
 
     const Vec2 room = rect.Size() / glm::max(border.Total(), Vec2{0.001f});
     scale = std::min({scale, room.x, room.y});
@@ -179,7 +180,7 @@ void Image::PaintFilled(Painter& painter, const Rect& rect, Color color) const
 void Image::PaintShape(Painter& painter, const Rect& rect, Color color) const
 {
     if (m_sprite)
-        PaintPicture(painter, m_sprite, rect, m_isGrey ? Shade::Grey : Shade::Plain, color);
+        PaintPicture(painter, m_sprite, rect, m_isGrey ? Shade::Grey : Shade::Plain, color, &m_rasterHint);
     else if (m_hole && m_hole->IsActiveInHierarchy())
         PaintAroundHole(painter, rect, color);
     else
@@ -188,16 +189,17 @@ void Image::PaintShape(Painter& painter, const Rect& rect, Color color) const
         PaintShine(painter, rect, color.a);
 }
 
-void Image::PaintPicture(Painter& painter, const Sprite& sprite, const Rect& rect, Shade shade, Color color) const
+void Image::PaintPicture(Painter& painter, const Sprite& sprite, const Rect& rect, Shade shade, Color color,
+                         RasterHint* hint) const
 {
     const bool isSliced = (m_mode == Mode::Automatic || m_mode == Mode::Slice) && sprite.Border().Total() != Vec2{0};
     if (isSliced) {
-        PaintSliced(painter, sprite, rect, m_pictureScale, shade, color);
+        PaintSliced(painter, sprite, rect, m_pictureScale, shade, color, hint);
     } else if (m_mode == Mode::Tile) {
         const Vec2 tileSize = glm::max(sprite.NativeSize() * m_pictureScale, Vec2{SmallestTile});
-        PaintTiled(painter, painter.GetRaster(sprite, tileSize, shade), rect, tileSize, m_scrollOffset, color);
+        PaintTiled(painter, painter.GetRaster(sprite, tileSize, shade, hint), rect, tileSize, m_scrollOffset, color);
     } else {
-        painter.Draw(painter.GetRaster(sprite, rect.Size(), shade), rect, color);
+        painter.Draw(painter.GetRaster(sprite, rect.Size(), shade, hint), rect, color);
     }
 }
 

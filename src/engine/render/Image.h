@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Graphic.h"
+#include "engine/render/RasterKey.h"
 #include "engine/render/Sprite.h"
 
 enum class Shade;
@@ -41,7 +42,9 @@ private:
     Rect GetPaintedRect() const;
     void PaintFilled(Painter& painter, const Rect& rect, Color color) const;
     void PaintShape(Painter& painter, const Rect& rect, Color color) const;
-    void PaintPicture(Painter& painter, const Sprite& sprite, const Rect& rect, Shade shade, Color color) const;
+    /// `hint` is for the image's own picture, which it draws every frame.
+    void PaintPicture(Painter& painter, const Sprite& sprite, const Rect& rect, Shade shade, Color color,
+                      RasterHint* hint = nullptr) const;
     void PaintAroundHole(Painter& painter, const Rect& rect, Color color) const;
     void PaintShine(Painter& painter, const Rect& rect, float opacity) const;
 
@@ -57,4 +60,5 @@ private:
     bool m_isAdditive = false;
     bool m_isPlain = true;
     Ref<Node> m_hole;
+    mutable RasterHint m_rasterHint;
 };

@@ -279,7 +279,11 @@ void Painter::Begin(const Target& target)
     m_isAdditive = false;
     m_isLarge = Area(target.visible) > LargeShareOfScreen * Area(m_viewport);
     const float pixelsPerUnit = std::max(glm::length(target.toPixels.xAxis), glm::length(target.toPixels.yAxis));
-    m_rasterPixelsPerUnit = m_rasterScale * ZoomStep(pixelsPerUnit / m_rasterScale);
+    // Most graphics of a frame are drawn at one of a few scales.
+    if (const float zoom = pixelsPerUnit / m_rasterScale; zoom != m_lastZoom) {
+        m_lastZoom = zoom;
+        m_rasterPixelsPerUnit = m_rasterScale * ZoomStep(zoom);
+    }
 }
 
 void Painter::FillRect(const Rect& rect, Color color)
@@ -290,19 +294,23 @@ void Painter::FillRect(const Rect& rect, Color color)
         Emit(nullptr, rect, {}, color, !CanSkipBlending(color), rect);
         return;
     }
-    const Raster* white = m_atlas.Find(WhiteKey);
+    const Raster* white = m_atlas.Find(WhiteKey, &m_whiteHint);
     Draw(white ? *white : m_atlas.Add(WhiteKey, Bitmap(2, 2, 0xFFFFFFFF)), rect, color);
 }
 
-const Raster& Painter::GetRaster(const Sprite& sprite, Vec2 shownSize, Shade shade)
+const Raster& Painter::GetRaster(const Sprite& sprite, Vec2 shownSize, Shade shade, RasterHint* hint)
 {
     const Vec2 native = sprite.NativeSize();
-    const Vec2 wanted = glm::round(native * StretchStep(shownSize / native) * m_rasterPixelsPerUnit);
+    if (const Vec2 stretch = shownSize / native; stretch != m_lastStretch) {
+        m_lastStretch = stretch;
+        m_lastStretchStep = StretchStep(stretch);
+    }
+    const Vec2 wanted = glm::round(native * m_lastStretchStep * m_rasterPixelsPerUnit);
     const Vec2 pixels = glm::clamp(wanted, Vec2{1}, Vec2{LargestRasterSide});
     const PixelSize size{static_cast<int>(pixels.x), static_cast<int>(pixels.y)};
     if (!m_deferred)
-        return sprite.m_picture->GetRaster(m_atlas, size, shade);
-    if (const Raster* raster = sprite.m_picture->FindRaster(m_atlas, size, shade))
+        return sprite.m_picture->GetRaster(m_atlas, size, shade, hint);
+    if (const Raster* raster = sprite.m_picture->FindRaster(m_atlas, size, shade, hint))
         return *raster;
     m_deferred->Add(sprite.m_picture, size, shade);
     static const Raster blank;
@@ -340,7 +348,8 @@ void Painter::DrawTurned(const Raster& raster, const Affine& placement, Vec2 siz
     m_target.toPixels = toPixels;
 }
 
-void Painter::DrawGlyph(const Typeface& typeface, uint32_t glyph, Vec2 origin, float size, float outline, Color color)
+void Painter::DrawGlyph(const Typeface& typeface, uint32_t glyph, Vec2 origin, float size, float outline, Color color,
+                        RasterHint* hint)
 {
     const Affine& toPixels = m_target.toPixels;
     const float scale = std::min(m_rasterPixelsPerUnit, LargestGlyph / size);
@@ -353,7 +362,7 @@ void Painter::DrawGlyph(const Typeface& typeface, uint32_t glyph, Vec2 origin, f
         origin += Vec2{column - exact.x, exact.y - std::round(exact.y)} / scale;
     }
     const Typeface::Glyph wanted{glyph, size * scale, outline * scale, phase};
-    const Raster* found = typeface.FindGlyph(m_atlas, wanted);
+    const Raster* found = typeface.FindGlyph(m_atlas, wanted, hint);
     // A few are drawn here and now, which spares a changed counter a second pass; many go with the pictures.
     if (!found && (!m_deferred || m_glyphsDrawnHere++ < GlyphsDrawnAtOnce)) {
         found = &typeface.GetGlyph(m_atlas, wanted);

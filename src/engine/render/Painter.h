@@ -4,6 +4,7 @@
 #include "engine/render/Polygon.h"
 #include "engine/text/Typeface.h"
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -76,13 +77,15 @@ public:
 
     void FillRect(const Rect& rect, Color color);
     /// A raster that suits the whole picture being shown at this size. It holds until the next one is asked for.
-    const Raster& GetRaster(const Sprite& sprite, Vec2 shownSize, Shade shade);
+    /// A graphic that draws the same picture every frame keeps a hint for it.
+    const Raster& GetRaster(const Sprite& sprite, Vec2 shownSize, Shade shade, RasterHint* hint = nullptr);
     /// `part` is in shares of the picture, from its lower left.
     void Draw(const Raster& raster, const Rect& rect, Color color, const Rect& part = WholePicture);
     /// Before an opaque picture fills `rect` in pieces: what it hides is then left out of the frame.
     void Cover(const Raster& raster, const Rect& rect, Color color);
     void DrawTurned(const Raster& raster, const Affine& placement, Vec2 size, Color color);
-    void DrawGlyph(const Typeface& typeface, uint32_t glyph, Vec2 origin, float size, float outline, Color color);
+    void DrawGlyph(const Typeface& typeface, uint32_t glyph, Vec2 origin, float size, float outline, Color color,
+                   RasterHint* hint = nullptr);
     float GetOpacity() const { return m_target.opacity; }
 
 private:
@@ -101,8 +104,13 @@ private:
 
     Target m_target;
     float m_rasterPixelsPerUnit = 1;
+    /// The last steps of size worked out, and what they were worked out from.
+    float m_lastZoom = std::numeric_limits<float>::quiet_NaN();
+    Vec2 m_lastStretch{std::numeric_limits<float>::quiet_NaN()};
+    Vec2 m_lastStretchStep{1};
     bool m_isLarge = false;
     bool m_isAdditive = false;
     RasterQueue* m_deferred = nullptr;
     int m_glyphsDrawnHere = 0;
+    RasterHint m_whiteHint;
 };

@@ -95,9 +95,9 @@ RasterKey Picture::KeyFor(PixelSize size, Shade shade) const
             static_cast<uint64_t>(size.width) << 32 | static_cast<uint64_t>(size.height)};
 }
 
-const Raster* Picture::FindRaster(Atlas& atlas, PixelSize size, Shade shade) const
+const Raster* Picture::FindRaster(Atlas& atlas, PixelSize size, Shade shade, RasterHint* hint) const
 {
-    return atlas.Find(KeyFor(size, shade));
+    return atlas.Find(KeyFor(size, shade), hint);
 }
 
 const Raster& Picture::AddRaster(Atlas& atlas, PixelSize size, Shade shade, const Drawing& drawing)
@@ -107,9 +107,9 @@ const Raster& Picture::AddRaster(Atlas& atlas, PixelSize size, Shade shade, cons
     return atlas.Add(KeyFor(size, shade), drawing.bitmap);
 }
 
-const Raster& Picture::GetRaster(Atlas& atlas, PixelSize size, Shade shade)
+const Raster& Picture::GetRaster(Atlas& atlas, PixelSize size, Shade shade, RasterHint* hint)
 {
-    if (const Raster* raster = FindRaster(atlas, size, shade))
+    if (const Raster* raster = FindRaster(atlas, size, shade, hint))
         return *raster;
     Bitmap bitmap(size.width, size.height);
     Fault fault = DrawRows(bitmap, 0, size.height);

@@ -42,9 +42,9 @@ public:
 
     /// Blank for a broken file, which is logged once.
     Bitmap Rasterise(PixelSize size);
-    const Raster& GetRaster(Atlas& atlas, PixelSize size, Shade shade);
+    const Raster& GetRaster(Atlas& atlas, PixelSize size, Shade shade, RasterHint* hint = nullptr);
     /// Null until the raster of that size and shade has been added.
-    const Raster* FindRaster(Atlas& atlas, PixelSize size, Shade shade) const;
+    const Raster* FindRaster(Atlas& atlas, PixelSize size, Shade shade, RasterHint* hint = nullptr) const;
     /// Adds a drawing made on another thread, and logs its fault once.
     const Raster& AddRaster(Atlas& atlas, PixelSize size, Shade shade, const Drawing& drawing);
     /// Names that raster in a RasterStore. The first call reads the file; any thread may call it.

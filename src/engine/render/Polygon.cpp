@@ -1,5 +1,8 @@
 #include "engine/render/Polygon.h"
 
+#include <algorithm>
+#include <utility>
+
 Polygon::Polygon(const Rect& rect, const Rect& uv)
 {
     m_corners[0] = {rect.min, uv.min};
@@ -10,11 +13,12 @@ Polygon::Polygon(const Rect& rect, const Rect& uv)
 
 void Polygon::Keep(const HalfPlane& side)
 {
-    const Polygon whole = *this;
-    m_count = 0;
-    for (std::size_t index = 0; index < whole.m_count && m_count + 2 <= MostCorners; ++index) {
-        const Corner& from = whole.m_corners[index];
-        const Corner& to = whole.m_corners[(index + 1) % whole.m_count];
+    std::array<Corner, MostCorners> whole;
+    const std::size_t count = std::exchange(m_count, 0);
+    std::copy_n(m_corners.begin(), count, whole.begin());
+    for (std::size_t index = 0; index < count && m_count + 2 <= MostCorners; ++index) {
+        const Corner& from = whole[index];
+        const Corner& to = whole[(index + 1) % count];
         const float fromDistance = side.Distance(from.position);
         const float toDistance = side.Distance(to.position);
         if (fromDistance >= 0)

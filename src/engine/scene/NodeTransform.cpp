@@ -73,8 +73,10 @@ Vec3 Node::GetLocalPosition() const
 
 void Node::SetLocalPosition(Vec3 position)
 {
-    m_position = position - Vec3{AnchorPoint(), 0};
-    MarkStale();
+    // Code that places a node every frame mostly puts it where it was, and a stale node makes its whole subtree stale.
+    const Vec3 own = position - Vec3{AnchorPoint(), 0};
+    if (std::exchange(m_position, own) != own)
+        MarkStale();
 }
 
 Vec3 Node::GetPosition() const
@@ -162,8 +164,9 @@ void Node::SetSizeDelta(Vec2 sizeDelta)
 
 void Node::SetAnchoredPosition(Vec2 position)
 {
-    m_position = {position, m_position.z};
-    MarkStale();
+    const Vec3 own{position, m_position.z};
+    if (std::exchange(m_position, own) != own)
+        MarkStale();
 }
 
 void Node::SetAnchors(Vec2 min, Vec2 max)

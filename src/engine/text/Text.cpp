@@ -207,11 +207,14 @@ Rect Text::PaintBounds() const
 void Text::Paint(Painter& painter)
 {
     const Fitted& fitted = GetFitted();
+    std::size_t drawn = 0;
     const auto paintGlyphs = [&](float outline, const auto& colorOf) {
         PlaceGlyphs(*fitted.layout, fitted.fontSize, GetNode()->GetRect(), m_alignment, painter.VisibleArea(),
                     [&](const TextLayout::Glyph& glyph, Vec2 origin) {
+                        if (drawn == m_glyphHints.size())
+                            m_glyphHints.emplace_back();
                         painter.DrawGlyph(*glyph.typeface, glyph.index, origin, glyph.size * fitted.fontSize, outline,
-                                          colorOf(glyph));
+                                          colorOf(glyph), &m_glyphHints[drawn++]);
                     });
     };
     if (m_outlineWidth > 0) {

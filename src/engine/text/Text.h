@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Graphic.h"
+#include "engine/render/RasterKey.h"
 
 #include <memory>
 #include <optional>
@@ -69,4 +70,6 @@ private:
     bool m_wraps = true;
     bool m_overflows = false;
     mutable std::unique_ptr<Shaped> m_shaped;
+    /// One for each glyph that Paint draws, outlines first, in the order drawn.
+    std::vector<RasterHint> m_glyphHints;
 };

@@ -33,7 +33,10 @@ public:
 
     const Raster& GetGlyph(Atlas& atlas, const Glyph& glyph) const;
     /// Null until that glyph has been added.
-    const Raster* FindGlyph(Atlas& atlas, const Glyph& glyph) const { return atlas.Find(KeyFor(glyph)); }
+    const Raster* FindGlyph(Atlas& atlas, const Glyph& glyph, RasterHint* hint = nullptr) const
+    {
+        return atlas.Find(KeyFor(glyph), hint);
+    }
     /// Glyphs that share a key share a raster.
     RasterKey KeyFor(const Glyph& glyph) const;
     /// It touches nothing shared, so several threads may draw glyphs at once.

@@ -56,6 +56,14 @@ private:
     Wired<HireButton> m_buttonManager{this, "m_buttonManager"};
     Wired<Text> m_textStorage{this, "m_textStorage"};
 
+    /// A worker whose label the factory places, and the height on the lane that his labels rise from. The lists are
+    /// kept between frames, so that placing the labels allocates nothing.
+    struct OnLane {
+        UnitWorker* worker;
+        float height;
+    };
+    std::vector<OnLane> m_loadedOnLane, m_emptyOnLane;
+    std::vector<float> m_labelsTaken;
     RoutineHandle m_routineWorkerLoop;
     bool m_workerTransportAvailable = false;
 };

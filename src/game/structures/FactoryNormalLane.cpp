@@ -24,7 +24,8 @@ void FactoryNormal::OnLateUpdate()
 /// higher; an empty cart's "0" gives way.
 void FactoryNormal::ArrangeWorkers()
 {
-    std::vector<UnitWorker*> loaded, empty;
+    m_loadedOnLane.clear();
+    m_emptyOnLane.clear();
     int place = 0;
     for (UnitWorker* worker : m_listWorker) {
         if (!worker || !worker->IsActiveInHierarchy())
@@ -34,24 +35,25 @@ void FactoryNormal::ArrangeWorkers()
         if (isWaiting && place++ > 0)
             worker->SetLabelSlot(std::nullopt);
         else
-            (worker->GetStorage().IsZero() ? empty : loaded).push_back(worker);
+            (worker->GetStorage().IsZero() ? m_emptyOnLane : m_loadedOnLane).push_back({worker, worker->LaneHeight()});
     }
-    std::vector<float> taken;
-    const auto isTaken = [&](const UnitWorker& worker, int slot) {
-        return std::ranges::any_of(
-            taken, [&](float height) { return std::abs(height - worker.LabelHeight(slot)) < LabelsApart; });
+    m_labelsTaken.clear();
+    const auto isTaken = [this](const OnLane& onLane, int slot) {
+        const float height = onLane.height + UnitWorker::LabelOffset(slot);
+        return std::ranges::any_of(m_labelsTaken,
+                                   [height](float taken) { return std::abs(taken - height) < LabelsApart; });
     };
-    for (UnitWorker* worker : loaded) {
+    for (const OnLane& onLane : m_loadedOnLane) {
         int slot = 0;
-        while (slot < HighestLabelSlot && isTaken(*worker, slot))
+        while (slot < HighestLabelSlot && isTaken(onLane, slot))
             ++slot;
-        taken.push_back(worker->LabelHeight(slot));
-        worker->SetLabelSlot(slot);
+        m_labelsTaken.push_back(onLane.height + UnitWorker::LabelOffset(slot));
+        onLane.worker->SetLabelSlot(slot);
     }
-    for (UnitWorker* worker : empty) {
-        const bool isShown = !isTaken(*worker, 0);
+    for (const OnLane& onLane : m_emptyOnLane) {
+        const bool isShown = !isTaken(onLane, 0);
         if (isShown)
-            taken.push_back(worker->LabelHeight(0));
-        worker->SetLabelSlot(isShown ? std::optional{0} : std::nullopt);
+            m_labelsTaken.push_back(onLane.height + UnitWorker::LabelOffset(0));
+        onLane.worker->SetLabelSlot(isShown ? std::optional{0} : std::nullopt);
     }
 }

@@ -25,11 +25,6 @@ constexpr float LabelUnderCart = -0.42f;
 constexpr float LabelOverHead = 1.42f;
 constexpr float LabelStep = 0.4f;
 
-float LabelOffset(int slot)
-{
-    return slot == 0 ? LabelUnderCart : LabelOverHead + LabelStep * static_cast<float>(slot - 1);
-}
-
 /// Which quarter of the capacity the load reaches into, from 1; 0 for no load.
 int PileStepOf(const BigInteger& load, const BigInteger& capacity)
 {
@@ -61,15 +56,22 @@ void UnitWorker::StepToQueuePlace(int place)
 {
     const Vec3 target = QueueStep * static_cast<float>(place);
     const Vec3 now = m_body->GetLocalPosition();
+    if (now == target)
+        return;
     const Vec3 way = target - now;
     const float step = QueuePace * Time::DeltaTime();
     const float length = glm::length(way);
     m_body->SetLocalPosition(length <= step ? target : now + way * (step / length));
 }
 
-float UnitWorker::LabelHeight(int slot) const
+float UnitWorker::LaneHeight() const
 {
-    return GetNode()->GetPosition().y + m_body->GetLocalPosition().y + LabelOffset(slot);
+    return GetNode()->GetPosition().y + m_body->GetLocalPosition().y;
+}
+
+float UnitWorker::LabelOffset(int slot)
+{
+    return slot == 0 ? LabelUnderCart : LabelOverHead + LabelStep * static_cast<float>(slot - 1);
 }
 
 void UnitWorker::SetLabelSlot(std::optional<int> slot)

@@ -33,8 +33,9 @@ public:
     void StepToQueuePlace(int place);
     /// Where his load's label goes: 0 under his cart, 1 over his head, and higher from there; none hides it.
     void SetLabelSlot(std::optional<int> slot);
-    /// The height on the lane that a slot's label is centred at.
-    float LabelHeight(int slot) const;
+    /// The height on the lane that his labels are placed from, which a slot's offset adds to.
+    float LaneHeight() const;
+    static float LabelOffset(int slot);
 
 protected:
     void SetAnimationState(WorkerAnimationType type);

@@ -258,6 +258,25 @@ TEST_F(RenderTest, ReleasingLetsGoOfWhatNothingShowsAndKeepsWhatIsOnScreen)
     EXPECT_EQ(At(0, 0), Green);
 }
 
+TEST_F(RenderTest, AnImageShownAgainAfterItsRasterWasLetGoDrawsItsOwnPicture)
+{
+    AddPicture("green", 20, "<rect width='20' height='20' fill='#0f0'/>");
+    Node* screen = Show("<Image name='Red' sprite='red'/>");
+    Node* red = screen->Find("Red");
+    Draw();
+    red->SetActive(false);
+    Draw();
+    Draw();
+    m_engine.GetDisplay().ReleaseUnused();
+    // Takes the room that the red raster had.
+    Show("<Image sprite='green' y='500'/>");
+    Draw();
+    red->SetActive(true);
+    Draw();
+    EXPECT_EQ(At(0, 0), Red);
+    EXPECT_EQ(At(0, 500), Green);
+}
+
 TEST_F(RenderTest, BrokenPicturesNameTheirFileAndLineOnce)
 {
     AddAsset("sizeless.svg", "\n<svg xmlns='http://www.w3.org/2000/svg'/>");
