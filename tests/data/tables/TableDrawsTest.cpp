@@ -156,6 +156,28 @@ TEST_F(TableDraws, AChestHoldsOnlyWhatItsRowNames)
                 ElementsAre(Key(1), Key(3), Key(4)));
 }
 
+TEST_F(TableDraws, AChestsRewardIsOfTheKindItsOddsDrew)
+{
+    const TableRewardContents* first = Data().ContentsInfo().GetRandomEventTreasureHuntRewardInfo(0, 12);
+    ASSERT_TRUE(first);
+    const int kind = first->reward_type;
+    Replace("Game/Contents/table_event_treasurehunt_reward_rate", [&](auto& rows) {
+        for (auto& row : rows)
+            if (row["reward_type"] != kind)
+                row["reward_persent"] = 0;
+    });
+    EXPECT_THAT(Tally([] { return Data().ContentsInfo().GetRandomEventTreasureHuntRewardInfo(0, 12)->reward_type; }),
+                ElementsAre(Key(kind)));
+}
+
+TEST_F(TableDraws, EachOfTheFiveKindsOfDogIsDrawnAsOftenAsTheOthers)
+{
+    const auto counts = Tally([] { return Data().SheepdogInfo().GetRandomNormalSheepdog().index; });
+    EXPECT_THAT(counts, ElementsAre(Key(0), Key(1), Key(2), Key(3), Key(4)));
+    for (const auto& [kind, count] : counts)
+        EXPECT_NEAR(count, 200, 60) << kind;
+}
+
 TEST_F(TableDraws, NewUnitsTakeTheValuesOfTheirGrade)
 {
     for (const auto& [grade, offset] : {std::pair("Middle", 10), {"Wild_Sheep_Middle", 70}}) {

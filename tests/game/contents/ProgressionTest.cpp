@@ -200,6 +200,23 @@ double StartWagonUpgrade()
     return upgrade.Time * Minute;
 }
 
+TEST_F(ProgressionTest, ASkinUpgradesUpToItsTopLevelAndNoFurther)
+{
+    const int top = Contents().Skin().GetCurrentTableSkin(Wagon)->max_Lv;
+    Game::Wallet().AddProductionPoint(1'000'000);
+    WagonSkin().lv = top - 1;
+    EXPECT_TRUE(Contents().Skin().CanUpgradeSkin(Wagon));
+    WagonSkin().lv = top;
+    EXPECT_FALSE(Contents().Skin().CanUpgradeSkin(Wagon));
+
+    // The upgrade that reaches the top leaves the skin at its most.
+    WagonSkin().lv = top - 1;
+    WagonSkin().state = SKIN_STATE::COMPLETE;
+    Contents().Skin().CompleteUpgradeSkin(Wagon);
+    EXPECT_EQ(WagonSkin().lv, top);
+    EXPECT_EQ(WagonSkin().state, SKIN_STATE::MAX);
+}
+
 TEST_P(WaitTest, ASkinUpgradeEndsOnTimeAndRaisesTheLevelOnce)
 {
     const int level = WagonSkin().lv;

@@ -388,7 +388,10 @@ using ShipRuleTest = GameFixture<Start::Full>;
 
 TEST_F(ShipRuleTest, AShipSailsItsTimeAndShowsItsLoadOnceTheQuickerLoadingIsDone)
 {
-    const float rate = Factory().GetTransportSpeedRate();
+    // How much faster than the first level's the ships sail, from the tables.
+    const float rate =
+        Tables().FactoryInfo().GetFactoryUpgradeInfo(1).ship_speed / Factory().GetDataFactoryUpgrade().ship_speed;
+    EXPECT_FLOAT_EQ(Factory().GetTransportSpeedRate(), rate);
     const double sailing = Factory().GetDataFactoryUpgrade().ship_speed;
     ASSERT_GT(rate, 1.3f);
     // Loading takes half a second at the first level and begins 0.485 s before the ship stops, both quicker for
