@@ -108,7 +108,9 @@ void MeasureStepping(const DriverOptions& options, const Report& report)
     report("times_real_time", Seconds * 1000 / full);
 }
 
-/// From the frame before a screen opens to the end of its first drawn one.
+/// From the frame before a screen opens to the end of its first drawn one. Every frame is drawn, as the game draws
+/// them; otherwise the first frame of a screen would also make the rasters of all that the farm has shown since the
+/// start, which the game made long before.
 double SlowestOpening(const GalleryScene& scene, const DriverOptions& options)
 {
     Driver driver(Gallery::OptionsFor(scene, options));
@@ -118,14 +120,17 @@ double SlowestOpening(const GalleryScene& scene, const DriverOptions& options)
     double slowest = 0;
     Stopwatch watch;
     driver.AfterEachFrame([&] {
+        bool hasOpened = false;
         for (const std::string& screen : Sight::Screens()) {
             if (std::ranges::count(seen, screen) > 0 || !Sight::IsSettledIn(sceneType))
                 continue;
             seen.push_back(screen);
-            Render();
-            slowest = std::max(slowest, watch.LapMilliseconds());
+            hasOpened = true;
         }
-        watch.LapMilliseconds();
+        Render();
+        const double milliseconds = watch.LapMilliseconds();
+        if (hasOpened)
+            slowest = std::max(slowest, milliseconds);
     });
     scene.setUp(driver);
     driver.Wait(scene.settleSeconds);

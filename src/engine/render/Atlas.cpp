@@ -73,6 +73,14 @@ InkedBitmap::InkedBitmap(const Bitmap& bitmap) : size{bitmap.GetWidth(), bitmap.
         return;
     padded = bitmap.CopyPadded(ink);
     opaque = padded.IsOpaque();
+    FindSolid();
+}
+
+void InkedBitmap::FindSolid()
+{
+    // Filtering reads the padding too, which repeats the ink's edge, so it counts: a solid edge stays solid.
+    const PixelRect found = padded.FindSolid();
+    solid = {ink.x + found.x - 1, ink.y + found.y - 1, found.width, found.height};
 }
 
 const Raster& Atlas::Add(const RasterKey& key, const Bitmap& bitmap, int originX, int originY)
@@ -90,6 +98,7 @@ const Raster& Atlas::Add(const RasterKey& key, const InkedBitmap& bitmap, int or
     entry.raster.originX = originX;
     entry.raster.originY = originY;
     entry.raster.opaque = bitmap.opaque;
+    entry.raster.solid = bitmap.solid;
     const Bitmap& padded = bitmap.padded;
     if (bitmap.ink.GetArea() > 0) {
         if (padded.GetWidth() <= BlockWidth && padded.GetHeight() <= BlockHeight &&

@@ -21,6 +21,7 @@ struct Raster {
     int originX = 0; ///< Where the bitmap's top left lies from a glyph's origin.
     int originY = 0;
     bool opaque = false;
+    PixelRect solid; ///< Wholly opaque, in the bitmap. It may take in the pixel of padding round the ink.
 };
 
 /// A bitmap as the atlas keeps it: only its ink, with the edge pixels repeated once all round. Making one touches
@@ -33,6 +34,10 @@ struct InkedBitmap {
     PixelRect ink;
     Bitmap padded; ///< Empty when there is no ink.
     bool opaque = false;
+    PixelRect solid; ///< Wholly opaque, in the bitmap.
+
+    /// Sets `solid` from the pixels.
+    void FindSolid();
 };
 
 /// A raster as the atlas keeps it.

@@ -1,21 +1,119 @@
 #include "engine/render/Batcher.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
+
+namespace {
+
+constexpr int BitsPerWord = 64;
+/// How far the rasteriser may move an edge, in pixels: it rounds corners to a fraction of a pixel.
+constexpr float EdgeSlack = 1.0f / 8;
+/// Smaller covers, such as glyphs, are seldom over anything, and each costs a pass over its rows.
+constexpr float SmallestHiderArea = 32 * 32;
+
+/// The bits from `first` to `end` of one word, counted from the word's start.
+uint64_t BitsOf(int first, int end)
+{
+    const uint64_t upTo = end >= BitsPerWord ? ~uint64_t{0} : (uint64_t{1} << end) - 1;
+    return upTo & ~((uint64_t{1} << first) - 1);
+}
+
+} // namespace
+
+void CoverMask::Reset(PixelSize size)
+{
+    m_width = std::max(size.width, 0);
+    m_height = std::max(size.height, 0);
+    m_words = (m_width + BitsPerWord - 1) / BitsPerWord;
+    m_bits.assign(static_cast<size_t>(m_words) * static_cast<size_t>(m_height), 0);
+    m_bounds = {};
+}
+
+CoverMask::Span CoverMask::Inside(float from, float to, int limit)
+{
+    // Pixel i's centre is at i + 0.5.
+    return {std::clamp(static_cast<int>(std::ceil(from + EdgeSlack - 0.5f)), 0, limit),
+            std::clamp(static_cast<int>(std::floor(to - EdgeSlack - 0.5f)) + 1, 0, limit)};
+}
+
+CoverMask::Span CoverMask::Reached(float from, float to, int limit)
+{
+    return {std::clamp(static_cast<int>(std::ceil(from - EdgeSlack - 0.5f)), 0, limit),
+            std::clamp(static_cast<int>(std::floor(to + EdgeSlack - 0.5f)) + 1, 0, limit)};
+}
+
+void CoverMask::Cover(const Rect& area)
+{
+    const Span columns = Inside(area.min.x, area.max.x, m_width);
+    const Span rows = Inside(area.min.y, area.max.y, m_height);
+    if (columns.first >= columns.end || rows.first >= rows.end)
+        return;
+    const int firstWord = columns.first / BitsPerWord;
+    const int lastWord = (columns.end - 1) / BitsPerWord;
+    for (int row = rows.first; row < rows.end; ++row) {
+        uint64_t* words = m_bits.data() + static_cast<size_t>(row) * static_cast<size_t>(m_words);
+        for (int word = firstWord; word <= lastWord; ++word)
+            words[word] |= BitsOf(std::max(columns.first - word * BitsPerWord, 0),
+                                  std::min(columns.end - word * BitsPerWord, BitsPerWord));
+    }
+    const Rect marked{{columns.first, rows.first}, {columns.end, rows.end}};
+    m_bounds =
+        m_bounds.IsEmpty() ? marked : Rect{glm::min(m_bounds.min, marked.min), glm::max(m_bounds.max, marked.max)};
+}
+
+bool CoverMask::Hides(const Rect& area) const
+{
+    const Span columns = Reached(area.min.x, area.max.x, m_width);
+    const Span rows = Reached(area.min.y, area.max.y, m_height);
+    if (columns.first >= columns.end || rows.first >= rows.end)
+        return false;
+    if (columns.first < m_bounds.min.x || columns.end > m_bounds.max.x || rows.first < m_bounds.min.y ||
+        rows.end > m_bounds.max.y)
+        return false;
+    const int firstWord = columns.first / BitsPerWord;
+    const int lastWord = (columns.end - 1) / BitsPerWord;
+    for (int row = rows.first; row < rows.end; ++row) {
+        const uint64_t* words = m_bits.data() + static_cast<size_t>(row) * static_cast<size_t>(m_words);
+        for (int word = firstWord; word <= lastWord; ++word) {
+            const uint64_t wanted = BitsOf(std::max(columns.first - word * BitsPerWord, 0),
+                                           std::min(columns.end - word * BitsPerWord, BitsPerWord));
+            if ((words[word] & wanted) != wanted)
+                return false;
+        }
+    }
+    return true;
+}
 
 void Batcher::Begin()
 {
     m_vertices.clear();
     m_batches.clear();
+    m_pieces.clear();
+    m_hasHiders = false;
     m_submitted = 0;
 }
 
-void Batcher::Add(const Texture& texture, bool blend, std::span<const Vertex> corners)
+void Batcher::Add(const Texture& texture, bool blend, std::span<const Vertex> corners, const Rect& hides)
 {
     if (corners.size() < 3)
         return;
     if (m_submitted == m_batches.size() || m_batches.back().texture != texture || m_batches.back().blend != blend)
         m_batches.push_back({texture, blend, m_vertices.size(), 0});
+    Piece piece{m_vertices.size(),
+                3 * (corners.size() - 2),
+                m_batches.size() - 1,
+                {{corners[0].x, corners[0].y}, {corners[0].x, corners[0].y}}};
+    for (const Vertex& corner : corners) {
+        piece.bounds.min = glm::min(piece.bounds.min, Vec2{corner.x, corner.y});
+        piece.bounds.max = glm::max(piece.bounds.max, Vec2{corner.x, corner.y});
+    }
+    if (!hides.IsEmpty() && hides.Width() * hides.Height() >= SmallestHiderArea) {
+        piece.hides = hides;
+        m_hasHiders = true;
+    }
+    m_pieces.push_back(piece);
     // A fan of triangles, made aside and appended in one copy.
     std::array<Vertex, 48> fan;
     size_t count = 0;
@@ -31,7 +129,60 @@ void Batcher::Add(const Texture& texture, bool blend, std::span<const Vertex> co
     m_batches.back().vertexCount = m_vertices.size() - m_batches.back().firstVertex;
 }
 
+void Batcher::LeaveOutHidden()
+{
+    if (!m_hasHiders || m_submitted == m_batches.size())
+        return;
+    const auto firstUnsent =
+        std::ranges::find_if(m_pieces, [this](const Piece& piece) { return piece.batch >= m_submitted; });
+    // From the top down, each polygon is tested against what those above it cover.
+    m_covered.Reset(m_window.GetPixelSize());
+    m_isHidden.assign(static_cast<size_t>(m_pieces.end() - firstUnsent), false);
+    bool isAnyHidden = false;
+    for (auto piece = m_pieces.end(); piece != firstUnsent;) {
+        --piece;
+        if (m_covered.Hides(piece->bounds)) {
+            m_isHidden[static_cast<size_t>(piece - firstUnsent)] = true;
+            isAnyHidden = true;
+        } else if (!piece->hides.IsEmpty()) {
+            m_covered.Cover(piece->hides);
+        }
+    }
+    if (!isAnyHidden)
+        return;
+
+    // The polygons left are moved down in place and batched again, as Add would have batched them.
+    std::vector<Batch> batches(m_batches.begin(), m_batches.begin() + static_cast<std::ptrdiff_t>(m_submitted));
+    size_t vertex = firstUnsent->firstVertex;
+    auto kept = firstUnsent;
+    for (auto piece = firstUnsent; piece != m_pieces.end(); ++piece) {
+        if (m_isHidden[static_cast<size_t>(piece - firstUnsent)])
+            continue;
+        const Batch& from = m_batches[piece->batch];
+        if (batches.size() == m_submitted || batches.back().texture != from.texture ||
+            batches.back().blend != from.blend)
+            batches.push_back({from.texture, from.blend, vertex, 0});
+        std::copy_n(m_vertices.begin() + static_cast<std::ptrdiff_t>(piece->firstVertex), piece->vertexCount,
+                    m_vertices.begin() + static_cast<std::ptrdiff_t>(vertex));
+        *kept = *piece;
+        kept->firstVertex = vertex;
+        kept->batch = batches.size() - 1;
+        ++kept;
+        vertex += piece->vertexCount;
+        batches.back().vertexCount += piece->vertexCount;
+    }
+    m_pieces.erase(kept, m_pieces.end());
+    m_vertices.resize(vertex);
+    m_batches = std::move(batches);
+}
+
 void Batcher::Submit()
+{
+    LeaveOutHidden();
+    Send();
+}
+
+void Batcher::Send()
 {
     for (; m_submitted < m_batches.size(); ++m_submitted) {
         const Batch& batch = m_batches[m_submitted];
@@ -43,5 +194,5 @@ void Batcher::Submit()
 void Batcher::Replay()
 {
     m_submitted = 0;
-    Submit();
+    Send();
 }

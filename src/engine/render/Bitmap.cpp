@@ -90,6 +90,44 @@ PixelRect Bitmap::FindInk() const
     return {left, top, std::min(right + 2, m_width) - left, std::min(bottom + 2, m_height) - top};
 }
 
+PixelRect Bitmap::FindSolid() const
+{
+    const int middleX = m_width / 2;
+    const int middleY = m_height / 2;
+    const auto isSolid = [this](int x, int y) { return m_pixels[static_cast<size_t>(y * m_width + x)] >= OpaqueAlpha; };
+    if (m_pixels.empty() || !isSolid(middleX, middleY))
+        return {};
+    // As far as it goes along the middle line of one axis, then as far out along the other as that whole run allows;
+    // `at(along, across)` reads a pixel.
+    struct Extent {
+        int first, end, firstAcross, endAcross;
+    };
+    const auto grow = [](const auto& at, int alongSize, int acrossSize, int along, int across) {
+        Extent extent{along, along + 1, across, across + 1};
+        while (extent.first > 0 && at(extent.first - 1, across))
+            --extent.first;
+        while (extent.end < alongSize && at(extent.end, across))
+            ++extent.end;
+        const auto isLineSolid = [&](int line) {
+            for (int place = extent.first; place < extent.end; ++place)
+                if (!at(place, line))
+                    return false;
+            return true;
+        };
+        while (extent.firstAcross > 0 && isLineSolid(extent.firstAcross - 1))
+            --extent.firstAcross;
+        while (extent.endAcross < acrossSize && isLineSolid(extent.endAcross))
+            ++extent.endAcross;
+        return extent;
+    };
+    const Extent wide = grow(isSolid, m_width, m_height, middleX, middleY);
+    const Extent tall = grow([&](int y, int x) { return isSolid(x, y); }, m_height, m_width, middleY, middleX);
+    const PixelRect byRows{wide.first, wide.firstAcross, wide.end - wide.first, wide.endAcross - wide.firstAcross};
+    const PixelRect byColumns{tall.firstAcross, tall.first, tall.endAcross - tall.firstAcross, tall.end - tall.first};
+    // The larger of the two wins.
+    return byRows.GetArea() >= byColumns.GetArea() ? byRows : byColumns;
+}
+
 Bitmap Bitmap::CopyPadded(const PixelRect& area) const
 {
     Bitmap padded(area.width + 2, area.height + 2);

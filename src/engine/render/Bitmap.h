@@ -83,6 +83,9 @@ public:
     bool IsOpaque() const;
     /// What is not transparent, with a clear pixel around it where there is room. Empty for a blank bitmap.
     PixelRect FindInk() const;
+    /// A large rectangle of wholly opaque pixels through the middle, found along the middle row and column. Empty when
+    /// the middle pixel lets anything through.
+    PixelRect FindSolid() const;
     /// A copy of the area with its edge pixels repeated once all round, so that filtering never reads a neighbour.
     Bitmap CopyPadded(const PixelRect& area) const;
     bool SavePng(const std::filesystem::path& file);

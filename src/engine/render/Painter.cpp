@@ -27,6 +27,7 @@ constexpr float SmallestZoomStep = 0.25f;
 /// A graphic that covers this share of the screen is worth a draw call that does less for each pixel.
 constexpr float LargeShareOfScreen = 0.15f;
 constexpr RasterKey WhiteKey{};
+constexpr uint8_t OpaqueByte = 255;
 
 float RoundUpToHalfOctave(float factor)
 {
@@ -67,6 +68,16 @@ Rect InkShares(const Raster& raster)
     const PixelRect& ink = raster.ink;
     const Vec2 size = SizeOf(raster);
     return {Vec2{ink.x, size.y - ink.y - ink.height} / size, Vec2{ink.x + ink.width, size.y - ink.y} / size};
+}
+
+/// What is wholly opaque, in shares of the whole bitmap from its lower left, less a pixel all round, which filtering
+/// mixes with the pixels beside it.
+Rect SolidShares(const Raster& raster)
+{
+    const PixelRect& solid = raster.solid;
+    const Vec2 size = SizeOf(raster);
+    return {Vec2{solid.x + 1, size.y - solid.y - solid.height + 1} / size,
+            Vec2{solid.x + solid.width - 1, size.y - solid.y - 1} / size};
 }
 
 Vec2 ToTextureCoordinates(const Raster& raster, Vec2 share)
@@ -280,7 +291,7 @@ void Painter::FillRect(const Rect& rect, Color color)
     if (rect.IsEmpty())
         return;
     if (m_isLarge) {
-        Emit(nullptr, rect, {}, color, !CanSkipBlending(color));
+        Emit(nullptr, rect, {}, color, !CanSkipBlending(color), rect);
         return;
     }
     const Raster* white = m_atlas.Find(WhiteKey, &m_whiteHint);
@@ -315,7 +326,11 @@ void Painter::Draw(const Raster& raster, const Rect& rect, Color color, const Re
     const Rect shown{glm::mix(rect.min, rect.max, (inked.min - part.min) / part.Size()),
                      glm::mix(rect.min, rect.max, (inked.max - part.min) / part.Size())};
     const Rect uv{ToTextureCoordinates(raster, inked.min), ToTextureCoordinates(raster, inked.max)};
-    Emit(raster.texture, shown, uv, color, !(raster.opaque && CanSkipBlending(color)));
+    const Rect solid = inked.Intersection(SolidShares(raster));
+    const Rect hides = solid.IsEmpty() ? Rect{}
+                                       : Rect{glm::mix(rect.min, rect.max, (solid.min - part.min) / part.Size()),
+                                              glm::mix(rect.min, rect.max, (solid.max - part.min) / part.Size())};
+    Emit(raster.texture, shown, uv, color, !(raster.opaque && CanSkipBlending(color)), hides);
 }
 
 void Painter::Cover(const Raster& raster, const Rect& rect, Color color)
@@ -373,7 +388,7 @@ bool Painter::HidesEverything(const Rect& rect) const
            covered.Contains(m_viewport.max - slack);
 }
 
-void Painter::Emit(const Texture& texture, const Rect& rect, const Rect& uv, Color color, bool blend)
+void Painter::Emit(const Texture& texture, const Rect& rect, const Rect& uv, Color color, bool blend, const Rect& hides)
 {
     const float alpha = Clamp01(color.a * m_target.opacity);
     if (ToByte(alpha) == 0)
@@ -396,5 +411,8 @@ void Painter::Emit(const Texture& texture, const Rect& rect, const Rect& uv, Col
     std::size_t count = 0;
     for (const auto& [position, place] : polygon.Corners())
         vertices[count++] = {position.x, position.y, red, green, blue, cover, place.x, place.y};
-    m_batcher.Add(texture, blend, std::span(vertices.data(), count));
+    // Only an upright rectangle drawn whole covers all that lies below it.
+    const bool isCover = cover == OpaqueByte && !hides.IsEmpty() && m_cuts.empty() && IsUpright();
+    m_batcher.Add(texture, blend, std::span(vertices.data(), count),
+                  isCover ? m_target.toPixels.Bounds(hides).Intersection(m_target.clip) : Rect{});
 }

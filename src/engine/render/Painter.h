@@ -92,7 +92,9 @@ private:
     bool IsUpright() const { return m_target.toPixels.xAxis.y == 0 && m_target.toPixels.yAxis.x == 0; }
     bool CanSkipBlending(Color color) const;
     bool HidesEverything(const Rect& rect) const;
-    void Emit(const Texture& texture, const Rect& rect, const Rect& uv, Color color, bool blend);
+    /// `hides` is the part of `rect` that is wholly opaque.
+    void Emit(const Texture& texture, const Rect& rect, const Rect& uv, Color color, bool blend,
+              const Rect& hides = {});
 
     Atlas& m_atlas;
     Batcher& m_batcher;

@@ -156,6 +156,7 @@ std::optional<InkedBitmap> RasterStore::Read(uint64_t key, PixelSize size) const
         const std::span<uint32_t> pixels = bitmap.padded.GetPixels();
         if (std::fread(pixels.data(), sizeof(uint32_t), pixels.size(), file.get()) != pixels.size())
             return std::nullopt;
+        bitmap.FindSolid();
     }
     // Read again lately, so it is among the last to go.
     fs::last_write_time(path, fs::file_time_type::clock::now(), error);

@@ -196,6 +196,35 @@ TEST_F(RenderTest, WhatAnOpaqueTiledOrSlicedPictureCoversIsNotDrawn)
     }
 }
 
+TEST_F(RenderTest, WhatOpaquePicturesHideBetweenThemIsLeftOutAndWhatPeepsOutIsKept)
+{
+    AddPicture("stone", 32,
+               "<rect width='32' height='32' fill='#808080'/><rect width='16' height='16' fill='#404040'/>");
+    AddPicture("ring", 32, "<path d='M0 0h32v32h-32z M8 8v16h16v-16z' fill='#808080' fill-rule='evenodd'/>");
+    // The red square, 400 pixels from -200 to 200, has a texture of its own, and so a draw call while it is drawn at
+    // all. A pixel's centre lies half a pixel in, so a cover whose edge is 0.3 pixels short still hides the red, and
+    // one 0.6 pixels short shows a column of it.
+    const std::tuple<const char*, int, bool> cases[] = {
+        {"<Image sprite='stone' size='420'/>", 1, false},
+        {"<Image sprite='stone' width='210' height='420' x='-105'/>"
+         "<Image sprite='stone' width='210' height='420' x='105'/>",
+         1, false},
+        {"<Image sprite='stone' width='400' height='420' x='0.3'/>", 1, false},
+        {"<Image sprite='stone' width='400' height='420' x='0.6'/>", 2, true},
+        {"<Image sprite='stone' size='420' color='#FFFFFFF0'/>", 2, true},
+        {"<Image sprite='stone' size='420' rotation='2'/>", 2, false},
+        {"<Image sprite='ring' size='420'/>", 2, true},
+    };
+    // The covers are grey, so any red that shows is more red than green.
+    const auto isReddish = [](uint32_t pixel) { return (pixel >> 16 & 0xFF) > (pixel >> 8 & 0xFF) + 8; };
+    for (const auto& [cover, drawCalls, showsRed] : cases) {
+        Node* screen = Show(fmt::format("<Image sprite='red' size='400'/>{}", cover));
+        EXPECT_EQ(Draw().drawCalls, drawCalls) << cover;
+        EXPECT_EQ(isReddish(At(-200, 0)) || isReddish(At(0, 0)), showsRed) << cover;
+        screen->Destroy();
+    }
+}
+
 TEST_F(RenderTest, AtlasStaysBoundedAndCorrectWhilePicturesComeAndGo)
 {
     constexpr std::size_t MostBytes = 32 << 20;
