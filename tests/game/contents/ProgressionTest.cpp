@@ -200,6 +200,15 @@ double StartWagonUpgrade()
     return upgrade.Time * Minute;
 }
 
+/// Starts the wagon's upgrade with three hours left, and watches `ads` ads to shorten it.
+void StartThreeHourWagonUpgradeWithAds(int ads)
+{
+    StartWagonUpgrade();
+    WagonSkin().completeTime = DateTime::Now().AddHours(3);
+    for (int ad = 0; ad < ads; ++ad)
+        Contents().Skin().ReduceUpgradeTimeByAds(Wagon);
+}
+
 TEST_F(ProgressionTest, ASkinUpgradesUpToItsTopLevelAndNoFurther)
 {
     const int top = Contents().Skin().GetCurrentTableSkin(Wagon)->max_Lv;
@@ -237,10 +246,7 @@ TEST_P(WaitTest, ASkinUpgradeEndsOnTimeAndRaisesTheLevelOnce)
 
 TEST_P(WaitTest, ThreeAdsShortenAnUpgradeAndThenRestForAnHour)
 {
-    StartWagonUpgrade();
-    WagonSkin().completeTime = DateTime::Now().AddHours(3);
-    for (int ad = 0; ad < ContentSkin::AdsPerCycle; ++ad)
-        Contents().Skin().ReduceUpgradeTimeByAds(Wagon);
+    StartThreeHourWagonUpgradeWithAds(ContentSkin::AdsPerCycle);
     Pass(50 * Minute);
     EXPECT_EQ(WagonSkin().adsCount, 3);
     Pass(10 * Minute);
@@ -252,10 +258,7 @@ TEST_P(WaitTest, ThreeAdsShortenAnUpgradeAndThenRestForAnHour)
 
 TEST_P(WaitTest, AdsShortOfTheThirdStartNoRest)
 {
-    StartWagonUpgrade();
-    WagonSkin().completeTime = DateTime::Now().AddHours(3);
-    for (int ad = 1; ad < ContentSkin::AdsPerCycle; ++ad)
-        Contents().Skin().ReduceUpgradeTimeByAds(Wagon);
+    StartThreeHourWagonUpgradeWithAds(ContentSkin::AdsPerCycle - 1);
     Pass(70 * Minute);
     EXPECT_EQ(WagonSkin().adsCount, ContentSkin::AdsPerCycle - 1);
 }

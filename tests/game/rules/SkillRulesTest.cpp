@@ -437,6 +437,21 @@ protected:
         m_stored = pen.GetStorageWool();
     }
 
+    /// Gives pen `index` a wild sheep, opens the farm again and keeps what the pen stores over `seconds`, from a
+    /// second after the farm opens.
+    void EquipWildSheepAndWatch(int index, bool onScreen, double seconds)
+    {
+        const auto sheep = Game::Units().CreateWildSheepData(0, UnitGradeType::Wild_Sheep_High);
+        Game::Units().SetEquipWildSheep(true, sheep->m_id, index);
+        Restart();
+        Until("Scene_Game");
+        ASSERT_EQ(Pen(index).IsOnScreen(), onScreen);
+        Watch(Pen(index));
+        Wait(1);
+        m_stores.clear();
+        Wait(seconds);
+    }
+
     StructureSheepfold* m_pen = nullptr;
     BigInteger m_stored;
     std::vector<std::pair<double, BigInteger>> m_stores;
@@ -475,17 +490,8 @@ TEST_F(OffScreenRuleTest, APenOutOfSightProducesAtItsSheepsPaceWithItsDogsSkill)
 
 TEST_F(OffScreenRuleTest, APenOutOfSightShearsItsWildSheepsShareWithTheRest)
 {
-    const auto sheep = Game::Units().CreateWildSheepData(0, UnitGradeType::Wild_Sheep_High);
-    const int index = m_pen->Index();
-    Game::Units().SetEquipWildSheep(true, sheep->m_id, index);
     // The pen reckons its wool as it goes out of sight, here when the farm opens again.
-    Restart();
-    Until("Scene_Game");
-    ASSERT_FALSE(Pen(index).IsOnScreen());
-    Watch(Pen(index));
-    Wait(1);
-    m_stores.clear();
-    Wait(20);
+    ASSERT_NO_FATAL_FAILURE(EquipWildSheepAndWatch(m_pen->Index(), false, 20));
 
     ASSERT_NE(m_pen->GetData()->m_specialUnitType, GameUnitType::None);
     const BigInteger wool =
@@ -502,15 +508,7 @@ TEST_F(OffScreenRuleTest, APenInSightShearsItsWildSheepsShareOnlyFromTheWildShee
         if (pen->isOpen() && pen->IsOnScreen() && pen->GetSheepCount() > 1 && index < 0)
             index = pen->Index();
     ASSERT_GE(index, 0);
-    const auto sheep = Game::Units().CreateWildSheepData(0, UnitGradeType::Wild_Sheep_High);
-    Game::Units().SetEquipWildSheep(true, sheep->m_id, index);
-    Restart();
-    Until("Scene_Game");
-    ASSERT_TRUE(Pen(index).IsOnScreen());
-    Watch(Pen(index));
-    Wait(1);
-    m_stores.clear();
-    Wait(30);
+    ASSERT_NO_FATAL_FAILURE(EquipWildSheepAndWatch(index, true, 30));
 
     // Each shearing stores the wool of the sheep shorn: the plain sheep's, far more often, or the wild one's.
     const BigInteger plain = m_pen->GetProductionWool(false);
