@@ -17,8 +17,12 @@
 #include "ui/units/UIUnitManager.h"
 
 #include <malloc.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstring>
+#include <iostream>
 #include <ostream>
 
 namespace {
@@ -240,6 +244,32 @@ void MeasureHeap(const DriverOptions& options, const Report& report)
     report("heap_growth_percent", (heapBytes() / before - 1) * 100);
 }
 
+/// In a process of its own, so that no part weighs on the next: the one before leaves its heap, caches and the
+/// drawing threads behind (a whole run's stepping took twice as long as stepping alone).
+void MeasureAlone(std::string_view name, const std::function<void()>& measure, std::ostream& out)
+{
+    out.flush();
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child < 0)
+        throw std::runtime_error(fmt::format("The bench could not start its {} part: {}", name, std::strerror(errno)));
+    if (child == 0) {
+        int status = EXIT_SUCCESS;
+        try {
+            measure();
+        } catch (const std::exception& failure) {
+            std::cerr << failure.what() << '\n';
+            status = EXIT_FAILURE;
+        }
+        out.flush();
+        std::fflush(nullptr);
+        _exit(status);
+    }
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != EXIT_SUCCESS)
+        throw std::runtime_error(fmt::format("The bench's {} part failed: run it alone with --only {}", name, name));
+}
+
 } // namespace
 
 void RunBench(const DriverOptions& options, const std::vector<std::string>& only, std::ostream& out)
@@ -247,11 +277,18 @@ void RunBench(const DriverOptions& options, const std::vector<std::string>& only
     const Report report = [&out](std::string_view name, double value) {
         out << fmt::format("{} {:.2f}", name, value) << std::endl;
     };
-    // Opening comes first, while no template has been read yet.
+    // Several parts run one after another, each in a new process, as a start of the game would be.
     const std::pair<std::string, decltype(&MeasureHeap)> groups[] = {
         {"opening", MeasureOpening},   {"drawing", MeasureDrawing}, {"scrolling", MeasureScrolling},
         {"stepping", MeasureStepping}, {"saving", MeasureSaving},   {"heap", MeasureHeap}};
-    for (const auto& [name, measure] : groups)
-        if (only.empty() || std::ranges::count(only, name) > 0)
+    const auto isChosen = [&only](const std::string& name) { return only.empty() || std::ranges::count(only, name) > 0; };
+    const bool isAlone = std::ranges::count_if(groups, [&](const auto& group) { return isChosen(group.first); }) == 1;
+    for (const auto& [name, measure] : groups) {
+        if (!isChosen(name))
+            continue;
+        if (isAlone)
             measure(options, report);
+        else
+            MeasureAlone(name, [&] { measure(options, report); }, out);
+    }
 }

@@ -19,7 +19,7 @@ def clips(rig):
 
 
 def add_for_both(models, family, name, rig, clip_path, farm_scale=FARM_SCALE):
-    models.add(f"Game/Unit/{family}/Animation/{name}", rig, clips=clip_path, scale=farm_scale)
+    models.add(f"Game/Unit/{family}/Animation/{name}", rig, clips=clip_path, scale=farm_scale, bounded=True)
     models.add(f"UI/{family}/Animation/{name}", rig, clips=clip_path, scale=INTERFACE_SCALE)
 
 

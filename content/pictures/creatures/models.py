@@ -7,6 +7,19 @@ def pair(x, y):
     return f"{number(float(x))} {number(float(y))}"
 
 
+# What the clips may add to the farthest reach of a model's parts: turning and stretching them (a share), and the
+# little signs that rise above its head (a distance).
+MOTION_ROOM = 1.5
+MOTION_REACH = 100
+
+
+def reach(part, at=(0, 0)):
+    """How far from the model's origin its art can lie, in any direction: mirrored, a model reaches as far."""
+    at = (at[0] + part.offset[0], at[1] + part.offset[1])
+    own = max((abs(edge + at[i % 2]) for i, edge in enumerate(part.bounds)), default=0) if part.bounds else 0
+    return max([own] + [reach(child, at) for child in part.children])
+
+
 class ModelWriter:
     """Collects the files of many models. Parts that look the same share one picture."""
 
@@ -14,10 +27,15 @@ class ModelWriter:
         self.files = {}
         self.pictures = {}
 
-    def add(self, path, *parts, clips=None, scale=None):
-        """A template at the resource path. `clips` is the path of its .anim file; `scale` goes on the outermost parts."""
+    def add(self, path, *parts, clips=None, scale=None, bounded=False):
+        """A template at the resource path. `clips` is the path of its .anim file; `scale` goes on the outermost parts.
+        A bounded model declares a box that holds all it draws, so that drawing and its clips pass it by off screen."""
         nodes = (self.node(path, part, (0, 0), scale) for part in parts)
-        self.files[f"{path}.xml"] = element("Rect", *nodes, size=0, clips=clips)
+        extent = None
+        if bounded:
+            side = 2 * (max(reach(part) for part in parts) * MOTION_ROOM + MOTION_REACH) * (scale or 1)
+            extent = pair(side, side)
+        self.files[f"{path}.xml"] = element("Rect", *nodes, size=0, clips=clips, drawnExtent=extent)
 
     def node(self, path, part, parent_pivot, scale=None):
         x, y = (own + shift - parents for own, shift, parents in zip(part.pivot, part.offset, parent_pivot))

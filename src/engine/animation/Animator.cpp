@@ -4,6 +4,8 @@
 #include "engine/animation/Clip.h"
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
 #include "engine/scene/World.h"
 
 #include <cmath>
@@ -24,11 +26,14 @@ struct Animator::State {
         if (isBound && std::ranges::all_of(bindings, [](const Binding& binding) { return binding.node.Get(); }))
             return;
         isBound = true;
+        movesRoot = false;
         bindings.clear();
         for (const Clip::Track& track : clip->tracks) {
             Node* node = track.target.empty() ? &root : root.Find(track.target);
-            if (node && track.property->Suits(*node))
+            if (node && track.property->Suits(*node)) {
                 bindings.push_back({&track, node});
+                movesRoot = movesRoot || node == &root;
+            }
             else if (!track.isOptional)
                 track.source.Error(fmt::format("{} has no \"{}\" with a {} to animate", root.GetPath(), track.target,
                                                track.property->name));
@@ -65,7 +70,31 @@ struct Animator::State {
     StateHash hash = 0;
     std::vector<Binding> bindings;
     bool isBound = false;
+    /// Its own node's place decides whether it can be seen, so it is never held back.
+    bool movesRoot = false;
 };
+
+AnimatorSight AnimatorSight::Now()
+{
+    const Camera* camera = Camera::Main();
+    return {View::Of(Layer::Farm).WorldToScreenMatrix(), View::Of(Layer::Interface).WorldToScreenMatrix(),
+            {{0, 0}, Engine::Get().GetDisplay().CanvasSize()}, !camera || camera->IsDrawing()};
+}
+
+bool AnimatorSight::Shows(const Node& node) const
+{
+    const std::optional<Vec2>& extent = node.GetDrawnExtent();
+    if (!extent)
+        return true;
+    const Layer layer = node.GetLayer();
+    if (layer == Layer::Farm && !isFarmDrawn)
+        return false;
+    // A unit's margin, so that no rounding hides what drawing would show.
+    constexpr Vec2 Margin{1, 1};
+    const Affine toScreen = (layer == Layer::Farm ? farmToScreen : interfaceToScreen) * node.LocalToWorld();
+    const Rect box = toScreen.Bounds({*extent * -0.5f, *extent * 0.5f});
+    return box.Overlaps({screen.min - Margin, screen.max + Margin}) || !(std::abs(toScreen.Determinant()) > 0);
+}
 
 Animator::Animator() = default;
 Animator::~Animator() = default;
@@ -160,6 +189,8 @@ void Animator::Start(State& state, float normalizedTime)
     State* earlier = playback.state;
     const float time = Clamp01(normalizedTime) * clip.length;
     const auto firstEvent = std::ranges::lower_bound(clip.events, time, {}, &Clip::Event::time);
+    if (m_isBehind)
+        CatchUp();
     playback = {&state, time, static_cast<std::size_t>(firstEvent - clip.events.begin()), playback.starts + 1};
     m_startsOver = false;
 
@@ -219,6 +250,8 @@ void Animator::OnEnable()
     } else if (!m_firstState.empty() && m_firstState != "none") {
         Play(m_firstState);
     } else {
+        if (m_isBehind)
+            CatchUp();
         for (Playback& playback : m_layers) {
             State* earlier = playback.state;
             playback = {.starts = playback.starts + 1};
@@ -251,8 +284,19 @@ bool Animator::IsMoving() const
                                [](const Playback& playback) { return playback.state && !playback.isFinished; });
 }
 
-void Animator::Step()
+void Animator::Step(const AnimatorSight& sight)
 {
+    // One held back stays so until drawing finds it in sight and shows its pose; one in sight looks again only now
+    // and then, since moving it while unseen changes nothing drawn.
+    if (std::ranges::any_of(m_layers,
+                            [](const Playback& playback) { return playback.state && playback.state->movesRoot; })) {
+        m_isOutOfSight = false;
+        if (m_isBehind)
+            CatchUp();
+    } else if (!m_isBehind && m_stepsToSightCheck-- == 0) {
+        m_stepsToSightCheck = StepsBetweenSightChecks;
+        m_isOutOfSight = !sight.Shows(*GetNode());
+    }
     const float seconds = (m_isUnscaled ? Time::UnscaledDeltaTime() : Time::DeltaTime()) * std::max(m_speed, 0.0f);
     for (Playback& playback : m_layers) {
         if (!playback.state || !IsActiveAndEnabled() || FollowTransitions(playback))
@@ -271,7 +315,7 @@ void Animator::Advance(Playback& playback, float seconds)
     const float wrapped = reachesEnd && clip.loops ? std::fmod(time, clip.length) : std::min(time, clip.length);
 
     playback.time = std::min(time, clip.length);
-    playback.state->Apply(wrapped);
+    Show(playback, wrapped);
     if (playback.starts != starts || !SendEvents(playback) || !reachesEnd || FollowTransitions(playback))
         return;
 
@@ -283,6 +327,41 @@ void Animator::Advance(Playback& playback, float seconds)
     } else {
         playback.isFinished = true;
     }
+}
+
+void Animator::Show(Playback& playback, float time)
+{
+    if (!m_isOutOfSight) {
+        playback.state->Apply(time);
+        return;
+    }
+    playback.unshownTime = time;
+    playback.unshownOrder = ++m_shownCount;
+    m_isBehind = true;
+    Engine::Get().GetWorld().ListBehind(*this);
+}
+
+void Animator::CatchUp()
+{
+    m_isBehind = false;
+    // The earliest first, so that where two layers move the same thing the later one wins, as it did in its frame.
+    while (true) {
+        Playback* earliest = nullptr;
+        for (Playback& playback : m_layers)
+            if (playback.state && playback.unshownTime &&
+                (!earliest || playback.unshownOrder < earliest->unshownOrder))
+                earliest = &playback;
+        if (!earliest)
+            return;
+        earliest->state->Apply(*std::exchange(earliest->unshownTime, std::nullopt));
+    }
+}
+
+void Animator::ComeIntoSight()
+{
+    m_isOutOfSight = false;
+    m_stepsToSightCheck = StepsBetweenSightChecks;
+    CatchUp();
 }
 
 /// False when a method that it called restarted or stopped the playback.

@@ -12,6 +12,17 @@
 
 struct Clip;
 
+/// What the cameras show in a frame: an animator whose node's drawn extent lies wholly outside it keeps time without
+/// moving its nodes, and shows its pose once it comes into sight.
+struct AnimatorSight {
+    static AnimatorSight Now();
+    bool Shows(const Node& node) const;
+
+    Affine farmToScreen, interfaceToScreen;
+    Rect screen;
+    bool isFarmDrawn = true;
+};
+
 /// Plays clips on its node and the nodes below. A state is a clip's name; each layer plays one at a time.
 /// It rests while disabled or inactive, and starts over from its first state when its node is activated again.
 class Animator : public Component {
@@ -64,13 +75,23 @@ private:
         /// Counts the starts, so that a step can tell when one of its events restarted the layer.
         unsigned starts = 0;
         bool isFinished = false;
+        /// The time whose pose the tracks have yet to show, and when it was reached, among this animator's layers.
+        std::optional<float> unshownTime;
+        unsigned unshownOrder = 0;
     };
 
     void OnEnable() override;
     void OnDisable() override;
     State* FindState(StateHash state, int layer) const;
     void Start(State& state, float normalizedTime);
-    void Step();
+    void Step(const AnimatorSight& sight);
+    /// Shows the pose at the time, or keeps it for later while out of sight.
+    void Show(Playback& playback, float time);
+    /// Applies every pose kept back, in the order that they were reached.
+    void CatchUp();
+    /// Drawing found it in sight.
+    void ComeIntoSight();
+    bool IsBehind() const { return m_isBehind; }
     bool IsMoving() const;
     void Advance(Playback& playback, float seconds);
     bool SendEvents(Playback& playback);
@@ -85,4 +106,10 @@ private:
     bool m_isUnscaled = false;
     bool m_isStepped = false;
     bool m_startsOver = true;
+    static constexpr int StepsBetweenSightChecks = 8;
+    int m_stepsToSightCheck = 0;
+    bool m_isOutOfSight = false;
+    bool m_isBehind = false;
+    bool m_isListedBehind = false;
+    unsigned m_shownCount = 0;
 };

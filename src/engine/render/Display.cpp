@@ -8,6 +8,7 @@
 #include "engine/render/Picture.h"
 #include "engine/render/RasterStore.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/World.h"
 
 #include <SDL.h>
 #include <csignal>
@@ -112,6 +113,7 @@ void Display::State::Clear()
 
 void Display::State::Compose(Node& root)
 {
+    Engine::Get().GetWorld().CatchUpAnimators();
     background = Camera::Main() ? Camera::Main()->GetBackground() : Color::Black();
     Clear();
     SettleRasterScale();

@@ -25,6 +25,12 @@ void World::List(Animator& animator)
         m_animators.emplace_back(&animator);
 }
 
+void World::ListBehind(Animator& animator)
+{
+    if (!std::exchange(animator.m_isListedBehind, true))
+        m_behind.emplace_back(&animator);
+}
+
 void World::QueueLayout(Node& node)
 {
     if (!std::exchange(node.m_isLayoutQueued, true))
@@ -49,14 +55,30 @@ void World::Update()
 
 void World::StepAnimators()
 {
+    const AnimatorSight sight = AnimatorSight::Now();
     for (std::size_t i = 0, count = m_animators.size(); i < count; ++i)
         if (Animator* animator = m_animators[i]; animator && animator->IsActiveAndEnabled())
-            animator->Step();
+            animator->Step(sight);
 
     std::erase_if(m_animators, [](Animator* animator) {
         if (animator)
             animator->m_isStepped = animator->IsActiveAndEnabled() && animator->IsMoving();
         return !animator || !animator->m_isStepped;
+    });
+}
+
+void World::CatchUpAnimators()
+{
+    if (m_behind.empty())
+        return;
+    const AnimatorSight sight = AnimatorSight::Now();
+    std::erase_if(m_behind, [&sight](Animator* animator) {
+        if (!animator)
+            return true;
+        if (animator->IsBehind() && sight.Shows(*animator->GetNode()))
+            animator->ComeIntoSight();
+        animator->m_isListedBehind = animator->IsBehind();
+        return !animator->m_isListedBehind;
     });
 }
 

@@ -18,12 +18,17 @@ public:
 
     void List(Component& component);
     void List(Animator& animator);
+    /// An animator out of sight that has poses to show once it can be seen.
+    void ListBehind(Animator& animator);
     void QueueDestruction(Node& node) { m_doomed.emplace_back(&node); }
     void QueueLayout(Node& node);
 
     void Update();
     void StepAnimators();
     void LateUpdate();
+    /// Shows the poses of the animators that have come into sight. Drawing calls it first, so that it finds every
+    /// node where it would be had all of them moved in every frame.
+    void CatchUpAnimators();
     void DestroyDoomed();
     void RunLayouts();
 
@@ -35,7 +40,7 @@ private:
 
     Scheduler m_routines;
     std::vector<Ref<Component>> m_listed;
-    std::vector<Ref<Animator>> m_animators;
+    std::vector<Ref<Animator>> m_animators, m_behind;
     std::vector<Ref<Node>> m_doomed, m_layoutQueue;
     Node m_root{""};
 };

@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 
 #include "engine/base/Time.h"
+#include "engine/render/Display.h"
 #include "engine/render/Image.h"
 #include "support/EngineFixture.h"
 
@@ -92,6 +93,53 @@ TEST_F(AnimatorTest, LayersPlayTogetherByNameOrHashAtTheirSpeed)
     const float resting = rig->GetNode()->GetPose().offset.x;
     Play(0.5);
     EXPECT_EQ(rig->GetNode()->GetPose().offset.x, resting) << "a disabled animator rests";
+}
+
+/// Two rigs on the farm play the same clips, one where the camera looks and one far off to the side: the second keeps
+/// its time without moving, and shows, as soon as it is drawn in sight, just what the first shows.
+TEST_F(AnimatorTest, OutOfSightARigKeepsTimeAndShowsTheSamePoseOnceSeen)
+{
+    // Layer 1 lifts the leg aside for a moment over the walk of layer 0, and sets it down where the walk takes over.
+    constexpr std::string_view Rig = R"(<Rect drawnExtent="100 100"><Rect name="Leg"/>
+        <Clip name="Walk" length="1" loop="true"><Track target="Leg" property="x" keys="0: 0; 1: 100 linear"/></Clip>
+        <Clip name="Step" length="1"><Track target="Leg" property="x" keys="0: 0; 1: 100 linear"/></Clip>
+        <Clip name="Lift" layer="1" length="0.5"><Track target="Leg" property="x" keys="0: 500"/>
+          <Track target="Leg" property="y" keys="0: 0; 0.5: 40 linear"/></Clip></Rect>)";
+    struct Case {
+        std::string_view name;
+        std::vector<std::string_view> states;
+        /// Stepped no more once every clip has ended, so that only drawing can show its pose.
+        bool ends;
+    };
+    const Case cases[] = {{"looping under a finished layer", {"Walk", "Lift"}, false},
+                          {"every clip ended", {"Step", "Lift"}, true}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Node* near = Node::Create("Near");
+        Node* far = Node::Create("Far");
+        far->SetLocalPosition({40, 0, 0});
+        const auto legOf = [this](Node* place) { return Build(Rig, place)->Find("Leg"); };
+        Node* seenLeg = legOf(near);
+        Node* unseenLeg = legOf(far);
+        for (Node* leg : {seenLeg, unseenLeg})
+            for (std::string_view state : test.states)
+                leg->GetParent()->GetComponent<Animator>()->Play(state);
+        const Pose started = unseenLeg->GetPose();
+
+        Play(test.ends ? 1.5 : 0.75);
+        EXPECT_NE(seenLeg->GetPose(), started);
+        EXPECT_EQ(unseenLeg->GetPose(), started) << "what cannot be seen is not moved";
+        EXPECT_NEAR(seenLeg->GetPose().offset.y, 40, 0.001);
+        EXPECT_NEAR(seenLeg->GetPose().offset.x, test.ends ? 100 : 75, 0.5) << "the walk wins once the lift has ended";
+
+        far->SetLocalPosition({0, 0, 0});
+        Step();
+        m_engine.GetDisplay().Render(m_engine.Root());
+        EXPECT_EQ(unseenLeg->GetPose(), seenLeg->GetPose());
+        near->Destroy();
+        far->Destroy();
+        Step();
+    }
 }
 
 } // namespace
