@@ -281,7 +281,9 @@ void RunBench(const DriverOptions& options, const std::vector<std::string>& only
     const std::pair<std::string, decltype(&MeasureHeap)> groups[] = {
         {"opening", MeasureOpening},   {"drawing", MeasureDrawing}, {"scrolling", MeasureScrolling},
         {"stepping", MeasureStepping}, {"saving", MeasureSaving},   {"heap", MeasureHeap}};
-    const auto isChosen = [&only](const std::string& name) { return only.empty() || std::ranges::count(only, name) > 0; };
+    const auto isChosen = [&only](const std::string& name) {
+        return only.empty() || std::ranges::count(only, name) > 0;
+    };
     const bool isAlone = std::ranges::count_if(groups, [&](const auto& group) { return isChosen(group.first); }) == 1;
     for (const auto& [name, measure] : groups) {
         if (!isChosen(name))
@@ -289,6 +291,7 @@ void RunBench(const DriverOptions& options, const std::vector<std::string>& only
         if (isAlone)
             measure(options, report);
         else
-            MeasureAlone(name, [&] { measure(options, report); }, out);
+            MeasureAlone(
+                name, [&] { measure(options, report); }, out);
     }
 }

@@ -33,8 +33,7 @@ struct Animator::State {
             if (node && track.property->Suits(*node)) {
                 bindings.push_back({&track, node});
                 movesRoot = movesRoot || node == &root;
-            }
-            else if (!track.isOptional)
+            } else if (!track.isOptional)
                 track.source.Error(fmt::format("{} has no \"{}\" with a {} to animate", root.GetPath(), track.target,
                                                track.property->name));
         }
@@ -77,8 +76,10 @@ struct Animator::State {
 AnimatorSight AnimatorSight::Now()
 {
     const Camera* camera = Camera::Main();
-    return {View::Of(Layer::Farm).WorldToScreenMatrix(), View::Of(Layer::Interface).WorldToScreenMatrix(),
-            {{0, 0}, Engine::Get().GetDisplay().CanvasSize()}, !camera || camera->IsDrawing()};
+    return {View::Of(Layer::Farm).WorldToScreenMatrix(),
+            View::Of(Layer::Interface).WorldToScreenMatrix(),
+            {{0, 0}, Engine::Get().GetDisplay().CanvasSize()},
+            !camera || camera->IsDrawing()};
 }
 
 bool AnimatorSight::Shows(const Node& node) const
@@ -348,8 +349,7 @@ void Animator::CatchUp()
     while (true) {
         Playback* earliest = nullptr;
         for (Playback& playback : m_layers)
-            if (playback.state && playback.unshownTime &&
-                (!earliest || playback.unshownOrder < earliest->unshownOrder))
+            if (playback.state && playback.unshownTime && (!earliest || playback.unshownOrder < earliest->unshownOrder))
                 earliest = &playback;
         if (!earliest)
             return;
