@@ -95,6 +95,18 @@ TEST_F(TableGroups, ABrokenAchievementTableStopsTheContents)
     }
 }
 
+TEST_F(TableGroups, ABrokenUnitAbilityTableStopsTheUnitAbilities)
+{
+    // The last read first, so that each broken table is the first that the load meets.
+    for (const std::string table : {"table_unitability_effect", "table_unitability_duration",
+                                    "table_unitability_cooltime", "table_unitability_grade"}) {
+        m_tables.Write("Game/Unit/" + table, R"([{"index": "first"}])");
+        m_log.Clear();
+        EXPECT_FALSE(DataGroupUnitAbility().LoadTables()) << table;
+        EXPECT_THAT(m_log.Errors(), ElementsAre(HasSubstr(table + ", row 1")));
+    }
+}
+
 TEST_F(TableGroups, LookupsOutsideATableAreChecked)
 {
     m_tables.Write("Game/Manager/table_manager_skill", "[]");
