@@ -416,6 +416,29 @@ TEST_F(NewFarmWorkerRuleTest, AWorkersTripIsItsWalkThePickUpTheQuickerWayBackAnd
                 walk / ProductionModel::DeliverSpeedMultiply + ProductionModel::UnloadingSeconds, 2 * Frame);
 }
 
+TEST_F(NewFarmWorkerRuleTest, AWorkerWhoComesBeforeAnyWoolLooksForItEveryHalfSecond)
+{
+    // Each shearing's wool is taken away as soon as it is stored, until the newcomer has looked a few times.
+    bool keepEmpty = true;
+    Pen(0).NoticeChangeStorageWool.Add([&keepEmpty](const BigInteger& stored) {
+        if (keepEmpty && !stored.IsZero())
+            Pen(0).AddStorageWool(-stored);
+    });
+    Pen(0).AddStorageWool(-Pen(0).GetStorageWool());
+    UnitWorker& newcomer = *Factory().CreateWorker();
+    newcomer.EventState(EventWorkerState::Appear, {true});
+    const double came = Time::GameTime();
+    const float y = newcomer.GetNode()->GetPosition().y;
+
+    // He comes in 2 s and looks at 2, 2.5, 3, 3.5 s...: wool from 3.25 s on is seen at 3.5 s.
+    Wait(3.25);
+    keepEmpty = false;
+    Pen(0).AddStorageWool(Factory().GetWorkerCapacity());
+    Until(
+        "the newcomer to set off", [&] { return newcomer.GetNode()->GetPosition().y != y; }, 10);
+    EXPECT_NEAR(Time::GameTime() - came, 3.5, 2 * Frame);
+}
+
 TEST_F(NewFarmWorkerRuleTest, ANewFarmsFactoryCountsItsOneWorker)
 {
     Until(
