@@ -51,6 +51,17 @@ void FillEveryOpenPen(const BigInteger& wool)
             pen->AddStorageWool(wool - pen->GetStorageWool());
 }
 
+/// Takes each shearing's wool away as soon as it is stored, for as long as `keepEmpty` holds, and empties the pens now.
+void KeepEveryPenEmptyWhile(const bool& keepEmpty)
+{
+    for (StructureSheepfold* pen : Game::Maker().GetTotalListSheepfold())
+        pen->NoticeChangeStorageWool.Add([pen, &keepEmpty](const BigInteger& stored) {
+            if (keepEmpty && !stored.IsZero())
+                pen->AddStorageWool(-stored);
+        });
+    FillEveryOpenPen(0);
+}
+
 // The three links of the chain, each a second, as the tables and the layout give them.
 
 BigInteger PensRate()
@@ -324,14 +335,8 @@ TEST_F(WorkerRuleTest, ACartAndAShipCarryTheirCapacity)
 
 TEST_F(WorkerRuleTest, NoWorkerSetsOutWhileNoPenHasWool)
 {
-    // Each shearing's wool is taken away as soon as it is stored.
     bool keepEmpty = true;
-    for (StructureSheepfold* pen : Game::Maker().GetTotalListSheepfold())
-        pen->NoticeChangeStorageWool.Add([pen, &keepEmpty](const BigInteger& stored) {
-            if (keepEmpty && !stored.IsZero())
-                pen->AddStorageWool(-stored);
-        });
-    FillEveryOpenPen(0);
+    KeepEveryPenEmptyWhile(keepEmpty);
     const auto anyAtWork = [] {
         return std::ranges::any_of(Game::Maker().GetTotalListWorker(),
                                    [](const UnitWorker* worker) { return worker->GetIsWork(); });
@@ -418,13 +423,9 @@ TEST_F(NewFarmWorkerRuleTest, AWorkersTripIsItsWalkThePickUpTheQuickerWayBackAnd
 
 TEST_F(NewFarmWorkerRuleTest, AWorkerWhoComesBeforeAnyWoolLooksForItEveryHalfSecond)
 {
-    // Each shearing's wool is taken away as soon as it is stored, until the newcomer has looked a few times.
+    // Until the newcomer has looked a few times.
     bool keepEmpty = true;
-    Pen(0).NoticeChangeStorageWool.Add([&keepEmpty](const BigInteger& stored) {
-        if (keepEmpty && !stored.IsZero())
-            Pen(0).AddStorageWool(-stored);
-    });
-    Pen(0).AddStorageWool(-Pen(0).GetStorageWool());
+    KeepEveryPenEmptyWhile(keepEmpty);
     UnitWorker& newcomer = *Factory().CreateWorker();
     newcomer.EventState(EventWorkerState::Appear, {true});
     const double came = Time::GameTime();
