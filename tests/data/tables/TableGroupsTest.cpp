@@ -107,6 +107,20 @@ TEST_F(TableGroups, ABrokenUnitAbilityTableStopsTheUnitAbilities)
     }
 }
 
+TEST_F(TableGroups, AQuestStepAtALevelThatItsQuestLacksAsksForNothing)
+{
+    const auto contents = Load<DataGroupContents>();
+    const TableQuestOrder& first = *contents.GetQuestOrderInfo(0);
+    const int levels = std::ssize(contents.GetQuestInfo(first.quest_index).listQuestValue);
+    for (const int level : {0, levels + 1}) {
+        TableQuestOrder step = first;
+        step.quest_level = level;
+        m_log.Clear();
+        EXPECT_EQ(contents.GetQuestTarget(step), 0) << "level " << level;
+        EXPECT_THAT(m_log.Errors(), SizeIs(1)) << "level " << level;
+    }
+}
+
 TEST_F(TableGroups, LookupsOutsideATableAreChecked)
 {
     m_tables.Write("Game/Manager/table_manager_skill", "[]");
