@@ -121,6 +121,14 @@ TEST_F(TableGroups, AQuestStepAtALevelThatItsQuestLacksAsksForNothing)
     }
 }
 
+TEST_F(TableGroups, AGoldQuestTableThatLacksAResetOfAFarmIsRefused)
+{
+    // Each farm has a row for no reset and one for each of the resets.
+    m_tables.Edit("Game/Contents/table_quest_gold", [](auto& rows) { rows.erase(rows.begin()); });
+    EXPECT_FALSE(DataGroupContents().LoadTables());
+    EXPECT_THAT(m_log.Errors(), ElementsAre(HasSubstr("table_quest_gold")));
+}
+
 TEST_F(TableGroups, LookupsOutsideATableAreChecked)
 {
     m_tables.Write("Game/Manager/table_manager_skill", "[]");
