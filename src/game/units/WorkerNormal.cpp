@@ -107,6 +107,8 @@ Routine WorkerNormal::PickUp()
 {
     StructureSheepfold* pen = m_targetSheepfold;
     if (!pen || pen->GetStorageWool().IsZero() || pen->IsPickingWool()) {
+        // A pen taken by another stays taken until he is done: only the one who picks up frees it.
+        m_targetSheepfold = nullptr;
         EventState(EventWorkerState::PickUp_End);
         co_return;
     }

@@ -17,6 +17,7 @@
 #include <cmath>
 #include <map>
 #include <utility>
+#include <vector>
 
 using namespace rules;
 
@@ -257,6 +258,48 @@ TEST_P(DispatchRuleTest, WorkersSetOutAPauseApartThatTheirSpeedBounds)
     // Drawn from the whole range, not from one end of it.
     EXPECT_LT(least, shortest + (longest - shortest) / 4);
     EXPECT_GT(most, longest - (longest - shortest) / 4);
+}
+
+TEST_F(WorkerRuleTest, WorkersWhoReachAPenTogetherEachPickUpAtAPenOfTheirOwn)
+{
+    // Three, so that the one who finds the pen taken and goes on leaves it taken for the third.
+    constexpr std::size_t Together = 3;
+    const auto idle = [] {
+        std::vector<UnitWorker*> found;
+        for (UnitWorker* worker : Game::Maker().GetTotalListWorker())
+            if (!worker->GetIsWork())
+                found.push_back(worker);
+        return found;
+    };
+    Until(
+        "three idle workers", [&] { return idle().size() >= Together; }, 60);
+    ASSERT_GT(LastOpenPen(), static_cast<int>(Together));
+    // They set out from the factory in the same frame, so they reach the first pen together; each pen fills a cart.
+    FillEveryOpenPen(Factory().GetWorkerCapacity() * 100);
+    std::vector<UnitWorker*> together = idle();
+    together.resize(Together);
+    for (UnitWorker* worker : together) {
+        ASSERT_FLOAT_EQ(worker->GetNode()->GetPosition().y, together[0]->GetNode()->GetPosition().y);
+        worker->EventState(EventWorkerState::PickUp_Start);
+    }
+
+    // Where each stands when his cart fills.
+    std::map<const UnitWorker*, float> loadedAt;
+    for (double played = 0; played < 20 && loadedAt.size() < Together; played += Frame) {
+        FillEveryOpenPen(Factory().GetWorkerCapacity() * 100);
+        Step();
+        for (const UnitWorker* worker : together)
+            if (!worker->GetStorage().IsZero())
+                loadedAt.try_emplace(worker, worker->GetNode()->GetPosition().y);
+    }
+    ASSERT_EQ(loadedAt.size(), Together);
+    std::vector<float> stops;
+    for (const auto& [worker, y] : loadedAt)
+        stops.push_back(y);
+    std::ranges::sort(stops, std::ranges::greater{});
+    for (std::size_t pen = 0; pen < Together; ++pen)
+        EXPECT_NEAR(stops[pen], Pen(static_cast<int>(pen)).GetNode()->GetPosition().y, 0.01f)
+            << "the lane's pen " << pen << " down from the factory";
 }
 
 TEST_F(WorkerRuleTest, ACartAndAShipCarryTheirCapacity)
