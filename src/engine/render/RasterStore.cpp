@@ -147,11 +147,13 @@ std::optional<InkedBitmap> RasterStore::Read(uint64_t key, PixelSize size) const
                          header.inkX + header.inkWidth <= header.width &&
                          header.inkY + header.inkHeight <= header.height;
     // A solid rectangle lies within the ink and its pixel of padding; one that does not would hide what shows.
+    // Summed wide, so that no damaged field can overflow.
+    const auto end = [](int32_t start, int32_t length) { return int64_t{start} + length; };
     const bool isSolidEmpty = header.solidWidth == 0 && header.solidHeight == 0;
     const bool isSolidInside = isInked && header.solidWidth > 0 && header.solidHeight > 0 &&
                                header.solidX >= header.inkX - 1 && header.solidY >= header.inkY - 1 &&
-                               header.solidX + header.solidWidth <= header.inkX + header.inkWidth + 1 &&
-                               header.solidY + header.solidHeight <= header.inkY + header.inkHeight + 1;
+                               end(header.solidX, header.solidWidth) <= end(header.inkX, header.inkWidth) + 1 &&
+                               end(header.solidY, header.solidHeight) <= end(header.inkY, header.inkHeight) + 1;
     // The size is checked before anything is made of it, so that a damaged file cannot ask for a huge bitmap.
     std::error_code error;
     const auto pixelBytes = static_cast<std::uintmax_t>(header.paddedWidth) * header.paddedHeight * sizeof(uint32_t);

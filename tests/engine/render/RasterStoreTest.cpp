@@ -11,6 +11,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <limits>
 
 namespace fs = std::filesystem;
 
@@ -103,7 +104,8 @@ TEST(RasterStore, KeepsRastersBetweenRunsAndReadsNothingThatIsDamaged)
         with({{0, 1 << 30}, {4, (1 << 30) - 2}, {6, 1 << 30}}), // a huge bitmap, which the file does not hold
         with({{11, 6}}),                                        // a solid rectangle wider than the ink
         with({{10, -3}}),                                       // one above it
-        whole + "more",                                         // more than the header says
+        with({{9, std::numeric_limits<int32_t>::max() - 1}, {11, 4}}), // one so far right that its end overflows
+        whole + "more",                                                // more than the header says
     };
     for (const std::string& bytes : damaged) {
         WriteBytes(file, bytes);
