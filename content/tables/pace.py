@@ -16,22 +16,42 @@ that came too soon; `--resets` has the bot reset a farm as soon as a visit begin
 then prints those figures for each farm after each reset. `--most-resets N` stops at N resets a farm: the thirtieth
 pen's day in runs with 0 to 5 says what each reset is worth. CI plays the first hour (`campaign_opening`) and the
 first reset (`campaign_reset`), and fails on mark 4 only: marks 1 to 3 are printed there, because today's tables miss
-them. When a change meets one, add it to `--fail-on` in tests/CMakeLists.txt.
+them. When a change meets one, add it to `--fail-on` in tests/CMakeLists.txt. To search the knobs first,
+`python3 content/tables/pace_model.py --set KNOB=VALUE` prints the same figures in a second (docs/content.md). A
+single campaign's goal counts move by a few either way with any change to the pace (a change to how workers share
+the pens alone moved farm 2 from 5 to 9 goals in range and farm 4 from 13 to 10), so compare all five farms.
 
 Why they are missed, with the bounds that any table meets under the game's fixed rules (an absence pays half its
 time of income, up to six hours; a goal's target is `target_coef` ≥ 2 times the last; dogs and managers cost
 100 × 2^n and 100 × 3^n):
-- Mark 1: every gold that lands counts toward the goal, the absence's too, so a visit's goals are paid by its absence
-  (115 or 180 minutes of income) and its ten minutes of play. Goals that each double the last and each are at most 15
-  minutes of the income at their start sum to that only if the income grows at least eightfold in the visit; and the
-  goals that one absence completes at once all begin at the same income, where no more than three fit between 3 and 15
-  minutes (3.75, 7.5 and 15). So the absence's gold, spent before the goals are taken, must multiply the income by 4
-  to 10 every visit, and the goal before it must be 8 to 15 minutes long. In a model of an even economy, where the
-  player spends as he earns and every doubling of the income costs the same minutes of it, at most about 60 % of goals
-  are in range, whatever that cost; today 5 to 15 of about 74 a farm are, median 21 to 42 minutes (after the fifth
-  reset 21 to 27 of 72, median 3.3 to 5.2). target_coef 3 or 4 does worse (median 49 and 58 minutes on the first
-  farm); the first target moves only the first farm's opening (300 in place of 1,000: 27 of 77 in range there, the
-  other farms unchanged).
+- Mark 1: every gold that lands counts toward the goal, the absence's too, and the excess carries over, so the goals
+  completed between two visits' claims add up to that visit's gold: a·p + 10 minutes of the income I at the claims,
+  where a is what the absence pays (115 minutes after the day's 3 h 50 away, 180 after the night, capped at six
+  hours) and p is how much the income grows from the claims to the visit's end. With goals that double, g of them a
+  visit, the goal left open at the claims is m = (a·p + 10) / (2^g − 1) minutes of I, and the goals begun with it at
+  the claims are m/2, m/4 and so on, all at the same income. m ≤ 15 needs 2^g ≥ 8.3·p + 1 after a day's absence and
+  12.7·p + 1 after the night; the income must then grow 2^g times a visit to keep up, and of the goals begun
+  together at most three (m/4 to m) are 3 minutes or more. Measured, p has a median of 5.8 on the first farm (4.6
+  before the workers' change above; 1.6 to 48): the absence's gold buys pens and their wastelands, whose sheep and
+  levels the visit's income then buys, and while the builders work it waits or goes on levels past par (at 0h52m on
+  the first farm 13.8T, 98 minutes of income, raised it by 26 %). At p = 5.8 a visit needs six goals or more, so
+  that about half of them start too short; only p near 1, the absence's gold becoming income before its goals are
+  taken, would leave room for most goals, and the campaign's bot takes each goal as its button shows. Bot
+  experiments: waiting for the absence's coins before spending changed nothing (first farm 16 of 72 against 15 of
+  73); keeping the gold for the pen that the builders bring, or also taking the goals only after it, brought those
+  pens within the visit but made farm 2 three visits slower (6.25 days against 5.50) and left goals as they were;
+  purchases a frame apart first raised farm 2 from 5 to 21 goals in range, but with the workers' change only moved
+  the five farms from 49 to 51 and made farm 2's first reset cost two visits. All were left out. In the model
+  (40 of 368 goals in range on today's tables, the campaign 49), cheaper stages (700 → 500 at pen 5, 3500 → 2500 at
+  pen 29) give 78 and a growth of 6 a stage 76; the best of a search over STAGE_SECONDS, INCOME_GROWTH and
+  FARM_EFFORT, a growth of 7 with stages of 700 to 1500 seconds and efforts of 1 to 1.5, gives 169 of 441 (38 %),
+  with the first farm at 4.25 days. The model overstates such gains: the campaign gave INCOME_GROWTH 6 61 of 405
+  (21, 14, 12, 6 and 8 a farm, medians 21 to 34 minutes against 24 to 37), 12 more and not 36, with every farm a
+  quarter to three quarters of a day slower and the resets as worth taking as before. That is within a run's noise,
+  so it was not taken; the search's best is the next table to try, with the resets' multiples checked again (a
+  faster first farm takes its thirtieth pen before day 3 with five resets). target_coef 3 or 4 does worse (median 49 and 58 minutes on the first
+  farm); the first target only moves the goals' phase (300 to 850 in place of 1,000: 8 to 16 goals a farm in range
+  against 5 to 15).
 - Mark 2: a sheep makes at least 1 gold a second (its wool must last its cycle of about 8 s), the tutorial leaves two
   and the second pen comes within two minutes, so the first manager (100 gold, offered from the factory's level 5,
   which is the game's rule) and the first dogs (200 and 400, offered from a pen's level 5, and on the first farm's
@@ -44,7 +64,12 @@ time of income, up to six hours; a goal's target is `target_coef` ≥ 2 times th
   spent at a visit's start, multiplies it by far more, and so does the first visit, where the income doubles every
   30 to 60 s. Today 0 or 1 of the first nine dogs and 1 or 2 of the first ten managers a farm are in range; a bot
   that pays up to 10 minutes of income for a further unit changes nothing (they are all bought in the first 20
-  minutes).
+  minutes). Nor can they be spread over visits: an absence's gold, spent at once, multiplies the income by at least
+  1 + a/C, where C is the minutes of income that a doubling costs (C ≤ 15 for goals of at most 15 minutes, so 8.7
+  times after a day), and so makes about three dogs and two managers cost under a minute at the next purchases. To
+  buy all twenty in the first visit instead, mark 1's goals (at least 3 minutes each, doubling) hold the income there
+  to about 27 times the tutorial's 1 gold a second, at which the tenth dog (51,200 gold) costs 32 minutes and the
+  tenth manager (1.97M) 20 hours. So marks 1 and 2 cannot both be met under the absence's pay and the units' prices.
 - Mark 3: the absence's gold buys the next pen at once, so pens come from visit starts; a pen bought in the play
   before then has a short wait, and one visit without a pen (a wasteland, a dearer pen) breaks the rule that no
   wait is shorter than the one two pens before. Only one pen a visit at its start keeps it, which puts the first
@@ -61,7 +86,9 @@ time of income, up to six hours; a goal's target is `target_coef` ≥ 2 times th
   each saves about the visit that it costs. Measured with `--resets --most-resets N`, the thirtieth pen's day for N =
   0 to 5: farm 1 4.50, 3.75, 3.50, 3.50, 3.25, 3.00; farm 2 5.50, 3.75, 4.00, 3.50, 3.50, 3.75; farm 3 5.75, 5.00,
   4.00, 4.25, 3.75, 4.00; farm 4 5.50, 4.50, 4.50, 4.00, 3.75, 3.75; farm 5 7.75, 5.00, 5.00, 4.50, 4.00, 3.75. A step
-  of a quarter day is one visit, and single steps go either way by a visit with the day on which a reset falls. Before
+  of a quarter day is one visit, and single steps go either way by a visit with the day on which a reset falls. With
+  the workers' change (N = 0, 1, 3, 5): farm 1 4.75, 3.75, 3.50, 3.00; farm 2 5.50, 4.25, 3.75, 4.00; farm 3 5.50,
+  5.00, 4.00, 3.75; farm 4 6.25, 5.25, 4.00, 3.75; farm 5 6.50, 5.00, 4.50, 4.00. Before
   (multiples 2, 3, 4, 7, 12 from pens 5 to 14, the last wastelands 30 to 120 minutes), resets made every farm later:
   days 6.50, 5.50, 7.50, 7.50 and 10.25 with them against 4.75, 5.25, 6.25, 6.00 and 6.75 without, and 5.00 against
   4.75 on the first farm with each reset taken as soon as it was paid for. Wastelands now take 1 to 10 minutes (times
