@@ -95,6 +95,40 @@ TEST_F(TableGroups, ABrokenAchievementTableStopsTheContents)
     }
 }
 
+TEST_F(TableGroups, ABrokenUnitAbilityTableStopsTheUnitAbilities)
+{
+    // The last read first, so that each broken table is the first that the load meets.
+    for (const std::string table : {"table_unitability_effect", "table_unitability_duration",
+                                    "table_unitability_cooltime", "table_unitability_grade"}) {
+        m_tables.Write("Game/Unit/" + table, R"([{"index": "first"}])");
+        m_log.Clear();
+        EXPECT_FALSE(DataGroupUnitAbility().LoadTables()) << table;
+        EXPECT_THAT(m_log.Errors(), ElementsAre(HasSubstr(table + ", row 1")));
+    }
+}
+
+TEST_F(TableGroups, AQuestStepAtALevelThatItsQuestLacksAsksForNothing)
+{
+    const auto contents = Load<DataGroupContents>();
+    const TableQuestOrder& first = *contents.GetQuestOrderInfo(0);
+    const int levels = std::ssize(contents.GetQuestInfo(first.quest_index).listQuestValue);
+    for (const int level : {0, levels + 1}) {
+        TableQuestOrder step = first;
+        step.quest_level = level;
+        m_log.Clear();
+        EXPECT_EQ(contents.GetQuestTarget(step), 0) << "level " << level;
+        EXPECT_THAT(m_log.Errors(), SizeIs(1)) << "level " << level;
+    }
+}
+
+TEST_F(TableGroups, AGoldQuestTableThatLacksAResetOfAFarmIsRefused)
+{
+    // Each farm has a row for no reset and one for each of the resets.
+    m_tables.Edit("Game/Contents/table_quest_gold", [](auto& rows) { rows.erase(rows.begin()); });
+    EXPECT_FALSE(DataGroupContents().LoadTables());
+    EXPECT_THAT(m_log.Errors(), ElementsAre(HasSubstr("table_quest_gold")));
+}
+
 TEST_F(TableGroups, LookupsOutsideATableAreChecked)
 {
     m_tables.Write("Game/Manager/table_manager_skill", "[]");

@@ -51,6 +51,17 @@ void FillEveryOpenPen(const BigInteger& wool)
             pen->AddStorageWool(wool - pen->GetStorageWool());
 }
 
+/// Takes each shearing's wool away as soon as it is stored, for as long as `keepEmpty` holds, and empties the pens now.
+void KeepEveryPenEmptyWhile(const bool& keepEmpty)
+{
+    for (StructureSheepfold* pen : Game::Maker().GetTotalListSheepfold())
+        pen->NoticeChangeStorageWool.Add([pen, &keepEmpty](const BigInteger& stored) {
+            if (keepEmpty && !stored.IsZero())
+                pen->AddStorageWool(-stored);
+        });
+    FillEveryOpenPen(0);
+}
+
 // The three links of the chain, each a second, as the tables and the layout give them.
 
 BigInteger PensRate()
@@ -324,14 +335,8 @@ TEST_F(WorkerRuleTest, ACartAndAShipCarryTheirCapacity)
 
 TEST_F(WorkerRuleTest, NoWorkerSetsOutWhileNoPenHasWool)
 {
-    // Each shearing's wool is taken away as soon as it is stored.
     bool keepEmpty = true;
-    for (StructureSheepfold* pen : Game::Maker().GetTotalListSheepfold())
-        pen->NoticeChangeStorageWool.Add([pen, &keepEmpty](const BigInteger& stored) {
-            if (keepEmpty && !stored.IsZero())
-                pen->AddStorageWool(-stored);
-        });
-    FillEveryOpenPen(0);
+    KeepEveryPenEmptyWhile(keepEmpty);
     const auto anyAtWork = [] {
         return std::ranges::any_of(Game::Maker().GetTotalListWorker(),
                                    [](const UnitWorker* worker) { return worker->GetIsWork(); });
@@ -414,6 +419,25 @@ TEST_F(NewFarmWorkerRuleTest, AWorkersTripIsItsWalkThePickUpTheQuickerWayBackAnd
         "an empty cart", [&] { return worker.GetStorage().IsZero(); }, 30);
     EXPECT_NEAR(Time::GameTime() - loaded,
                 walk / ProductionModel::DeliverSpeedMultiply + ProductionModel::UnloadingSeconds, 2 * Frame);
+}
+
+TEST_F(NewFarmWorkerRuleTest, AWorkerWhoComesBeforeAnyWoolLooksForItEveryHalfSecond)
+{
+    // Until the newcomer has looked a few times.
+    bool keepEmpty = true;
+    KeepEveryPenEmptyWhile(keepEmpty);
+    UnitWorker& newcomer = *Factory().CreateWorker();
+    newcomer.EventState(EventWorkerState::Appear, {true});
+    const double came = Time::GameTime();
+    const float y = newcomer.GetNode()->GetPosition().y;
+
+    // He comes in 2 s and looks at 2, 2.5, 3, 3.5 s...: wool from 3.25 s on is seen at 3.5 s.
+    Wait(3.25);
+    keepEmpty = false;
+    Pen(0).AddStorageWool(Factory().GetWorkerCapacity());
+    Until(
+        "the newcomer to set off", [&] { return newcomer.GetNode()->GetPosition().y != y; }, 10);
+    EXPECT_NEAR(Time::GameTime() - came, 3.5, 2 * Frame);
 }
 
 TEST_F(NewFarmWorkerRuleTest, ANewFarmsFactoryCountsItsOneWorker)

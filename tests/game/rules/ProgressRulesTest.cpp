@@ -220,6 +220,13 @@ TEST_F(ArtQuestRuleTest, TheArtistComesOnlyWhileHisQuestIsOffered)
     Game::Progress().SetQuestArtState(QUEST_ART_STATE::CLOSE_QUEST);
     Wait(1);
     EXPECT_FALSE(artist()) << "no quest to offer";
+    // Offered while the last pen is shut, as a reset leaves it.
+    DataSaveSheepfold& lastPen = *Game::Farm().GetCurrentMapData()->m_listSheepfoldData.back();
+    lastPen.m_eventState = EventSheepfoldState::Close;
+    Game::Progress().SetQuestArtState(QUEST_ART_STATE::ENABLE_QUEST);
+    Wait(1);
+    EXPECT_FALSE(artist()) << "the last pen is not open";
+    lastPen.m_eventState = EventSheepfoldState::Open;
     Game::Progress().SetQuestArtState(QUEST_ART_STATE::ENABLE_QUEST);
     Wait(1);
     EXPECT_TRUE(artist()) << "the last pen is open and the quest is offered";

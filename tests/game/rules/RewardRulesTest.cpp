@@ -199,7 +199,8 @@ TEST_F(ExpeditionRuleTest, TheGemExpeditionFindsThePaintingOfAChapterThatSeeksIt
 TEST_F(ExpeditionRuleTest, AReturnedExpeditionPaysWhatItDrewWithinItsTable)
 {
     using enum EXPEDITION_REWARD_TYPE;
-    bool reachedAMaximum = false;
+    bool reachedAMaximum = false, broughtTheMostFinds = false;
+    const TableRewardExpedition& pieces = *Tables().ItemInfo().GetTableRewardExpedition(GOODS);
     for (int trip = 0; trip < 30; ++trip) {
         DataSaveExpedition& expedition = *Game::Progress().GetDataSaveExpedition(EXPEDITION_TYPE::EXPEDITION_FREE);
         expedition.m_state = EXPEDITION_STATE::COMEPLTE;
@@ -211,6 +212,9 @@ TEST_F(ExpeditionRuleTest, AReturnedExpeditionPaysWhatItDrewWithinItsTable)
             boosts[index] = count;
         for (const auto& [index, count] : Save().GetInventoryTimeTicket())
             tickets[index] = count;
+        std::map<int, int> goods;
+        for (int piece = pieces.min; piece <= pieces.max; ++piece)
+            goods[piece] = Save().GetDataSaveProduct(piece)->count;
 
         Game::Contents().Expedition().RewardExpedition(expedition);
         const auto& rewards = Tables().LocalData().GetListRewardExpedition();
@@ -219,6 +223,7 @@ TEST_F(ExpeditionRuleTest, AReturnedExpeditionPaysWhatItDrewWithinItsTable)
             continue;
         EXPECT_GE(std::ssize(rewards), row.reward_min);
         EXPECT_LE(std::ssize(rewards), row.reward_max);
+        broughtTheMostFinds |= std::ssize(rewards) == row.reward_max;
 
         BigInteger gold;
         int gems = 0;
@@ -242,6 +247,9 @@ TEST_F(ExpeditionRuleTest, AReturnedExpeditionPaysWhatItDrewWithinItsTable)
             case TIMETICKET:
                 EXPECT_EQ(Game::Items().GetItemTimeTicket(reward->value), tickets[reward->value] + 1);
                 break;
+            case GOODS:
+                EXPECT_EQ(Save().GetDataSaveProduct(reward->value)->count, goods[reward->value] + 1);
+                break;
             default:
                 break;
             }
@@ -250,6 +258,7 @@ TEST_F(ExpeditionRuleTest, AReturnedExpeditionPaysWhatItDrewWithinItsTable)
         EXPECT_EQ(Game::Wallet().GetStorageGem() - storedGems, gems);
     }
     EXPECT_TRUE(reachedAMaximum) << "a row's largest value is drawn too";
+    EXPECT_TRUE(broughtTheMostFinds) << "an expedition brings as many finds as its row allows, too";
 }
 
 // Time tickets and the gold quest
