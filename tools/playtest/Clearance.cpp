@@ -1,6 +1,7 @@
 #include "playtest/Clearance.h"
 
 #include "engine/input/Input.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/Image.h"
@@ -27,6 +28,8 @@ namespace {
 constexpr float SweepStep = 0.3f;
 /// Less than this much overlap, in canvas units, is a shared outline rather than a cover.
 constexpr float Touching = 2;
+/// The share of a label's letters that a picture over them may hide, such as the tip of a leaf.
+constexpr float HiddenLetters = 0.1f;
 
 struct Sighting {
     const Node* node;
@@ -133,6 +136,33 @@ std::string Named(const Node& node, std::string_view after)
     return start == std::string::npos ? path : path.substr(start + after.size());
 }
 
+/// A node's path from below the named ancestor, with "#2", "#3" after a step that has an earlier one of the same name
+/// beside it, so that two workers are told apart.
+std::string Told(const Node& node, std::string_view after)
+{
+    std::string path;
+    for (const Node* step = &node; step->GetParent(); step = step->GetParent()) {
+        const auto& siblings = step->GetParent()->Children();
+        const auto same = std::ranges::count_if(
+            siblings.begin(), std::ranges::find_if(siblings, [&](const auto& child) { return child.get() == step; }),
+            [&](const auto& child) { return child->GetName() == step->GetName(); });
+        path = step->GetName() + (same > 0 ? fmt::format("#{}", same + 1) : "") + (path.empty() ? "" : "/") + path;
+    }
+    const size_t start = path.find(after);
+    return start == std::string::npos ? path : path.substr(start + after.size());
+}
+
+/// What a picture is part of: the nearest node up from it with a behaviour of its own, such as a worker's animation.
+const Node& PieceOf(const Node& picture)
+{
+    for (const Node* step = &picture; step; step = step->GetParent()) {
+        if (std::ranges::any_of(step->Components(),
+                                [](const auto& component) { return !dynamic_cast<const Graphic*>(component.get()); }))
+            return *step;
+    }
+    return picture;
+}
+
 bool IsWithin(const Rect& inner, const Rect& outer)
 {
     return inner.Intersection(outer) == inner;
@@ -176,9 +206,88 @@ void FindCrossedFarmLabels(const std::vector<Sighting>& farm, const Rect& view, 
                 fmt::format("{} at {} crosses {} at {}", Quoted(*labels[one]), Named(*labels[one], "Game/"),
                             Quoted(*labels[other]), Named(*labels[other], "Game/"));
             if (seen.insert(fault).second)
-                faults.push_back(fmt::format("{}, {:.1f} below the top", std::move(fault), -height));
+                faults.push_back(fmt::format("{}, {:.1f} below the top", std::move(fault), 0.0f - height));
         }
     }
+}
+
+/// How far a pixel's colour must move, in any channel out of 255, to count as hidden.
+constexpr int HiddenPixel = 64;
+
+/// The share of the pixels over a label's letters that a picture changes: with it drawn and without. A faint glow, or
+/// the clear margin of a picture's box, leaves them nearly as they were.
+float ChangedShare(Graphic& picture, const Bitmap& with, const Rect& ink)
+{
+    Display& display = Engine::Get().GetDisplay();
+    const Color color = picture.GetColor();
+    picture.SetAlpha(0);
+    display.Render(Engine::Get().Root());
+    const Bitmap without = display.ReadPixels();
+    picture.SetColor(color);
+
+    const Vec2 canvas = display.CanvasSize();
+    const Vec2 window{static_cast<float>(with.GetWidth()), static_cast<float>(with.GetHeight())};
+    const float scale = std::min(window.x / canvas.x, window.y / canvas.y);
+    const Vec2 margin = (window - canvas * scale) * 0.5f;
+    const int left = std::max(0, static_cast<int>(margin.x + ink.min.x * scale));
+    const int right = std::min(with.GetWidth(), static_cast<int>(margin.x + ink.max.x * scale));
+    const int top = std::max(0, static_cast<int>(margin.y + (canvas.y - ink.max.y) * scale));
+    const int bottom = std::min(with.GetHeight(), static_cast<int>(margin.y + (canvas.y - ink.min.y) * scale));
+    int changed = 0;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            const uint32_t one = with.GetPixel(x, y), other = without.GetPixel(x, y);
+            for (int shift = 0; shift < 32; shift += 8) {
+                if (std::abs(static_cast<int>((one >> shift) & 0xFF) - static_cast<int>((other >> shift) & 0xFF)) >
+                    HiddenPixel) {
+                    ++changed;
+                    break;
+                }
+            }
+        }
+    }
+    const int area = (right - left) * (bottom - top);
+    return area > 0 ? static_cast<float>(changed) / static_cast<float>(area) : 0;
+}
+
+/// The farm's labels wholly within an area whose letters a picture painted after them hides in part, such as a worker's
+/// head over the load of the one ahead of him, each as "\"0\" at A lies under B". The pictures within a label's own
+/// pill or button go with it. What the boxes suggest is drawn, with the picture and without, before it counts.
+std::vector<std::string> FindLabelsUnderPictures(const Rect& area)
+{
+    std::vector<std::string> faults;
+    std::optional<Bitmap> drawn;
+    const std::vector<Graphic*> painted = Engine::Get().GetDisplay().PaintOrder(Engine::Get().Root());
+    for (size_t index = 0; index < painted.size(); ++index) {
+        const Node& label = *painted[index]->GetNode();
+        if (label.GetLayer() != Layer::Farm || !IsLabel(label) || !IsShown(label) ||
+            !IsWithin(ScreenRectOf(label), area))
+            continue;
+        const Rect ink = InkOf(label);
+        const Node* own = label.GetParent() ? label.GetParent() : &label;
+        for (size_t later = index + 1; later < painted.size(); ++later) {
+            auto* picture = dynamic_cast<Image*>(painted[later]);
+            const Node& node = *painted[later]->GetNode();
+            if (!picture || !picture->GetSprite() || node.GetLayer() != Layer::Farm || node.IsWithin(own) ||
+                !IsShown(node))
+                continue;
+            const Rect hidden = ScreenRectOf(node).Intersection(ink);
+            if (hidden.IsEmpty() || Depth(node, ink) <= Touching ||
+                hidden.Width() * hidden.Height() < HiddenLetters * ink.Width() * ink.Height())
+                continue;
+            std::string fault = fmt::format("{} at {} lies under {}", Quoted(label), Told(label, "Game/"),
+                                            Told(PieceOf(node), "Game/"));
+            if (std::ranges::find(faults, fault) != faults.end())
+                continue;
+            if (!drawn) {
+                Engine::Get().GetDisplay().Render(Engine::Get().Root());
+                drawn = Engine::Get().GetDisplay().ReadPixels();
+            }
+            if (ChangedShare(*picture, *drawn, ink) >= HiddenLetters)
+                faults.push_back(std::move(fault));
+        }
+    }
+    return faults;
 }
 
 /// Where a sighting is read or touched: a label's letters, a control's touch area.
@@ -241,6 +350,10 @@ void LookAtFarm(UIGame& screen, float height, std::set<std::string>& seen, std::
 
     Collect(Engine::Get().Root(), IsFarmControlOrLabel, farm);
     FindCrossedFarmLabels(farm, view, height, seen, faults);
+    for (std::string& fault : FindLabelsUnderPictures(view)) {
+        if (seen.insert(fault).second)
+            faults.push_back(fmt::format("{}, {:.1f} below the top", std::move(fault), 0.0f - height));
+    }
     std::vector<std::pair<const Node*, const Node*>> covers;
     for (const Sighting& item : farm) {
         if (item.node->GetLayer() != Layer::Farm || !IsWithin(item.rect, view))
@@ -262,7 +375,7 @@ void LookAtFarm(UIGame& screen, float height, std::set<std::string>& seen, std::
         std::string fault = fmt::format("{} covers {}", Named(*Outermost(pair.first, interface), "UIGame/"),
                                         Named(*Outermost(pair.second, farm), "Game/"));
         if (seen.insert(fault).second)
-            faults.push_back(fmt::format("{}, {:.1f} below the top", std::move(fault), -height));
+            faults.push_back(fmt::format("{}, {:.1f} below the top", std::move(fault), 0.0f - height));
     }
 }
 
@@ -293,6 +406,12 @@ std::vector<std::string> Clearance::SweepFarm(Driver& driver)
     camera.SetWorldPosition(Vec3{start, 0});
     driver.Step();
     return faults;
+}
+
+std::vector<std::string> Clearance::FindHiddenFarmLabels()
+{
+    const Vec2 canvas = Engine::Get().GetDisplay().CanvasSize();
+    return FindLabelsUnderPictures({{0, 0}, canvas});
 }
 
 std::vector<std::string> Clearance::FindCoveredTarget()

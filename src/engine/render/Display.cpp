@@ -288,6 +288,13 @@ void Display::ReleaseUnused()
     Sprite::ForgetUnused();
 }
 
+std::vector<Graphic*> Display::PaintOrder(const Node& root) const
+{
+    DrawList list;
+    list.Collect(root, m_state->framing.ScreenToPixels(), m_state->framing.viewport);
+    return list.Graphics();
+}
+
 DrawStatistics Display::Statistics() const
 {
     const auto& surface = m_state->surface;

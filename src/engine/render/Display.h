@@ -8,6 +8,7 @@
 #include <vector>
 
 class Bitmap;
+class Graphic;
 struct EngineOptions;
 class Node;
 class Sprite;
@@ -73,6 +74,8 @@ public:
     DrawStatistics Statistics() const;
     /// What Render drew.
     Bitmap ReadPixels();
+    /// The graphics that drawing the tree now would paint, from back to front, without drawing it.
+    std::vector<Graphic*> PaintOrder(const Node& root) const;
 
     /// Lets go of the pictures and glyphs that nothing has drawn in the last frame, such as a scene's just gone.
     void ReleaseUnused();

@@ -26,6 +26,15 @@ void DrawList::Paint(Painter& painter) const
     }
 }
 
+std::vector<Graphic*> DrawList::Graphics() const
+{
+    std::vector<Graphic*> graphics;
+    graphics.reserve(m_places.size());
+    for (const Place& place : m_places)
+        graphics.push_back(m_items[place.item].graphic);
+    return graphics;
+}
+
 void DrawList::Visit(const Node& node, Inherited state)
 {
     state.opacity *= node.GetOpacity();

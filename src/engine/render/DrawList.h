@@ -12,6 +12,8 @@ public:
     /// `viewport` is where the canvas lies in the window, in pixels.
     void Collect(const Node& root, const Affine& screenToPixels, const Rect& viewport);
     void Paint(Painter& painter) const;
+    /// What Collect found, in the order it is painted.
+    std::vector<Graphic*> Graphics() const;
 
 private:
     /// What a node passes on to its children.

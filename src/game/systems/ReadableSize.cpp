@@ -36,10 +36,11 @@ void ReadableSize::Apply()
         return;
     const float growth = std::clamp(SmallestSize * stepBack / SmallestWords(), 1.0f, stepBack);
     // Only its own growth is taken back, so that a scale given by the template or the code is kept.
-    const Vec2 before = node.GetScale();
-    const Vec2 after = before * (growth / m_growth);
-    node.SetScale(after);
-    node.SetLocalPosition(Vec2{node.GetLocalPosition()} + (before - after) * GrowthCentre());
+    // The point that stays is kept where it is in the world, whatever units the parent measures in: a sign that is a
+    // rectangle on a plain node is measured in canvas units, its position in world units.
+    const Vec2 stays = node.LocalToWorld().Apply(GrowthCentre());
+    node.SetScale(node.GetScale() * (growth / m_growth));
+    node.SetPosition(Vec2{node.GetPosition()} + stays - node.LocalToWorld().Apply(GrowthCentre()));
     m_stepBack = stepBack;
     m_growth = growth;
 }

@@ -24,6 +24,10 @@ constexpr float QueuePace = 1.5f;
 constexpr float LabelUnderCart = -0.42f;
 constexpr float LabelOverHead = 1.42f;
 constexpr float LabelStep = 0.4f;
+/// How far in front of the nearest worker every load label stands. The workers stand from z 0 of their parent backward,
+/// one behind the other, so that a label kept with its own worker would lie under the heads and carts of those in
+/// front of him.
+constexpr float LabelInFront = -0.1f;
 
 /// Which quarter of the capacity the load reaches into, from 1; 0 for no load.
 int PileStepOf(const BigInteger& load, const BigInteger& capacity)
@@ -77,8 +81,10 @@ float UnitWorker::LabelOffset(int slot)
 void UnitWorker::SetLabelSlot(std::optional<int> slot)
 {
     m_label->SetActive(slot.has_value());
-    if (slot)
-        m_label->SetLocalPosition(Vec2{0, LabelOffset(*slot)});
+    if (slot) {
+        const float behind = GetNode()->GetLocalPosition().z + m_body->GetLocalPosition().z;
+        m_label->SetLocalPosition(Vec3{0, LabelOffset(*slot), LabelInFront - behind});
+    }
 }
 
 void UnitWorker::SetAnimationState(WorkerAnimationType type)

@@ -31,7 +31,8 @@ public:
 
     /// Steps toward his place in the queue at the door, 0 in front, a little each frame.
     void StepToQueuePlace(int place);
-    /// Where his load's label goes: 0 under his cart, 1 over his head, and higher from there; none hides it.
+    /// Where his load's label goes: 0 under his cart, 1 over his head, and higher from there; none hides it. A label
+    /// stands in front of every worker, so that no head or cart lies on it.
     void SetLabelSlot(std::optional<int> slot);
     /// The height on the lane that his labels are placed from, which a slot's offset adds to.
     float LaneHeight() const;

@@ -72,7 +72,7 @@ void UIEventTreasureHunt::SetData(const TableRewardContents& reward)
     const auto& rate = Game::Tables().ContentsInfo().GetTreasureHuntRewardRateInfo(m_type);
     m_rewardMultiply = Random::Range(rate.multiply_min, rate.multiply_max + 1);
     if (m_boost || m_ticket)
-        m_textAD->SetText(Format("x{1} {0}", Translate("Quest17"), m_rewardMultiply));
+        m_textAD->SetText(Format("x{1} {0}", Translate("TreasureClaimTimes"), m_rewardMultiply));
     else
         ShowAdPercent(m_rewardMultiply);
     ShowReward();

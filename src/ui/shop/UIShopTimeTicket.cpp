@@ -53,7 +53,7 @@ void UIShopPurchaseTimeticket::SetData()
     SetCost(m_tableShopTimeTicket->cost);
 
     const InLargestUnit length(ticket->time);
-    m_textName->SetText(Format("{0} {1}", Translate("Shop08"), Translate("Collection_sheep08")));
+    m_textName->SetText(Format("{0} {1}", Translate("Shop08"), Translate("TimeTicketForSale")));
     m_textExplainTop->SetText(Format("{0} {1}", FormatDuration(ticket->time), Translate("Shop08")));
     m_textExplainBottom->SetText(Translate(length.ByUnit("Shop34", "Shop35", "Shop36"), StressOn, length.Amount(),
                                            StressOff, StressOn, StressOff));

@@ -10,12 +10,19 @@
 #include "game/systems/GameSystemInGame.h"
 #include "game/systems/GameSystemMaker.h"
 #include "game/systems/GameSystemNotice.h"
+#include "game/systems/GameSystemRoot.h"
+#include "game/systems/MoveCamera.h"
+#include "game/units/events/TreasureHuntNormal.h"
+#include "playtest/Clearance.h"
 #include "shell/resources/ResourceLoader.h"
 #include "shell/screens/ManagerUI.h"
 #include "support/DownloadedTables.h"
 #include "support/GameFixture.h"
 #include "ui/events/UIEventMole.h"
 #include "ui/events/UIEventTreasureHunt.h"
+
+#include <algorithm>
+#include <set>
 
 namespace {
 
@@ -259,3 +266,49 @@ TEST_F(EventTest, AFarmThatNoMusicianVisitsHasEveryOtherEvent)
 }
 
 } // namespace
+
+namespace {
+
+struct Shape {
+    int width, height;
+};
+
+void PrintTo(const Shape& shape, std::ostream* out)
+{
+    *out << shape.width << "x" << shape.height;
+}
+
+class TreasureChestSpotTest : public GameFixture<>, public testing::WithParamInterface<Shape> {
+protected:
+    TreasureChestSpotTest()
+        : GameFixture({.start = Start::Midgame, .width = GetParam().width, .height = GetParam().height})
+    {
+    }
+};
+
+} // namespace
+
+/// The chest lies anywhere about its pen, in front of what the pens draw so that it takes its taps; the labels of its
+/// pen and of the next, grown as they are on a wide canvas, stay clear of it.
+TEST_P(TreasureChestSpotTest, HidesNoLabelOfItsPenOrTheNext)
+{
+    ASSERT_TRUE(Game::Contents().GameEvent().StartEventContent(EventContentType::EventTreasureHunt, true));
+    Wait(1);
+    auto* chest = Game::Root().GetNode()->GetComponentInChildren<TreasureHuntNormal>();
+    ASSERT_NE(chest, nullptr);
+    MoveCamera& camera = *Game::Root().GetMoveCamera();
+    const float limit = camera.GetLimitPosition().y;
+    std::set<std::string> hidden;
+    for (int spot = 0; spot < 200; ++spot) {
+        chest->GetNode()->SetLocalPosition(TreasureHuntNormal::RandomSpot());
+        camera.SetWorldPosition(Vec3{0, std::clamp(chest->GetNode()->GetPosition().y, limit, 0.0f), 0});
+        Step();
+        for (std::string& fault : Clearance::FindHiddenFarmLabels()) {
+            if (fault.find("TreasureHunt") != std::string::npos)
+                hidden.insert(std::move(fault));
+        }
+    }
+    EXPECT_THAT(hidden, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, TreasureChestSpotTest, testing::Values(Shape{720, 1280}, Shape{960, 1280}, Shape{540, 960}));

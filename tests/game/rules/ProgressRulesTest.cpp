@@ -268,6 +268,29 @@ TEST_F(ArtQuestRuleTest, TheLastPensOpeningOffersTheArtQuestOnceAndCallsTheArtis
     EXPECT_TRUE(artist());
 }
 
+/// The last farm asks for no painting: its last pen opens no art quest and calls no artist.
+class NoPaintingFarmRuleTest : public GameFixture<Start::Full> {
+protected:
+    NoPaintingFarmRuleTest() : GameFixture({.start = Start::Full, .farm = DataGroupMap::FarmCount - 1}) {}
+};
+
+TEST_F(NoPaintingFarmRuleTest, TheLastPensOpeningOffersNoArtQuestAndCallsNoArtist)
+{
+    ASSERT_LT(Game::Farm().GetCurrentMapTable()->reward_art, 0) << "the last farm has a painting to ask for";
+    const int last = GameSystemData::MaxSheepfold - 1;
+    const auto artist = [] { return Game::Maker().GetEventUnit<ArtistNormal>() != nullptr; };
+    Game::Farm().GetCurrentMapData()->m_questArtState = QUEST_ART_STATE::CLOSE_QUEST;
+    Game::Notice().NoticeChangeSheepfold.SendEventNotice(last, &Pen(last), EventSheepfoldState::Open);
+    EXPECT_EQ(Game::Farm().GetCurrentMapData()->m_questArtState, QUEST_ART_STATE::CLOSE_QUEST);
+    Wait(1);
+    EXPECT_FALSE(artist()) << "no quest opened";
+
+    // Even a save that holds the quest as offered brings no artist to this farm.
+    Game::Progress().SetQuestArtState(QUEST_ART_STATE::ENABLE_QUEST);
+    Wait(1);
+    EXPECT_FALSE(artist()) << "an offered quest on a farm with no painting";
+}
+
 TEST_F(ArtQuestRuleTest, AnArtQuestsEmptySlotAsksForNothing)
 {
     EXPECT_TRUE(Game::Contents().Quest().IsClearQuestArt(QUEST_ART_TYPE::NONE));

@@ -27,6 +27,12 @@ protected:
     static std::vector<ReadableSize*> Pieces() { return Engine::Get().Root().GetComponentsInChildren<ReadableSize>(); }
 };
 
+/// The glade between the pen groups, which a farm has from its fourth pen on.
+class GladeSignTest : public GameFixture<>, public testing::WithParamInterface<Shape> {
+protected:
+    GladeSignTest() : GameFixture({.start = Start::Midgame, .width = GetParam().width, .height = GetParam().height}) {}
+};
+
 /// Where a pen's upgrade button has its bottom-left corner, in the units of the pen's own signs.
 Vec2 UpgradeButtonCorner()
 {
@@ -74,9 +80,28 @@ TEST_P(ReadableSizeTest, LargerWordsGrowLessAndAButtonKeepsTheCornerItGrowsFrom)
     EXPECT_NEAR(UpgradeButtonCorner().y, 80, 0.01f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, ReadableSizeTest,
-                         testing::Values(Shape{720, 1280, 1}, Shape{540, 960, 1}, Shape{720, 1600, 1},
-                                         Shape{960, 1280, 4.0f / 3}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-                         });
+/// The glade's sign is a rectangle on a plain node, whose position is in world units while the sign measures in canvas
+/// units: it keeps its top where the template puts it however much it grows, below the pen above.
+TEST_P(GladeSignTest, KeepsTheTopItGrowsFrom)
+{
+    Wait(4);
+    const Node& clearing = *Game::Root().GetRoot(GameSystemRoot::GameRootType::WildAreaControl);
+    ASSERT_TRUE(clearing.IsActiveInHierarchy());
+    const ReadableSize& piece = *clearing.GetComponentInChildren<ReadableSize>();
+    EXPECT_FLOAT_EQ(piece.GetGrowth(), GetParam().stepBack);
+    const Node& sign = *piece.GetNode();
+    const Rect rect = sign.GetRect();
+    const Vec2 top = sign.LocalToWorld().Apply(Vec2{rect.Center().x, rect.max.y});
+    // The template sets its pivot 2.8 left of the clearing and 0.45 below it.
+    const Vec2 pivot = Vec2{clearing.GetPosition()} + Vec2{-2.8f, -0.45f};
+    EXPECT_NEAR(top.x, pivot.x, 0.01f);
+    EXPECT_NEAR(top.y, pivot.y + rect.max.y / CanvasUnitsPerWorldUnit, 0.01f);
+}
+
+const auto Shapes =
+    testing::Values(Shape{720, 1280, 1}, Shape{540, 960, 1}, Shape{720, 1600, 1}, Shape{960, 1280, 4.0f / 3});
+const auto ShapeName = [](const auto& info) {
+    return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+};
+INSTANTIATE_TEST_SUITE_P(Shapes, ReadableSizeTest, Shapes, ShapeName);
+INSTANTIATE_TEST_SUITE_P(Shapes, GladeSignTest, Shapes, ShapeName);

@@ -24,6 +24,7 @@
 #include "game/units/UnitSheepdog.h"
 #include "game/units/UnitTransport.h"
 #include "game/units/UnitWorker.h"
+#include "playtest/Clearance.h"
 #include "shell/scenes/ManagerScene.h"
 #include "shell/screens/ManagerUI.h"
 #include "support/GameFixture.h"
@@ -389,7 +390,8 @@ TEST_F(UnitsOnABusyFarmTest, ShearingsCloseTogetherAddUpToOneAmountOverThePen)
 
 namespace {
 
-/// Plays two minutes of a busy farm, on which workers wait at the door together and meet on the lane.
+/// Plays two minutes of a busy farm, on which workers wait at the door together and meet on the lane. No two load
+/// labels cross, and no worker's head or cart lies on another's load.
 void ExpectWorkersQueueAndNoTwoLoadLabelsMeet(Driver& game)
 {
     const auto labels = [] {
@@ -402,6 +404,7 @@ void ExpectWorkersQueueAndNoTwoLoadLabelsMeet(Driver& game)
         return shown;
     };
     int queued = 0, raised = 0, crossed = 0;
+    std::set<std::string> hidden;
     game.AfterEachFrame([&] {
         const std::vector<const Node*> shown = labels();
         const auto workers = Game::Maker().GetTotalListWorker();
@@ -413,12 +416,16 @@ void ExpectWorkersQueueAndNoTwoLoadLabelsMeet(Driver& game)
             for (size_t other = one + 1; other < shown.size(); ++other)
                 crossed += ScreenRectOf(*shown[one]).Overlaps(ScreenRectOf(*shown[other]));
         }
+        for (std::string& fault : Clearance::FindHiddenFarmLabels())
+            if (hidden.insert(std::move(fault)).second)
+                game.Screenshot(fmt::format("/tmp/fr/hidden{}.png", hidden.size()));
     });
     game.Wait(120);
     game.AfterEachFrame({});
     EXPECT_GT(queued, 0) << "no two workers waited at the door together";
     EXPECT_GT(raised, 0) << "no two workers met on the lane";
     EXPECT_EQ(crossed, 0);
+    EXPECT_THAT(hidden, testing::IsEmpty());
 }
 
 } // namespace

@@ -9,6 +9,8 @@ public:
     /// Its pen is its parent.
     void Initialize();
     void EventState(EventUnitState state, const Args& param = {}) override;
+    /// Where it may lie, from its pen's event spot: clear of the pen's buttons, signs and labels and of the next pen's.
+    static Vec2 RandomSpot();
 
 private:
     Routine VanishAtDeadline();
