@@ -97,33 +97,45 @@ PixelRect Bitmap::FindSolid() const
     const auto isSolid = [this](int x, int y) { return m_pixels[static_cast<size_t>(y * m_width + x)] >= OpaqueAlpha; };
     if (m_pixels.empty() || !isSolid(middleX, middleY))
         return {};
-    // As far as it goes along the middle line of one axis, then as far out along the other as that whole run allows;
-    // `at(along, across)` reads a pixel.
-    struct Extent {
-        int first, end, firstAcross, endAcross;
+    // Both ways read whole rows, from the middle out: a large picture's columns would each miss the cache at every
+    // pixel.
+    // By rows: the run through the middle row, then the rows above and below that are solid all along it.
+    int left = middleX, right = middleX + 1;
+    while (left > 0 && isSolid(left - 1, middleY))
+        --left;
+    while (right < m_width && isSolid(right, middleY))
+        ++right;
+    const auto isRowSolid = [&](int y) {
+        const uint32_t* row = GetRow(y).data();
+        return std::all_of(row + left, row + right, [](uint32_t pixel) { return pixel >= OpaqueAlpha; });
     };
-    const auto grow = [](const auto& at, int alongSize, int acrossSize, int along, int across) {
-        Extent extent{along, along + 1, across, across + 1};
-        while (extent.first > 0 && at(extent.first - 1, across))
-            --extent.first;
-        while (extent.end < alongSize && at(extent.end, across))
-            ++extent.end;
-        const auto isLineSolid = [&](int line) {
-            for (int place = extent.first; place < extent.end; ++place)
-                if (!at(place, line))
-                    return false;
-            return true;
-        };
-        while (extent.firstAcross > 0 && isLineSolid(extent.firstAcross - 1))
-            --extent.firstAcross;
-        while (extent.endAcross < acrossSize && isLineSolid(extent.endAcross))
-            ++extent.endAcross;
-        return extent;
-    };
-    const Extent wide = grow(isSolid, m_width, m_height, middleX, middleY);
-    const Extent tall = grow([&](int y, int x) { return isSolid(x, y); }, m_height, m_width, middleY, middleX);
-    const PixelRect byRows{wide.first, wide.firstAcross, wide.end - wide.first, wide.endAcross - wide.firstAcross};
-    const PixelRect byColumns{tall.firstAcross, tall.first, tall.endAcross - tall.firstAcross, tall.end - tall.first};
+    int top = middleY, bottom = middleY + 1;
+    while (top > 0 && isRowSolid(top - 1))
+        --top;
+    while (bottom < m_height && isRowSolid(bottom))
+        ++bottom;
+    const PixelRect byRows{left, top, right - left, bottom - top};
+
+    // By columns: the run through the middle column, then the columns to either side that are solid all down it,
+    // which are those that every row of the run reaches from the middle.
+    int columnTop = middleY, columnBottom = middleY + 1;
+    while (columnTop > 0 && isSolid(middleX, columnTop - 1))
+        --columnTop;
+    while (columnBottom < m_height && isSolid(middleX, columnBottom))
+        ++columnBottom;
+    int columnLeft = 0, columnRight = m_width;
+    for (int y = columnTop; y < columnBottom; ++y) {
+        const uint32_t* row = GetRow(y).data();
+        int x = middleX;
+        while (x > columnLeft && row[x - 1] >= OpaqueAlpha)
+            --x;
+        columnLeft = x;
+        x = middleX + 1;
+        while (x < columnRight && row[x] >= OpaqueAlpha)
+            ++x;
+        columnRight = x;
+    }
+    const PixelRect byColumns{columnLeft, columnTop, columnRight - columnLeft, columnBottom - columnTop};
     // The larger of the two wins.
     return byRows.GetArea() >= byColumns.GetArea() ? byRows : byColumns;
 }

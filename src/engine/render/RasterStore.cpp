@@ -18,9 +18,10 @@ constexpr std::string_view Extension = ".raster";
 constexpr std::uintmax_t KeptShareAfterCut = 4;
 constexpr std::uintmax_t KeptShareOf = 5;
 
-/// What a file begins with, before the padded pixels, rows from the top.
+/// What a file begins with, before the padded pixels, rows from the top. The solid rectangle is kept too, since
+/// finding it again reads most of a large picture, which would cost a reader more than reading the file.
 struct Header {
-    std::array<char, 8> mark{'C', 'F', 'R', 'A', 'S', 'T', 'R', '1'};
+    std::array<char, 8> mark{'C', 'F', 'R', 'A', 'S', 'T', 'R', '2'};
     uint64_t key = 0;
     int32_t width = 0;
     int32_t height = 0;
@@ -31,6 +32,10 @@ struct Header {
     int32_t paddedWidth = 0;
     int32_t paddedHeight = 0;
     int32_t opaque = 0;
+    int32_t solidX = 0;
+    int32_t solidY = 0;
+    int32_t solidWidth = 0;
+    int32_t solidHeight = 0;
     int32_t unused = 0;
 };
 
@@ -141,22 +146,31 @@ std::optional<InkedBitmap> RasterStore::Read(uint64_t key, PixelSize size) const
                          header.inkHeight + 2 == header.paddedHeight && header.inkX >= 0 && header.inkY >= 0 &&
                          header.inkX + header.inkWidth <= header.width &&
                          header.inkY + header.inkHeight <= header.height;
+    // A solid rectangle lies within the ink and its pixel of padding; one that does not would hide what shows.
+    // Summed wide, so that no damaged field can overflow.
+    const auto end = [](int32_t start, int32_t length) { return int64_t{start} + length; };
+    const bool isSolidEmpty = header.solidWidth == 0 && header.solidHeight == 0;
+    const bool isSolidInside = isInked && header.solidWidth > 0 && header.solidHeight > 0 &&
+                               header.solidX >= header.inkX - 1 && header.solidY >= header.inkY - 1 &&
+                               end(header.solidX, header.solidWidth) <= end(header.inkX, header.inkWidth) + 1 &&
+                               end(header.solidY, header.solidHeight) <= end(header.inkY, header.inkHeight) + 1;
     // The size is checked before anything is made of it, so that a damaged file cannot ask for a huge bitmap.
     std::error_code error;
     const auto pixelBytes = static_cast<std::uintmax_t>(header.paddedWidth) * header.paddedHeight * sizeof(uint32_t);
     if (header.mark != Blank.mark || header.key != key || header.width != size.width || header.height != size.height ||
-        !(isBlank || isInked) || fs::file_size(path, error) != sizeof(header) + pixelBytes)
+        !(isBlank || isInked) || !(isSolidEmpty || isSolidInside) ||
+        fs::file_size(path, error) != sizeof(header) + pixelBytes)
         return std::nullopt;
     InkedBitmap bitmap;
     bitmap.size = {header.width, header.height};
     bitmap.ink = {header.inkX, header.inkY, header.inkWidth, header.inkHeight};
     bitmap.opaque = header.opaque != 0;
+    bitmap.solid = {header.solidX, header.solidY, header.solidWidth, header.solidHeight};
     if (isInked) {
         bitmap.padded = Bitmap(header.paddedWidth, header.paddedHeight);
         const std::span<uint32_t> pixels = bitmap.padded.GetPixels();
         if (std::fread(pixels.data(), sizeof(uint32_t), pixels.size(), file.get()) != pixels.size())
             return std::nullopt;
-        bitmap.FindSolid();
     }
     // Read again lately, so it is among the last to go.
     fs::last_write_time(path, fs::file_time_type::clock::now(), error);
@@ -214,6 +228,12 @@ void RasterStore::Store(const Job& job)
     header.paddedWidth = bitmap.padded.GetWidth();
     header.paddedHeight = bitmap.padded.GetHeight();
     header.opaque = bitmap.opaque;
+    if (bitmap.solid.GetArea() > 0) {
+        header.solidX = bitmap.solid.x;
+        header.solidY = bitmap.solid.y;
+        header.solidWidth = bitmap.solid.width;
+        header.solidHeight = bitmap.solid.height;
+    }
 
     // Written aside and then renamed, so that a reader, another copy of the game too, sees all of it or none.
     const fs::path path = PathFor(job.key);

@@ -11,6 +11,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <limits>
 
 namespace fs = std::filesystem;
 
@@ -19,12 +20,13 @@ namespace {
 constexpr uint32_t OpaqueRed = 0xFFFF0000, OpaqueGreen = 0xFF00FF00;
 constexpr PixelSize Six{6, 5}, Four{4, 4};
 
-/// A 6 x 5 bitmap with ink in its middle: one opaque pixel and one half clear.
+/// A 6 x 5 bitmap with ink in its middle: a solid square of four opaque pixels and one half clear beside it.
 InkedBitmap SmallInk()
 {
     Bitmap bitmap(6, 5);
-    bitmap.GetPixels()[2 * 6 + 2] = OpaqueRed;
-    bitmap.GetPixels()[2 * 6 + 3] = 0x80008000;
+    for (const int pixel : {1 * 6 + 2, 1 * 6 + 3, 2 * 6 + 2, 2 * 6 + 3})
+        bitmap.GetPixels()[pixel] = OpaqueRed;
+    bitmap.GetPixels()[2 * 6 + 4] = 0x80008000;
     return InkedBitmap(bitmap);
 }
 
@@ -34,6 +36,8 @@ void ExpectSame(const InkedBitmap& read, const InkedBitmap& written)
     EXPECT_EQ((std::tuple{read.ink.x, read.ink.y, read.ink.width, read.ink.height}),
               (std::tuple{written.ink.x, written.ink.y, written.ink.width, written.ink.height}));
     EXPECT_EQ(read.opaque, written.opaque);
+    EXPECT_EQ((std::tuple{read.solid.x, read.solid.y, read.solid.width, read.solid.height}),
+              (std::tuple{written.solid.x, written.solid.y, written.solid.width, written.solid.height}));
     EXPECT_EQ(read.padded.GetWidth(), written.padded.GetWidth());
     EXPECT_TRUE(std::ranges::equal(read.padded.GetPixels(), written.padded.GetPixels()));
 }
@@ -82,7 +86,9 @@ TEST(RasterStore, KeepsRastersBetweenRunsAndReadsNothingThatIsDamaged)
     ASSERT_EQ(files.size(), 2u);
     const fs::path& file = files[0];
     const std::string whole = ReadBytes(file);
-    // The header's fields, each of 32 bits, follow the mark and the key: the whole size, then the ink's place and size.
+    ASSERT_GT(inked.solid.GetArea(), 0);
+    // The header's fields, each of 32 bits, follow the mark and the key: the whole size, the ink's place and size, the
+    // padded size, whether it is opaque, and the solid rectangle's place and size.
     const auto with = [&](std::initializer_list<std::pair<int, int32_t>> fields) {
         std::string bytes = whole;
         for (const auto& [field, value] : fields)
@@ -96,7 +102,10 @@ TEST(RasterStore, KeepsRastersBetweenRunsAndReadsNothingThatIsDamaged)
         with({{2, 5}}),                                         // ink outside the bitmap
         with({{4, 7}}),                                         // ink that does not match its padding
         with({{0, 1 << 30}, {4, (1 << 30) - 2}, {6, 1 << 30}}), // a huge bitmap, which the file does not hold
-        whole + "more",                                         // more than the header says
+        with({{11, 6}}),                                        // a solid rectangle wider than the ink
+        with({{10, -3}}),                                       // one above it
+        with({{9, std::numeric_limits<int32_t>::max() - 1}, {11, 4}}), // one so far right that its end overflows
+        whole + "more",                                                // more than the header says
     };
     for (const std::string& bytes : damaged) {
         WriteBytes(file, bytes);
