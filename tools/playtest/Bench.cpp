@@ -18,9 +18,11 @@
 
 #include <malloc.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstring>
 #include <iostream>
 #include <ostream>
@@ -99,17 +101,101 @@ void MeasureDrawing(const DriverOptions& options, const Report& report)
     report("draw_calls", drawCalls);
 }
 
+/// The processor time of the calling thread. Stepping is one thread, so this is what a step costs however busy the
+/// machine is, where the wall clock also counts the time that other programs had the processor.
+double ThreadMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+/// A game in a process of its own that plays one stretch each time it is asked, so that two games can take turns
+/// and a change in the machine's load weighs on both alike.
+class SteppingGame {
+public:
+    SteppingGame(const DriverOptions& options, Start start, double seconds)
+    {
+        int asks[2], answers[2];
+        if (pipe(asks) != 0 || pipe(answers) != 0)
+            throw std::runtime_error(fmt::format("The bench could not start a game: {}", std::strerror(errno)));
+        // A game that failed to start is reported by Next, not by the signal of writing to its closed pipe.
+        std::signal(SIGPIPE, SIG_IGN);
+        std::fflush(nullptr);
+        m_child = fork();
+        if (m_child < 0)
+            throw std::runtime_error(fmt::format("The bench could not start a game: {}", std::strerror(errno)));
+        if (m_child == 0) {
+            close(asks[1]);
+            close(answers[0]);
+            Play(options, start, seconds, asks[0], answers[1]);
+        }
+        close(asks[0]);
+        close(answers[1]);
+        m_ask = asks[1];
+        m_answer = answers[0];
+    }
+    SteppingGame(const SteppingGame&) = delete;
+    SteppingGame& operator=(const SteppingGame&) = delete;
+    ~SteppingGame()
+    {
+        close(m_ask);
+        close(m_answer);
+        waitpid(m_child, nullptr, 0);
+    }
+
+    /// Milliseconds of processor time for the next stretch.
+    double Next()
+    {
+        const char ask = 1;
+        double milliseconds = 0;
+        if (write(m_ask, &ask, 1) != 1 || read(m_answer, &milliseconds, sizeof milliseconds) != sizeof milliseconds)
+            throw std::runtime_error("A game of the bench's stepping part stopped");
+        return milliseconds;
+    }
+
+private:
+    [[noreturn]] static void Play(const DriverOptions& options, Start start, double seconds, int asks, int answers)
+    {
+        int status = EXIT_SUCCESS;
+        try {
+            Driver driver(From(options, start));
+            driver.Wait(WarmUpSeconds);
+            for (char ask = 0; read(asks, &ask, 1) == 1;) {
+                const double before = ThreadMilliseconds();
+                driver.Wait(seconds);
+                const double milliseconds = ThreadMilliseconds() - before;
+                if (write(answers, &milliseconds, sizeof milliseconds) != sizeof milliseconds)
+                    break;
+            }
+        } catch (const std::exception& failure) {
+            std::cerr << failure.what() << '\n';
+            status = EXIT_FAILURE;
+        }
+        std::fflush(nullptr);
+        _exit(status);
+    }
+
+    pid_t m_child = -1;
+    int m_ask = -1;
+    int m_answer = -1;
+};
+
+/// Both games play at once, in turns, and each turn's two stretches give one ratio: the median of those ratios holds
+/// still while the load of the machine comes and goes.
 void MeasureStepping(const DriverOptions& options, const Report& report)
 {
     constexpr double Seconds = 10;
-    const auto measure = [&options](Start start) {
-        Driver driver(From(options, start));
-        driver.Wait(WarmUpSeconds);
-        return MedianMilliseconds(15, [&driver] { driver.Wait(Seconds); });
-    };
-    const double full = measure(Start::Full);
-    report("step_full_over_midgame", full / measure(Start::Midgame));
-    report("times_real_time", Seconds * 1000 / full);
+    constexpr int Turns = 31;
+    SteppingGame full(options, Start::Full, Seconds);
+    SteppingGame midgame(options, Start::Midgame, Seconds);
+    std::vector<double> fullTimes, ratios;
+    for (int turn = 0; turn < Turns; ++turn) {
+        fullTimes.push_back(full.Next());
+        ratios.push_back(fullTimes.back() / midgame.Next());
+    }
+    report("step_full_over_midgame", Median(ratios));
+    report("times_real_time", Seconds * 1000 / Median(fullTimes));
 }
 
 /// From the frame before a screen opens to the end of its first drawn one. Every frame is drawn, as the game draws
