@@ -64,7 +64,15 @@ const Raster* Atlas::Find(const RasterKey& key, RasterHint* hint)
         }
     }
     entry->lastFrame = m_frame;
+    if (m_uses)
+        m_uses->push_back(entry);
     return &entry->raster;
+}
+
+void Atlas::MarkUsed(const std::vector<AtlasEntry*>& entries)
+{
+    for (AtlasEntry* entry : entries)
+        entry->lastFrame = m_frame;
 }
 
 InkedBitmap::InkedBitmap(const Bitmap& bitmap) : size{bitmap.GetWidth(), bitmap.GetHeight()}, ink(bitmap.FindInk())
@@ -107,7 +115,13 @@ const Raster& Atlas::Add(const RasterKey& key, const InkedBitmap& bitmap, int or
         else
             StoreAlone(entry, padded);
     }
-    return m_entries.insert_or_assign(key, std::move(entry)).first->second.raster;
+    const auto [item, isNew] = m_entries.insert_or_assign(key, std::move(entry));
+    // A raster drawn again under its key leaves its old place, to which hints and kept paintings may lead.
+    if (!isNew)
+        BeginEra();
+    if (m_uses)
+        m_uses->push_back(&item->second);
+    return item->second.raster;
 }
 
 void Atlas::Clear()

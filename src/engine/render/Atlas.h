@@ -62,6 +62,12 @@ public:
     void Clear();
     /// Drops every raster that neither this frame nor the last has drawn, and frees the blocks that held only those.
     void DropUnused();
+    /// Changes whenever a raster may have been dropped or moved.
+    uint64_t GetEra() const { return m_era; }
+    /// From now on, every raster found or added is also listed here, until it is called with null.
+    void ListUses(std::vector<AtlasEntry*>* uses) { m_uses = uses; }
+    /// Counts these rasters as drawn this frame, as finding them would. They must be of this era.
+    void MarkUsed(const std::vector<AtlasEntry*>& entries);
 
     size_t GetTextureBytes() const;
     /// How many rasters have ever been added.
@@ -97,4 +103,5 @@ private:
     size_t m_added = 0;
     uint64_t m_frame = 0;
     uint64_t m_era = 0;
+    std::vector<AtlasEntry*>* m_uses = nullptr;
 };

@@ -44,19 +44,28 @@ CoverMask::Span CoverMask::Reached(float from, float to, int limit)
             std::clamp(static_cast<int>(std::floor(to + EdgeSlack - 0.5f)) + 1, 0, limit)};
 }
 
+CoverMask::Words CoverMask::WordsOf(const Span& columns)
+{
+    const int first = columns.first / BitsPerWord;
+    const int last = (columns.end - 1) / BitsPerWord;
+    return {first, last,
+            BitsOf(columns.first - first * BitsPerWord, std::min(columns.end - first * BitsPerWord, BitsPerWord)),
+            BitsOf(std::max(columns.first - last * BitsPerWord, 0), columns.end - last * BitsPerWord)};
+}
+
 void CoverMask::Cover(const Rect& area)
 {
     const Span columns = Inside(area.min.x, area.max.x, m_width);
     const Span rows = Inside(area.min.y, area.max.y, m_height);
     if (columns.first >= columns.end || rows.first >= rows.end)
         return;
-    const int firstWord = columns.first / BitsPerWord;
-    const int lastWord = (columns.end - 1) / BitsPerWord;
+    // The words between the first and the last are wholly covered.
+    const Words words = WordsOf(columns);
     for (int row = rows.first; row < rows.end; ++row) {
-        uint64_t* words = m_bits.data() + static_cast<size_t>(row) * static_cast<size_t>(m_words);
-        for (int word = firstWord; word <= lastWord; ++word)
-            words[word] |= BitsOf(std::max(columns.first - word * BitsPerWord, 0),
-                                  std::min(columns.end - word * BitsPerWord, BitsPerWord));
+        uint64_t* line = m_bits.data() + static_cast<size_t>(row) * static_cast<size_t>(m_words);
+        line[words.first] |= words.firstBits;
+        std::fill(line + words.first + 1, line + std::max(words.last, words.first + 1), ~uint64_t{0});
+        line[words.last] |= words.lastBits;
     }
     const Rect marked{{columns.first, rows.first}, {columns.end, rows.end}};
     m_bounds =
@@ -72,14 +81,14 @@ bool CoverMask::Hides(const Rect& area) const
     if (columns.first < m_bounds.min.x || columns.end > m_bounds.max.x || rows.first < m_bounds.min.y ||
         rows.end > m_bounds.max.y)
         return false;
-    const int firstWord = columns.first / BitsPerWord;
-    const int lastWord = (columns.end - 1) / BitsPerWord;
+    const Words words = WordsOf(columns);
     for (int row = rows.first; row < rows.end; ++row) {
-        const uint64_t* words = m_bits.data() + static_cast<size_t>(row) * static_cast<size_t>(m_words);
-        for (int word = firstWord; word <= lastWord; ++word) {
-            const uint64_t wanted = BitsOf(std::max(columns.first - word * BitsPerWord, 0),
-                                           std::min(columns.end - word * BitsPerWord, BitsPerWord));
-            if ((words[word] & wanted) != wanted)
+        const uint64_t* line = m_bits.data() + static_cast<size_t>(row) * static_cast<size_t>(m_words);
+        if ((line[words.first] & words.firstBits) != words.firstBits ||
+            (line[words.last] & words.lastBits) != words.lastBits)
+            return false;
+        for (int word = words.first + 1; word < words.last; ++word) {
+            if (line[word] != ~uint64_t{0})
                 return false;
         }
     }
@@ -88,6 +97,10 @@ bool CoverMask::Hides(const Rect& area) const
 
 void Batcher::Begin()
 {
+    if (m_isKeeping) {
+        m_hasBegunWhileKeeping = true;
+        m_firstKept = 0;
+    }
     m_vertices.clear();
     m_batches.clear();
     m_pieces.clear();
@@ -99,21 +112,13 @@ void Batcher::Add(const Texture& texture, bool blend, std::span<const Vertex> co
 {
     if (corners.size() < 3)
         return;
-    if (m_submitted == m_batches.size() || m_batches.back().texture != texture || m_batches.back().blend != blend)
-        m_batches.push_back({texture, blend, m_vertices.size(), 0});
-    Piece piece{m_vertices.size(),
-                3 * (corners.size() - 2),
-                m_batches.size() - 1,
-                {{corners[0].x, corners[0].y}, {corners[0].x, corners[0].y}}};
+    Rect bounds{{corners[0].x, corners[0].y}, {corners[0].x, corners[0].y}};
     for (const Vertex& corner : corners) {
-        piece.bounds.min = glm::min(piece.bounds.min, Vec2{corner.x, corner.y});
-        piece.bounds.max = glm::max(piece.bounds.max, Vec2{corner.x, corner.y});
+        bounds.min = glm::min(bounds.min, Vec2{corner.x, corner.y});
+        bounds.max = glm::max(bounds.max, Vec2{corner.x, corner.y});
     }
-    if (!hides.IsEmpty() && hides.Width() * hides.Height() >= SmallestHiderArea) {
-        piece.hides = hides;
-        m_hasHiders = true;
-    }
-    m_pieces.push_back(piece);
+    const bool isHider = !hides.IsEmpty() && hides.Width() * hides.Height() >= SmallestHiderArea;
+    AddPiece(texture, blend, 3 * (corners.size() - 2), bounds, isHider ? hides : Rect{});
     // A fan of triangles, made aside and appended in one copy.
     std::array<Vertex, 48> fan;
     size_t count = 0;
@@ -126,7 +131,51 @@ void Batcher::Add(const Texture& texture, bool blend, std::span<const Vertex> co
         fan[count++] = corners[corner];
     }
     m_vertices.insert(m_vertices.end(), fan.begin(), fan.begin() + static_cast<std::ptrdiff_t>(count));
-    m_batches.back().vertexCount = m_vertices.size() - m_batches.back().firstVertex;
+}
+
+/// Before its vertices are appended.
+void Batcher::AddPiece(const Texture& texture, bool blend, size_t vertexCount, const Rect& bounds, const Rect& hides)
+{
+    if (m_submitted == m_batches.size() || m_batches.back().texture != texture || m_batches.back().blend != blend)
+        m_batches.push_back({texture, blend, m_vertices.size(), 0});
+    m_pieces.push_back({m_vertices.size(), vertexCount, m_batches.size() - 1, bounds, hides});
+    m_hasHiders = m_hasHiders || !hides.IsEmpty();
+    m_batches.back().vertexCount = m_vertices.size() + vertexCount - m_batches.back().firstVertex;
+}
+
+void Batcher::StartKeeping()
+{
+    m_isKeeping = true;
+    m_hasBegunWhileKeeping = m_hasSentWhileKeeping = false;
+    m_firstKept = m_pieces.size();
+}
+
+bool Batcher::StopKeeping(KeptPainting& into)
+{
+    m_isKeeping = false;
+    if (m_hasSentWhileKeeping)
+        return false;
+    into.beginsFrame = m_hasBegunWhileKeeping;
+    into.pieces.clear();
+    const auto kept = std::span(m_pieces).subspan(m_firstKept);
+    for (const Piece& piece : kept)
+        into.pieces.push_back({m_batches[piece.batch].texture, m_batches[piece.batch].blend, piece.vertexCount,
+                               piece.bounds, piece.hides});
+    const size_t firstVertex = kept.empty() ? m_vertices.size() : kept.front().firstVertex;
+    into.vertices.assign(m_vertices.begin() + static_cast<std::ptrdiff_t>(firstVertex), m_vertices.end());
+    return true;
+}
+
+void Batcher::Append(const KeptPainting& kept)
+{
+    if (kept.beginsFrame)
+        Begin();
+    const Vertex* vertex = kept.vertices.data();
+    for (const KeptPainting::Piece& piece : kept.pieces) {
+        AddPiece(piece.texture, piece.blend, piece.vertexCount, piece.bounds, piece.hides);
+        m_vertices.insert(m_vertices.end(), vertex, vertex + piece.vertexCount);
+        vertex += piece.vertexCount;
+    }
 }
 
 void Batcher::LeaveOutHidden()
@@ -178,6 +227,7 @@ void Batcher::LeaveOutHidden()
 
 void Batcher::Submit()
 {
+    m_hasSentWhileKeeping = m_hasSentWhileKeeping || m_isKeeping;
     LeaveOutHidden();
     Send();
 }

@@ -3,7 +3,9 @@
 #include "engine/base/Math.h"
 #include "engine/render/Window.h"
 
+#include <array>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <vector>
 
@@ -21,6 +23,14 @@ private:
         int first = 0;
         int end = 0;
     };
+    /// The words of a row that a span of columns reaches, and its bits in the first and the last of them.
+    struct Words {
+        int first = 0;
+        int last = 0;
+        uint64_t firstBits = 0;
+        uint64_t lastBits = 0;
+    };
+    static Words WordsOf(const Span& columns);
     static Span Inside(float from, float to, int limit);
     static Span Reached(float from, float to, int limit);
 
@@ -29,6 +39,40 @@ private:
     int m_words = 0;
     std::vector<uint64_t> m_bits;
     Rect m_bounds;
+};
+
+struct AtlasEntry;
+
+/// What one graphic added to a frame's batches, to be sent again while nothing that it was painted from has changed.
+struct KeptPainting {
+    struct Piece {
+        Texture texture;
+        bool blend = true;
+        size_t vertexCount = 0;
+        Rect bounds;
+        Rect hides;
+    };
+    /// What it was painted from; two keys are alike only when every bit is.
+    struct Key {
+        std::array<float, 19> place{};
+        uint64_t revision = 0;
+        uint64_t era = 0;
+        bool operator==(const Key& other) const
+        {
+            return revision == other.revision && era == other.era &&
+                   std::memcmp(place.data(), other.place.data(), sizeof place) == 0;
+        }
+    };
+
+    Key key;
+    /// Whether `pieces` and the rest hold what was painted from `key`.
+    bool isKept = false;
+    /// Whether it covered the whole window, so that all before it was left out.
+    bool beginsFrame = false;
+    std::vector<Vertex> vertices;
+    std::vector<Piece> pieces;
+    /// The atlas's rasters that it drew.
+    std::vector<AtlasEntry*> rasters;
 };
 
 /// Gathers a frame's polygons into as few draw calls as their order allows, and keeps them until the next frame. A
@@ -40,6 +84,12 @@ public:
     void Begin();
     /// Adds a convex polygon. `hides` is where, in pixels, it covers whatever lies below with opaque pixels.
     void Add(const Texture& texture, bool blend, std::span<const Vertex> corners, const Rect& hides = {});
+    /// From now on what is added is also kept, until StopKeeping puts it into `into`. False when it cannot be sent
+    /// again as it stands, because part of it was sent already.
+    void StartKeeping();
+    bool StopKeeping(KeptPainting& into);
+    /// Adds what was kept, as adding its polygons again would.
+    void Append(const KeptPainting& kept);
     /// Sends what has been added since the last call.
     void Submit();
     /// Sends the whole frame again.
@@ -62,6 +112,7 @@ private:
         Rect hides;
     };
 
+    void AddPiece(const Texture& texture, bool blend, size_t vertexCount, const Rect& bounds, const Rect& hides);
     void LeaveOutHidden();
     void Send();
 
@@ -73,4 +124,8 @@ private:
     CoverMask m_covered;
     bool m_hasHiders = false;
     size_t m_submitted = 0;
+    bool m_isKeeping = false;
+    bool m_hasBegunWhileKeeping = false;
+    bool m_hasSentWhileKeeping = false;
+    size_t m_firstKept = 0;
 };

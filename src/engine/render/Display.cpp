@@ -87,6 +87,7 @@ struct Display::State {
     int framesAtThisSize = 0;
     Color background;
     RasterStore rasterStore;
+    int keptGraphics = 0;
 };
 
 void Display::State::FollowWindowSize()
@@ -134,10 +135,12 @@ void Display::State::Compose(Node& root)
         surface->drawList.Paint(again);
         PaintLetterbox(again);
         surface->batcher.Submit();
+        keptGraphics = again.GetKeptCount();
         return;
     }
     PaintLetterbox(painter);
     surface->batcher.Submit();
+    keptGraphics = painter.GetKeptCount();
 }
 
 void Display::State::PaintLetterbox(Painter& painter) const
@@ -302,7 +305,8 @@ DrawStatistics Display::Statistics() const
     const auto& surface = m_state->surface;
     if (!surface)
         return {};
-    return {surface->batcher.GetDrawCalls(), surface->atlas.GetTextureBytes(), surface->atlas.GetAddedCount()};
+    return {surface->batcher.GetDrawCalls(), surface->atlas.GetTextureBytes(), m_state->keptGraphics,
+            surface->atlas.GetAddedCount()};
 }
 
 float Display::CanvasUnitsPerInch() const

@@ -17,6 +17,8 @@ struct DrawStatistics {
     /// Of the last frame.
     int drawCalls = 0;
     std::size_t textureBytes = 0;
+    /// Of the last frame: the graphics sent again as an earlier frame painted them.
+    int keptGraphics = 0;
     /// Since the start.
     std::size_t rastersMade = 0;
 };

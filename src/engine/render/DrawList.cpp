@@ -21,8 +21,7 @@ void DrawList::Paint(Painter& painter) const
 {
     for (const Place& place : m_places) {
         const Item& item = m_items[place.item];
-        painter.Begin(item.target);
-        item.graphic->Paint(painter);
+        painter.Paint(*item.graphic, item.target);
     }
 }
 

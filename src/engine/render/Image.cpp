@@ -82,6 +82,7 @@ void Image::SetSprite(Sprite sprite)
     const bool changesSize = sprite.NativeSize() != m_sprite.NativeSize();
     m_sprite = std::move(sprite);
     m_isPlain = false;
+    Repaint();
     if (changesSize && GetNode())
         GetNode()->InvalidateLayout();
 }
@@ -94,6 +95,7 @@ void Image::SetNativeSize()
 
 void Image::Configure(const Attributes& attributes)
 {
+    Repaint();
     attributes.Read("sprite", m_sprite);
     m_isPlain = attributes.Has("color") && !attributes.Has("sprite");
     SetColor(attributes.Get("color", GetColor()));

@@ -16,29 +16,44 @@ public:
     const Sprite& GetSprite() const { return m_sprite; }
     void SetSprite(Sprite sprite);
     void SetNativeSize();
-    void SetMode(Mode mode) { m_mode = mode; }
+    void SetMode(Mode mode) { Change(m_mode, mode); }
 
     /// The share that is drawn, from 0 to 1.
     float GetFillAmount() const { return m_fillAmount; }
-    void SetFillAmount(float amount) { m_fillAmount = Clamp01(amount); }
-    void SetFillOrigin(FillOrigin origin) { m_fillOrigin = origin; }
+    void SetFillAmount(float amount) { Change(m_fillAmount, Clamp01(amount)); }
+    void SetFillOrigin(FillOrigin origin) { Change(m_fillOrigin, origin); }
     /// Shifts a tiled picture, in tiles.
     Vec2 GetScrollOffset() const { return m_scrollOffset; }
-    void SetScrollOffset(Vec2 offset) { m_scrollOffset = offset; }
+    void SetScrollOffset(Vec2 offset) { Change(m_scrollOffset, offset); }
     bool IsGrey() const { return m_isGrey; }
-    void SetGrey(bool grey) { m_isGrey = grey; }
+    void SetGrey(bool grey) { Change(m_isGrey, grey); }
     /// Where a band of light stands on its way across the picture, from 0 to 1. At either end there is none.
     float GetShine() const { return m_shine; }
-    void SetShine(float progress) { m_shine = progress; }
+    void SetShine(float progress) { Change(m_shine, progress); }
     /// Leaves that node's rectangle out of a plain colour; null closes the hole.
-    void SetHole(Node* hole) { m_hole = hole; }
+    void SetHole(Node* hole)
+    {
+        m_hole = hole;
+        Repaint();
+    }
 
     void Configure(const Attributes& attributes) override;
     float PreferredWidth() const override;
     float PreferredHeight(float width) const override;
     void Paint(Painter& painter) override;
+    /// One with a hole depends on where another node is.
+    bool PaintsAlike() const override { return !m_hole; }
 
 private:
+    template <typename T>
+    void Change(T& field, const T& value)
+    {
+        if (field != value) {
+            field = value;
+            Repaint();
+        }
+    }
+
     Rect GetPaintedRect() const;
     void PaintFilled(Painter& painter, const Rect& rect, Color color) const;
     void PaintShape(Painter& painter, const Rect& rect, Color color) const;

@@ -1,6 +1,7 @@
 #include "engine/render/Painter.h"
 
 #include "engine/render/Batcher.h"
+#include "engine/render/Graphic.h"
 #include "engine/render/Picture.h"
 #include "engine/render/RasterStore.h"
 #include "engine/render/Shapes.h"
@@ -286,6 +287,63 @@ void Painter::Begin(const Target& target)
     }
 }
 
+void Painter::Paint(Graphic& graphic, const Target& target)
+{
+    if (!graphic.PaintsAlike()) {
+        Begin(target);
+        graphic.Paint(*this);
+        return;
+    }
+    KeptPainting::Key key{.revision = graphic.GetRevision(), .era = m_atlas.GetEra()};
+    const Rect rect = graphic.GetNode()->GetRect();
+    const Affine& toPixels = target.toPixels;
+    key.place = {toPixels.xAxis.x,
+                 toPixels.xAxis.y,
+                 toPixels.yAxis.x,
+                 toPixels.yAxis.y,
+                 toPixels.origin.x,
+                 toPixels.origin.y,
+                 target.clip.min.x,
+                 target.clip.min.y,
+                 target.clip.max.x,
+                 target.clip.max.y,
+                 target.visible.min.x,
+                 target.visible.min.y,
+                 target.visible.max.x,
+                 target.visible.max.y,
+                 target.opacity,
+                 rect.min.x,
+                 rect.min.y,
+                 rect.max.x,
+                 rect.max.y};
+    if (!graphic.m_kept)
+        graphic.m_kept = std::make_shared<KeptPainting>();
+    KeptPainting& kept = *graphic.m_kept;
+    const bool isAsBefore = kept.key == key;
+    if (isAsBefore && kept.isKept) {
+        m_atlas.MarkUsed(kept.rasters);
+        m_batcher.Append(kept);
+        ++m_keptCount;
+        return;
+    }
+    kept.key = key;
+    kept.isKept = false;
+    Begin(target);
+    // What changes from frame to frame is painted afresh and never kept, which would cost a copy each time.
+    if (!isAsBefore) {
+        graphic.Paint(*this);
+        return;
+    }
+    const int deferrals = m_deferrals;
+    kept.rasters.clear();
+    m_atlas.ListUses(&kept.rasters);
+    m_batcher.StartKeeping();
+    graphic.Paint(*this);
+    m_atlas.ListUses(nullptr);
+    // A graphic drawn blank for want of a raster, or whose rasters moved meanwhile, is painted again next time.
+    kept.isKept = m_batcher.StopKeeping(kept) && deferrals == m_deferrals && m_atlas.GetEra() == key.era;
+}
+
 void Painter::FillRect(const Rect& rect, Color color)
 {
     if (rect.IsEmpty())
@@ -313,6 +371,7 @@ const Raster& Painter::GetRaster(const Sprite& sprite, Vec2 shownSize, Shade sha
     if (const Raster* raster = sprite.m_picture->FindRaster(m_atlas, size, shade, hint))
         return *raster;
     m_deferred->Add(sprite.m_picture, size, shade);
+    ++m_deferrals;
     static const Raster blank;
     return blank;
 }
@@ -368,6 +427,7 @@ void Painter::DrawGlyph(const Typeface& typeface, uint32_t glyph, Vec2 origin, f
         found = &typeface.GetGlyph(m_atlas, wanted);
     } else if (!found) {
         m_deferred->Add(typeface, wanted);
+        ++m_deferrals;
         return;
     }
     const Raster& raster = *found;

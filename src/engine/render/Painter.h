@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+class Graphic;
 class Picture;
 class RasterStore;
 class Sprite;
@@ -70,6 +71,9 @@ public:
     /// once there are more than a few new ones.
     void DeferRasters(RasterQueue* queue) { m_deferred = queue; }
     void Begin(const Target& target);
+    /// Paints the graphic there, or sends again what it painted before, when it paints alike and nothing that it
+    /// was painted from has changed. A graphic is kept once it has been painted twice in the same way.
+    void Paint(Graphic& graphic, const Target& target);
     /// Holds until the next Begin.
     void SetAdditive(bool additive) { m_isAdditive = additive; }
     /// The upright rectangle around all that can be seen.
@@ -87,6 +91,8 @@ public:
     void DrawGlyph(const Typeface& typeface, uint32_t glyph, Vec2 origin, float size, float outline, Color color,
                    RasterHint* hint = nullptr);
     float GetOpacity() const { return m_target.opacity; }
+    /// How many graphics Paint has sent again as they were painted before.
+    int GetKeptCount() const { return m_keptCount; }
 
 private:
     bool IsUpright() const { return m_target.toPixels.xAxis.y == 0 && m_target.toPixels.yAxis.x == 0; }
@@ -112,5 +118,8 @@ private:
     bool m_isAdditive = false;
     RasterQueue* m_deferred = nullptr;
     int m_glyphsDrawnHere = 0;
+    /// How often a picture or glyph has been left for the queue.
+    int m_deferrals = 0;
+    int m_keptCount = 0;
     RasterHint m_whiteHint;
 };

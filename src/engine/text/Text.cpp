@@ -165,6 +165,7 @@ bool Text::LacksGlyph() const
 
 void Text::Configure(const Attributes& attributes)
 {
+    Repaint();
     attributes.Read("text", m_text);
     m_fontSize = std::max(attributes.Get("fontSize", m_fontSize), SmallestFontSize);
     if (float smallest = 0; attributes.Read("minFontSize", smallest))
@@ -224,6 +225,11 @@ void Text::Paint(Painter& painter)
                     [&](const TextLayout::Glyph&) { return m_outlineColor.WithAlpha(m_outlineColor.a * fade); });
     }
     paintGlyphs(0, [this](const TextLayout::Glyph& glyph) { return ColorOf(glyph, GetColor()); });
+}
+
+uint64_t Text::GetRevision() const
+{
+    return Graphic::GetRevision() + (static_cast<uint64_t>(TextLayout::GetLanguageVersion()) << 40);
 }
 
 Text::Shaped& Text::GetShaped() const
@@ -294,6 +300,7 @@ Text::Fitted Text::Fit(Vec2 box) const
 
 void Text::Invalidate()
 {
+    Repaint();
     m_shaped.reset();
     if (GetNode())
         GetNode()->InvalidateLayout();

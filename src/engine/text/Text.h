@@ -27,10 +27,22 @@ public:
     float GetFontSize() const { return m_fontSize; }
     void SetFontSize(float size);
     /// From (0, 0) at the top left to (1, 1).
-    void SetAlignment(Vec2 alignment) { m_alignment = alignment; }
-    void SetOutlineWidth(float width) { m_outlineWidth = width; }
+    void SetAlignment(Vec2 alignment)
+    {
+        m_alignment = alignment;
+        Repaint();
+    }
+    void SetOutlineWidth(float width)
+    {
+        m_outlineWidth = width;
+        Repaint();
+    }
     const Color& GetOutlineColor() const { return m_outlineColor; }
-    void SetOutlineColor(Color color) { m_outlineColor = color; }
+    void SetOutlineColor(Color color)
+    {
+        m_outlineColor = color;
+        Repaint();
+    }
 
     /// The size after shrinking to fit the box.
     float GetFittedFontSize() const;
@@ -51,6 +63,9 @@ public:
     bool CanShrink() const override { return !m_overflows; }
     Rect PaintBounds() const override;
     void Paint(Painter& painter) override;
+    bool PaintsAlike() const override { return true; }
+    /// A change of language may change the glyphs and the direction of lines.
+    uint64_t GetRevision() const override;
 
 private:
     struct Shaped;

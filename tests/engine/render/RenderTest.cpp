@@ -3,6 +3,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Picture.h"
 #include "engine/resources/Resources.h"
+#include "engine/text/Text.h"
 #include "support/DrawingFixture.h"
 
 using testing::ElementsAre;
@@ -275,6 +276,60 @@ TEST_F(RenderTest, AnImageShownAgainAfterItsRasterWasLetGoDrawsItsOwnPicture)
     Draw();
     EXPECT_EQ(At(0, 0), Red);
     EXPECT_EQ(At(0, 500), Green);
+}
+
+TEST_F(RenderTest, WhatAFrameKeepsFromAnEarlierOneShowsEachChangeOnTheNextFrame)
+{
+    AddPicture("green", 20, "<rect width='20' height='20' fill='#0f0'/>");
+    const auto image = [](Node& screen, const char* name) { return screen.Find(name)->GetComponent<Image>(); };
+    const auto isGrey = [this](int x, int y) { return std::abs(static_cast<int>(At(x, y) & 0xFF) - 128) <= 1; };
+    std::size_t rastersMade = 0;
+    int bluePixels = 0;
+    // Each change, made once the frames have kept what it changes, and what the next frame must show.
+    const std::tuple<const char*, std::function<void(Node&)>, std::function<bool()>> cases[] = {
+        {"moved",
+         [](Node& screen) {
+             screen.Find("Picture")->SetAnchoredPosition({-100, 100});
+         },
+         [&] { return At(-100, 100) == Red && At(-100, 0) == Black; }},
+        {"recoloured", [&](Node& screen) { image(screen, "Plain")->SetColor(Color::FromRgb(Green)); },
+         [&] { return At(100, 0) == Green; }},
+        {"faded", [](Node& screen) { screen.Find("Group")->SetOpacity(0.5f); }, [&] { return isGrey(100, 0); }},
+        {"re-textured", [&](Node& screen) { image(screen, "Picture")->SetSprite(Sprite::Load("green")); },
+         [&] { return At(-100, 0) == Green; }},
+        {"re-parented", [](Node& screen) { screen.Find("Picture")->SetParent(screen.Find("Aside")); },
+         [&] { return At(-100, -300) == Red && At(-100, 0) == Black; }},
+        {"resized",
+         [](Node& screen) {
+             screen.Find("Plain")->SetSize({100, 100});
+         },
+         [&] { return At(140, 0) == White; }},
+        {"retold", [](Node& screen) { screen.Find("Label")->GetComponent<Text>()->SetText("WWW"); },
+         [&] { return Count(Blue) > 2 * bluePixels; }},
+        // Sending a kept graphic again counts its rasters as drawn, so that they are not let go as unused.
+        {"released", [this](Node&) { m_engine.GetDisplay().ReleaseUnused(); },
+         [&] { return At(-100, 0) == Red && m_engine.GetDisplay().Statistics().rastersMade == rastersMade; }},
+    };
+    for (const auto& [change, make, shows] : cases) {
+        Node* screen = Show(R"(<Rect name="Group" anchor="fill">
+                <Image name="Picture" sprite="red" size="40" position="-100 0"/>
+                <Image name="Plain" color="#FFFFFF" size="40" position="100 0"/>
+                <Text name="Label" text="I" color="#0000FF" fontSize="40" size="300 60" position="0 200"/>
+            </Rect>
+            <Rect name="Aside" position="0 -300"/>)");
+        m_engine.GetDisplay().ReleaseUnused();
+        // The second frame keeps what it paints as the first did, and the next ones send it again.
+        for (int frame = 0; frame < 3; ++frame)
+            Draw();
+        const DrawStatistics still = Draw();
+        ASSERT_EQ(still.keptGraphics, 3) << change;
+        rastersMade = still.rastersMade;
+        bluePixels = Count(Blue);
+        make(*screen);
+        Draw();
+        EXPECT_TRUE(shows()) << change;
+        screen->Destroy();
+    }
 }
 
 TEST_F(RenderTest, BrokenPicturesNameTheirFileAndLineOnce)

@@ -1,0 +1,84 @@
+#include "engine/render/Batcher.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+namespace {
+
+/// The same rules, pixel by pixel: a cover marks the pixels whose centres lie an eighth inside it, and an area is
+/// hidden when every pixel whose centre it may reach, an eighth outside it, is marked.
+class PixelMask {
+public:
+    PixelMask(int width, int height) : m_width(width), m_height(height), m_marked(width * height, false) {}
+
+    void Cover(const Rect& area)
+    {
+        for (int y = 0; y < m_height; ++y)
+            for (int x = 0; x < m_width; ++x)
+                if (IsInside(x, y, area, 1.0f / 8))
+                    m_marked[y * m_width + x] = true;
+    }
+    bool Hides(const Rect& area) const
+    {
+        bool reachesAny = false;
+        for (int y = 0; y < m_height; ++y) {
+            for (int x = 0; x < m_width; ++x) {
+                if (!IsInside(x, y, area, -1.0f / 8))
+                    continue;
+                reachesAny = true;
+                if (!m_marked[y * m_width + x])
+                    return false;
+            }
+        }
+        return reachesAny;
+    }
+
+private:
+    static bool IsInside(int x, int y, const Rect& area, float margin)
+    {
+        const float centreX = x + 0.5f, centreY = y + 0.5f;
+        return centreX >= area.min.x + margin && centreX <= area.max.x - margin && centreY >= area.min.y + margin &&
+               centreY <= area.max.y - margin;
+    }
+
+    int m_width, m_height;
+    std::vector<bool> m_marked;
+};
+
+} // namespace
+
+// Covers that start and end inside one word, across several and on their edges, against the rules pixel by pixel.
+TEST(CoverMask, HidesWhatItsCoversHideAcrossTheWordsOfARow)
+{
+    constexpr int Width = 200, Height = 24;
+    std::mt19937 random(7);
+    const auto coordinate = [&](int most) {
+        // Whole pixels, their centres and the eighths beside them are where rounding goes wrong.
+        const float fractions[] = {0, 0.125f, 0.5f, 0.625f, 0.37f};
+        return static_cast<float>(random() % (most + 1)) + fractions[random() % 5] - 2;
+    };
+    const auto rect = [&] {
+        const Vec2 a{coordinate(Width), coordinate(Height)}, b{coordinate(Width), coordinate(Height)};
+        return Rect{glm::min(a, b), glm::max(a, b)};
+    };
+    for (int round = 0; round < 40; ++round) {
+        CoverMask mask;
+        mask.Reset({Width, Height});
+        PixelMask pixels(Width, Height);
+        // Two covers that leave a gap in the middle word of a row come first every other round.
+        const Rect fixed[] = {{{0, 2}, {70, 20}}, {{130, 2}, {200, 20}}};
+        for (int cover = 0; cover < 4; ++cover) {
+            const Rect area = round % 2 == 0 && cover < 2 ? fixed[cover] : rect();
+            mask.Cover(area);
+            pixels.Cover(area);
+        }
+        for (int probe = 0; probe < 60; ++probe) {
+            const Rect area = probe == 0 ? Rect{{10, 5}, {190, 10}} : rect();
+            ASSERT_EQ(mask.Hides(area), pixels.Hides(area)) << "round " << round << ": " << area.min.x << " "
+                                                            << area.min.y << " " << area.max.x << " " << area.max.y;
+        }
+    }
+}
