@@ -210,7 +210,8 @@ int Node::GetOrder() const
     return m_order ? *m_order : m_parent ? m_parent->GetOrder() : 0;
 }
 
-Layer Node::GetLayer() const
+void Node::SetLayer(std::optional<Layer> layer)
 {
-    return m_layer ? *m_layer : m_parent ? m_parent->GetLayer() : Layer::Farm;
+    if (std::exchange(m_layer, layer) != layer)
+        MarkStale();
 }

@@ -201,8 +201,8 @@ public:
     int GetOrder() const;
     void SetOrder(std::optional<int> order) { m_order = order; }
     std::optional<Layer> GetOwnLayer() const { return m_layer; }
-    Layer GetLayer() const;
-    void SetLayer(std::optional<Layer> layer) { m_layer = layer; }
+    Layer GetLayer() const { return Resolved().layer; }
+    void SetLayer(std::optional<Layer> layer);
     /// Nothing below is drawn or touched outside this rectangle.
     bool IsClipping() const { return m_isClipping; }
     void SetClipping(bool clipping) { m_isClipping = clipping; }
@@ -233,6 +233,8 @@ private:
         Vec2 size{0};
         float z = 0;
         bool inCanvasUnits = false;
+        /// Its own, or the nearest one above: kept with the placement, since both are found by walking up.
+        Layer layer = Layer::Farm;
     };
 
     const Placement& Resolved() const

@@ -50,7 +50,7 @@ void Node::Resolve() const
     }
 
     m_placement = {parent.toWorld * local, glm::max(AnchorSpan() + m_sizeDelta, Vec2{0}), parent.z + m_position.z,
-                   parent.inCanvasUnits || m_isRect};
+                   parent.inCanvasUnits || m_isRect, m_layer.value_or(parent.layer)};
     m_isStale = false;
 }
 

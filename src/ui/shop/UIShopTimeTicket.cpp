@@ -54,7 +54,7 @@ void UIShopPurchaseTimeticket::SetData()
 
     const InLargestUnit length(ticket->time);
     m_textName->SetText(Format("{0} {1}", Translate("Shop08"), Translate("TimeTicketForSale")));
-    m_textExplainTop->SetText(Format("{0} {1}", FormatDuration(ticket->time), Translate("Shop08")));
+    m_textExplainTop->SetText(Format("{0} {1}", FormatDuration(ticket->time), Translate("TimeTicketOfLength")));
     m_textExplainBottom->SetText(Translate(length.ByUnit("Shop34", "Shop35", "Shop36"), StressOn, length.Amount(),
                                            StressOff, StressOn, StressOff));
 }

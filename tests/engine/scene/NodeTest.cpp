@@ -130,6 +130,21 @@ TEST_F(NodeTest, AButtonMovedFromTheFarmToAnOverlayKeepsItsPlaceAndListeners)
     EXPECT_EQ(clicks, 1) << "back on the farm, the overlay shields it";
 }
 
+TEST_F(NodeTest, ALayerSetAboveReachesNodesWhosePlaceIsAlreadyKnown)
+{
+    Node* branch = Node::Create("Branch", parent);
+    Node* leaf = Node::Create("Leaf", branch);
+    EXPECT_EQ(leaf->GetLayer(), Layer::Farm);
+    parent->SetLayer(Layer::Interface);
+    EXPECT_EQ(leaf->GetLayer(), Layer::Interface);
+    branch->SetLayer(Layer::Farm);
+    EXPECT_EQ(leaf->GetLayer(), Layer::Farm);
+    branch->SetLayer(std::nullopt);
+    EXPECT_EQ(leaf->GetLayer(), Layer::Interface);
+    leaf->SetParent(Scenes::GetActive());
+    EXPECT_EQ(leaf->GetLayer(), Layer::Farm);
+}
+
 TEST_F(NodeTest, ScenesLoadAndUnloadInTheOrderAsked)
 {
     AddAsset("Scenes/A.xml", "<Node/>");

@@ -1,11 +1,15 @@
 #include "data/ManagerData.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Image.h"
 #include "game/contents/ContentWildAnimal.h"
 #include "game/contents/ContentWildFamilySheep.h"
 #include "game/systems/GameSystemContents.h"
 #include "game/systems/GameSystemDataProgress.h"
 #include "game/systems/GameSystemDataUnits.h"
 #include "game/systems/GameSystemMaker.h"
+#include "game/systems/GameSystemRoot.h"
 #include "game/systems/GameSystemTimer.h"
+#include "game/systems/ReadableSize.h"
 #include "game/units/wild/UnitWild.h"
 #include "playtest/Visitors.h"
 #include "shell/screens/ManagerUI.h"
@@ -13,7 +17,9 @@
 #include "ui/main/SideButton.h"
 #include "ui/main/UIGame.h"
 
+#include <limits>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace {
@@ -133,5 +139,88 @@ TEST_F(WildVisitorsTest, TheSideButtonShowsTheKindThatVisits)
     }
     EXPECT_GE(seen.size(), 4u);
 }
+
+struct Shape {
+    int width, height;
+};
+
+/// The glade on the second farm, on each phone shape.
+class GladeVisitorsTest : public GameFixture<>, public testing::WithParamInterface<Shape> {
+protected:
+    GladeVisitorsTest()
+        : GameFixture({.start = Start::Midgame, .farm = 1, .width = GetParam().width, .height = GetParam().height})
+    {
+    }
+
+    static Node& Sign()
+    {
+        Node& clearing = *Game::Root().GetRoot(GameSystemRoot::GameRootType::WildAreaControl);
+        return *clearing.GetComponentInChildren<ReadableSize>()->GetNode();
+    }
+    static Rect InfoButton() { return ScreenRectOf(*Sign().Find("m_buttonWildAreaInfo")); }
+    static Node* Figure()
+    {
+        const auto& units = Game::Maker().GetTotalListWildUnit();
+        return units.empty() ? nullptr : units.front()->GetNode()->Find("Figure");
+    }
+    /// Where the visitor's own pictures are drawn, margins included.
+    static Rect Body(Node& figure)
+    {
+        Rect box{Vec2{std::numeric_limits<float>::max()}, Vec2{std::numeric_limits<float>::lowest()}};
+        for (const Image* image : figure.Find("m_root")->GetParent()->GetComponentsInChildren<Image>())
+            if (image->GetNode()->IsActiveInHierarchy()) {
+                const Rect rect = ScreenRectOf(*image->GetNode());
+                box = {glm::min(box.min, rect.min), glm::max(box.max, rect.max)};
+            }
+        return box;
+    }
+};
+
+/// A visitor stands and strolls right of the sign, neither hiding the other, and always within reach: no button of the
+/// screen's right edge lies on its tap area, so it keeps its gauge and takes taps.
+TEST_P(GladeVisitorsTest, AVisitorStrollsRightOfTheSignAndWithinReach)
+{
+    for (const WildAnimalType kind : {Wild_Animal, Wild_Sheep}) {
+        StartVisitor(kind);
+        Wait(5);
+        const Rect sign = ScreenRectOf(Sign());
+        const Rect info = InfoButton();
+        // Strolls come every five seconds, one time in two, until it leaves after a minute untouched.
+        for (double seconds = 0; seconds < 50; seconds += 0.25) {
+            Node* figure = Figure();
+            ASSERT_NE(figure, nullptr) << EnumName(kind);
+            const Rect body = Body(*figure);
+            ASSERT_FALSE(body.Overlaps(sign)) << EnumName(kind) << " at " << seconds << " s, x " << body.min.x;
+            ASSERT_FALSE(body.Overlaps(info)) << EnumName(kind) << " at " << seconds << " s";
+            ASSERT_TRUE(figure->Find("m_transformTamingInfo")->IsActiveInHierarchy())
+                << EnumName(kind) << " out of reach at " << seconds << " s, x "
+                << ScreenRectOf(*figure->Find("m_eventTrigger")).max.x;
+            Wait(0.25);
+        }
+        Game::Contents().WildAnimal().RemoveWildAnimal();
+        Wait(0.5);
+    }
+}
+
+/// The family sheep runs past behind the sign and back, and its title, drawn in front, never lies on the sign's button.
+TEST_P(GladeVisitorsTest, TheFamilySheepsTitleRunsClearOfTheSignsButton)
+{
+    StartVisitor(Wild_FamilySheep);
+    const Rect info = InfoButton();
+    int seen = 0;
+    for (Node* figure = Figure(); figure; figure = Figure()) {
+        const Rect title = ScreenRectOf(*figure->Find("m_title"));
+        ASSERT_FALSE(title.Overlaps(info)) << "at x " << title.Center().x;
+        ++seen;
+        Wait(0.1);
+    }
+    EXPECT_GT(seen, 30);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, GladeVisitorsTest,
+                         testing::Values(Shape{720, 1280}, Shape{540, 960}, Shape{720, 1600}, Shape{960, 1280}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 } // namespace

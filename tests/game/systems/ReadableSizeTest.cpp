@@ -81,8 +81,9 @@ TEST_P(ReadableSizeTest, LargerWordsGrowLessAndAButtonKeepsTheCornerItGrowsFrom)
 }
 
 /// The glade's sign is a rectangle on a plain node, whose position is in world units while the sign measures in canvas
-/// units: it keeps its top where the template puts it however much it grows, below the pen above.
-TEST_P(GladeSignTest, KeepsTheTopItGrowsFrom)
+/// units: it keeps its top right corner where the template puts it however much it grows, below the pen above and left
+/// of the visitors.
+TEST_P(GladeSignTest, KeepsTheCornerItGrowsFrom)
 {
     Wait(4);
     const Node& clearing = *Game::Root().GetRoot(GameSystemRoot::GameRootType::WildAreaControl);
@@ -91,11 +92,11 @@ TEST_P(GladeSignTest, KeepsTheTopItGrowsFrom)
     EXPECT_FLOAT_EQ(piece.GetGrowth(), GetParam().stepBack);
     const Node& sign = *piece.GetNode();
     const Rect rect = sign.GetRect();
-    const Vec2 top = sign.LocalToWorld().Apply(Vec2{rect.Center().x, rect.max.y});
+    const Vec2 corner = sign.LocalToWorld().Apply(rect.max);
     // The template sets its pivot 2.8 left of the clearing and 0.45 below it.
     const Vec2 pivot = Vec2{clearing.GetPosition()} + Vec2{-2.8f, -0.45f};
-    EXPECT_NEAR(top.x, pivot.x, 0.01f);
-    EXPECT_NEAR(top.y, pivot.y + rect.max.y / CanvasUnitsPerWorldUnit, 0.01f);
+    EXPECT_NEAR(corner.x, pivot.x + rect.max.x / CanvasUnitsPerWorldUnit, 0.01f);
+    EXPECT_NEAR(corner.y, pivot.y + rect.max.y / CanvasUnitsPerWorldUnit, 0.01f);
 }
 
 const auto Shapes =

@@ -1,3 +1,4 @@
+#include "engine/render/Camera.h"
 #include "game/contents/ContentCollection.h"
 #include "game/contents/ContentSkin.h"
 #include "game/systems/GameSystemContents.h"
@@ -265,5 +266,27 @@ TEST_F(CollectionBookTest, SeedsAreSoldUntilTheStoreIsFullOrTheGemsAreGone)
             tap UICollectionBuySeed/m_buttonBuySeed
             until UIShop 1)");
 }
+
+class WarehouseShapeTest : public GameFixture<>, public testing::WithParamInterface<int> {
+protected:
+    WarehouseShapeTest() : GameFixture({.start = Start::Midgame, .height = GetParam()}) {}
+};
+
+/// Each card of the warehouse reads as one block on a tall phone too: its skin's name and "Change", its yield and its
+/// upgrade follow one another, with the room left over below them.
+TEST_P(WarehouseShapeTest, ACardKeepsItsPartsTogether)
+{
+    Play("tap TabCollection\nwait 0.5\ntap TapWarehouse\nuntil UICollectionWarehouse 1\nwait 1");
+    Node& page = *GetUI<UICollectionWarehouse>()->GetNode();
+    const Rect change = ScreenRectOf(*page.Find("m_btnChange"));
+    const Rect yield = ScreenRectOf(*page.Find("m_textEffectName")->GetParent());
+    const Rect upgrade = ScreenRectOf(*page.Find("m_textUpgrade"));
+    constexpr float WidestGap = 12;
+    EXPECT_LE(change.min.y - yield.max.y, WidestGap);
+    EXPECT_LE(yield.min.y - upgrade.max.y, WidestGap);
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, WarehouseShapeTest, testing::Values(1280, 1560, 1600),
+                         [](const auto& info) { return "720x" + std::to_string(info.param); });
 
 } // namespace

@@ -126,4 +126,29 @@ TEST_F(ShopTest, TheGemMenderOpensAFirstVisitWithHisOfferAndLaterOnesWithEitherL
     EXPECT_TRUE(heardBargain);
 }
 
+struct TicketWords {
+    std::string locale, title, length;
+};
+
+class TicketPopupTest : public GameFixture<>, public testing::WithParamInterface<TicketWords> {
+protected:
+    TicketPopupTest() : GameFixture({.start = Start::Farm, .locale = GetParam().locale}) {}
+};
+
+/// The popup joins the ticket's name to "for sale" for its title, and the ticket's length to the name below the
+/// picture: each join reads as one phrase where the language would put the name first.
+TEST_P(TicketPopupTest, JoinsTheTicketsNameAndLengthAsOnePhrase)
+{
+    Play("set user.m_gem 500\ntap TabShop\ntap ShopTabTimeTicket\ntap \"1h\"\nuntil UIShopPurchaseTimeticket");
+    Play("see \"" + GetParam().title + "\"\nsee \"" + GetParam().length + "\"");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TicketPopupTest,
+                         testing::Values(TicketWords{"fr_FR", "Ticket temps en vente", "1 h en un ticket"},
+                                         TicketWords{"ru_RU", "Билет времени в продаже", "1 ч в одном билете"},
+                                         TicketWords{"de_DE", "Zeitticket kaufen", "1 Std. in einem Ticket"},
+                                         TicketWords{"id_ID", "Tiket Waktu Dijual", "1 jam dalam satu tiket"},
+                                         TicketWords{"en_US", "Time Ticket Purchase", "1 hr Time Ticket"}),
+                         [](const auto& info) { return info.param.locale; });
+
 } // namespace

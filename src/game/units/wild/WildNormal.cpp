@@ -30,8 +30,8 @@ constexpr double ConsiderSeconds = 1.5, FarewellSeconds = 2;
 constexpr float StrollEverySeconds = 5;
 constexpr int StrollPercent = 50;
 constexpr float MinStroll = 1, MaxStroll = 1.5f;
-/// Its tap area stays left of the buttons down the screen's right edge, wherever it strolls.
-constexpr float LeftEdge = 0, LeftTurn = 0.5f, RightEdge = 1.5f;
+/// It strolls right of the glade's sign, and its tap area stays left of the buttons down the screen's right edge.
+constexpr float LeftEdge = 1.45f, LeftTurn = 1.45f, RightEdge = 1.65f;
 
 constexpr Vec2 FingerPosition{1, -0.666f};
 /// Seconds without a tap before the finger comes back.
