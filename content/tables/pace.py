@@ -21,6 +21,32 @@ them. When a change meets one, add it to `--fail-on` in tests/CMakeLists.txt. To
 single campaign's goal counts move by a few either way with any change to the pace (a change to how workers share
 the pens alone moved farm 2 from 5 to 9 goals in range and farm 4 from 13 to 10), so compare all five farms.
 
+Where they stand (main's tables, `--most-resets N` for N = 0, 1, 3, 5): the thirtieth pen on days 5.00, 3.75, 3.50,
+3.00 (farm 1), 5.00, 4.25, 3.75, 3.50 (2), 6.75, 4.75, 4.25, 3.75 (3), 6.75, 5.00, 4.00, 3.50 (4) and 7.25, 5.50,
+4.75, 4.25 (5); without resets 14, 16, 7, 5 and 5 goals a farm of about 74 in range (47 of 372, median 31.8 minutes,
+2.9 to 1.9 goals an absence), 0 or 1 of the first ten dogs and 1 or 2 of the first ten managers in range, and 12 to
+16 of 29 pens too soon. What a larger growth a stage does, measured by the campaign (not by the model alone):
+- INCOME_GROWTH 7 with STAGE_SECONDS {1: 55, 2: 230, 3: 450, 5: 700, 29: 1500} and FARM_EFFORT 1 to 1.5, the model's
+  best: 171 of 435 goals in range (29 to 38 a farm, median 13.7; the model said 169 of 441), but 19 minutes into the
+  first farm nothing is affordable for over a minute (15.35M gold, the next level 16.70M), a mark-4 fault that growth
+  7 from the first pen brings with today's efforts too, and farm 2 came a day before farm 1.
+- INCOME_GROWTH {1: 5, 6: 7, 29: 7} with those stages and today's efforts: no fault in the opening, 149 of 430 goals
+  in range (23 to 33 a farm, median 16.4; the model 138 of 435), days 4.50, 4.50, 5.50, 5.00, 5.25, dogs, managers
+  and pens about as today (0 or 1, 1 to 3, 14 to 17 too soon). But the resets stop paying: the first farm takes
+  3.00, 3.50 and 3.25 days with 1, 3 and 5 of them (farm 2 3.50, 4.00, 3.75), because a rebuilt farm is now quick at
+  a low multiple (ten visits after the reset at 2 and at 4 against thirteen and ten today) and slower at 25 (seven
+  against six). Raising the later multiples brings the first farm under its floor of 3 days (2, 4, 8, 20, 100: 2.50
+  days; 20 and 50 from pen 5's price: 2.75), and dearer resets wait a visit more each (2, 3, 5, 12, 50: farms 3 and
+  4 a visit later with five resets than with one). With one reset already at the floor, the four after it would have
+  to leave the first farm's day exactly where it is.
+- INCOME_GROWTH {1: 5, 6: 6, 29: 6} with those stages: 129 of 406 goals in range (20 to 32 a farm, median 16.7),
+  days 3.50, 4.25, 4.50, 5.25, 5.25 without resets; with 1 and 5 resets 3.00, 3.50, 3.75, 3.75, 4.25 and 3.00, 3.75,
+  3.75, 4.50, 4.25: the later resets cost farm 2 a visit and farm 4 three.
+So the gain on mark 1 that a steeper growth buys is bounded by mark 4's resets: whatever speeds a farm played again
+from its first pen at a low multiple must speed it more at a high one, and the first farm's 3 days leave no room
+below a first reset that lands on them. Today's tables stay until the reset multiples and prices are retuned with
+such a growth (each candidate run with N = 0, 1, 3 and 5).
+
 Why they are missed, with the bounds that any table meets under the game's fixed rules (an absence pays half its
 time of income, up to six hours; a goal's target is `target_coef` ≥ 2 times the last; dogs and managers cost
 100 × 2^n and 100 × 3^n):
@@ -48,10 +74,10 @@ time of income, up to six hours; a goal's target is `target_coef` ≥ 2 times th
   with the first farm at 4.25 days. The model overstates such gains: the campaign gave INCOME_GROWTH 6 61 of 405
   (21, 14, 12, 6 and 8 a farm, medians 21 to 34 minutes against 24 to 37), 12 more and not 36, with every farm a
   quarter to three quarters of a day slower and the resets as worth taking as before. That is within a run's noise,
-  so it was not taken; the search's best is the next table to try, with the resets' multiples checked again (a
-  faster first farm takes its thirtieth pen before day 3 with five resets). target_coef 3 or 4 does worse (median 49 and 58 minutes on the first
-  farm); the first target only moves the goals' phase (300 to 850 in place of 1,000: 8 to 16 goals a farm in range
-  against 5 to 15).
+  so it was not taken. The search's best was then played by the campaign, which bore the model out this time (171
+  goals in range against 169) and broke mark 4 (above, under "Where they stand"). target_coef 3 or 4 does worse
+  (median 49 and 58 minutes on the first farm); the first target only moves the goals' phase (300 to 850 in place of
+  1,000: 8 to 16 goals a farm in range against 5 to 15).
 - Mark 2: a sheep makes at least 1 gold a second (its wool must last its cycle of about 8 s), the tutorial leaves two
   and the second pen comes within two minutes, so the first manager (100 gold, offered from the factory's level 5,
   which is the game's rule) and the first dogs (200 and 400, offered from a pen's level 5, and on the first farm's
@@ -77,6 +103,13 @@ time of income, up to six hours; a goal's target is `target_coef` ≥ 2 times th
   from pen 5 on (STAGE_SECONDS 6000 to 7000) do bring one pen a visit, but the wasteland before every third pen takes
   a visit of its own (waits of 20, 10 and 10 minutes of play), so 10 of 29 pens still break the mark; the first farm
   then takes 8.5 days, goals grow to a median of 54 minutes, and 13 minutes in nothing is affordable for a minute.
+  Cheap wastelands (WASTELAND_SHARE 0.02, so that the bot buys each with the pen before it) with stages of 6,000 s
+  from pen 5: in the model no pen too soon on the first farm at 6.50 days; in the campaign one pen a visit from pen 17
+  on (waits of 10.1 to 10.3 minutes of play), but pens 8 to 16 came two or three visits apart (20 and 30 minutes), so
+  10 of 29 were still too soon, the first farm took 8.75 days (a mark-4 fault) and 4 of 76 goals were in range
+  (median 47 minutes). The pace that mark 3 needs, one pen a visit that never comes sooner than the one two before,
+  puts the first farm's thirtieth pen past day 6.5 even when it works, and the absence's pay (115 or 180 minutes of
+  income, a stage's worth of gold at once) is what makes the pens come in bursts at visit starts.
 - Resets (mark 4, "every reset worth taking"): a reset throws the farm's pens away and multiplies its income by the
   reset's `increase` (in place of the last one, not on top of it). Rebuilding is then the cost: the farm is played
   from its first pen again, and a visit's absence buys about log5 of (its minutes × the multiple ÷ a stage's minutes)

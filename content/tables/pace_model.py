@@ -16,7 +16,9 @@ on the tables of the time, it came within half a day of its days and five goals 
 4.75, 5.50, 5.75, 6.50 and 7.00 days, 13, 9, 9, 5 and 4 goals of about 74 in range, medians 28 to 46 minutes,
 against 4.75, 5.50, 5.50, 6.25 and 6.50 days, 12, 9, 9, 10 and 9 goals, medians 24 to 37). It shows which way a knob
 moves a mark and about how far; a single campaign's goal counts move by a few either way with any change to its pace,
-and the real campaign has the last word.
+and the real campaign has the last word. It overstated a growth of 6 a stage threefold (36 more goals in range
+against 12), and came close on a growth of 7 (169 of 441 against the campaign's 171 of 435; 138 of 435 against 149
+of 430 from the sixth pen on). It knows nothing of resets, which such a growth upsets (pace.py).
 """
 
 import argparse
