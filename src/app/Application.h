@@ -18,6 +18,8 @@ struct ApplicationOptions {
     /// Where drawn pictures are kept between runs, so that screens open quickly from the second start on; empty keeps
     /// none.
     std::filesystem::path rasterFolder;
+    /// A screen that opens is shown once its pictures are drawn, rather than in one long frame.
+    bool spreadsOpenings = false;
     /// Such as "en_GB"; empty for the system's.
     std::string locale;
     int width = 720;

@@ -22,6 +22,7 @@ int main(int argc, char** argv)
 {
     ApplicationOptions options;
     options.rasterFolder = DesktopPlatform::GetCacheFolder() / "pictures";
+    options.spreadsOpenings = true;
     CLI::App app("Cloverfold, an idle sheep farm. Its language follows LC_ALL, LC_MESSAGES or LANG.", "cloverfold");
     app.set_version_flag("--version", std::string("Cloverfold ") + BuildInfo::Version);
     app.add_option("--data-dir", options.dataFolder, "Where the save is kept; by default in the XDG data folder")

@@ -22,6 +22,11 @@ struct EngineOptions {
     bool isHeadless = false;
     /// Where drawn pictures are kept between runs; empty keeps none.
     std::filesystem::path rasterFolder;
+    /// A screen that opens is shown once its pictures are drawn, on threads of their own, rather than in one long
+    /// frame: see Display::HoldUntilReady.
+    bool spreadsOpenings = false;
+    /// How long such a screen may wait for its pictures before it is drawn anyway.
+    double longestHoldSeconds = 0.25;
 };
 
 /// A service that takes a step each frame, after the routines and before the animators.

@@ -12,6 +12,7 @@ class DrawingFixture : public EngineFixture {
 protected:
     static constexpr uint32_t Black = 0x000000, White = 0xFFFFFF, Red = 0xFF0000, Green = 0x00FF00, Blue = 0x0000FF;
 
+    explicit DrawingFixture(const EngineOptions& options = {.isHeadless = true}) : EngineFixture(options) {}
     ~DrawingFixture() override { EXPECT_THAT(m_log.Errors(), testing::IsEmpty()); }
 
     void AddPicture(const std::string& name, int size, std::string_view shapes, std::string_view attributes = "")

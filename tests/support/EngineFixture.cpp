@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-EngineFixture::EngineFixture() : m_projectFolders(Resources::Folders())
+EngineFixture::EngineFixture(const EngineOptions& options) : m_engine(options), m_projectFolders(Resources::Folders())
 {
     auto folders = m_projectFolders;
     folders.insert(folders.begin(), m_assets.Path());

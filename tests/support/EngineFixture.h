@@ -15,7 +15,7 @@ class EngineFixture : public testing::Test {
 protected:
     static constexpr double FrameSeconds = 1.0 / 60;
 
-    EngineFixture();
+    explicit EngineFixture(const EngineOptions& options = {.isHeadless = true});
     ~EngineFixture() override;
 
     void Step(int frames = 1);
@@ -33,7 +33,7 @@ protected:
     void Drag(Vec2 from, Vec2 to, int frames = 10);
     void Screenshot(const std::filesystem::path& file);
 
-    Engine m_engine{EngineOptions{.isHeadless = true}};
+    Engine m_engine;
 
 private:
     TempFolder m_assets;

@@ -16,6 +16,7 @@
 #include "support/TempFolder.h"
 #include "ui/units/UIUnitManager.h"
 
+#include <fmt/format.h>
 #include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,12 +25,14 @@
 #include <cstring>
 #include <iostream>
 #include <ostream>
+#include <thread>
 
 namespace {
 
 using Report = std::function<void(std::string_view name, double value)>;
 
 constexpr double WarmUpSeconds = 20;
+constexpr double FrameMilliseconds = 1000.0 / 60;
 
 class Stopwatch {
 public:
@@ -112,16 +115,26 @@ void MeasureStepping(const DriverOptions& options, const Report& report)
     report("times_real_time", Seconds * 1000 / full);
 }
 
-/// From the frame before a screen opens to the end of its first drawn one. Every frame is drawn, as the game draws
-/// them; otherwise the first frame of a screen would also make the rasters of all that the farm has shown since the
-/// start, which the game made long before.
-double SlowestOpening(const GalleryScene& scene, const DriverOptions& options)
+/// The slowest frame from the one in which a screen opens to the end of the one that first draws it, since the game
+/// may show a screen some frames after it opens, once its pictures are ready; and how many frames that took at most.
+/// Every frame is drawn, as the game draws them; otherwise the first frame of a screen would also make the rasters of
+/// all that the farm has shown since the start, which the game made long before.
+struct Opening {
+    double slowestMilliseconds = 0;
+    int mostFrames = 0;
+    /// Every frame timed, in milliseconds.
+    std::vector<double> frames;
+};
+
+Opening SlowestOpening(const GalleryScene& scene, DriverOptions options)
 {
+    options.spreadsOpenings = true;
     Driver driver(Gallery::OptionsFor(scene, options));
     Render();
     const SceneType sceneType = Managers::Scene()->GetSceneCurrent();
     std::vector<std::string> seen = Sight::Screens();
-    double slowest = 0;
+    Opening opening;
+    int frames = 0;
     Stopwatch watch;
     driver.AfterEachFrame([&] {
         bool hasOpened = false;
@@ -131,14 +144,25 @@ double SlowestOpening(const GalleryScene& scene, const DriverOptions& options)
             seen.push_back(screen);
             hasOpened = true;
         }
+        // Asked each time, since a scene may start the game again.
+        const bool isWaiting = Engine::Get().GetDisplay().IsHolding() && Sight::IsSettledIn(sceneType);
         Render();
         const double milliseconds = watch.LapMilliseconds();
-        if (hasOpened)
-            slowest = std::max(slowest, milliseconds);
+        // The game's frames come at most sixty a second, and the threads drawing the held pictures have what is left.
+        if (isWaiting)
+            std::this_thread::sleep_for(
+                std::chrono::duration<double, std::milli>(std::max(FrameMilliseconds - milliseconds, 0.0)));
+        watch.LapMilliseconds();
+        frames = hasOpened ? 1 : frames + (isWaiting && frames > 0 ? 1 : 0);
+        if (hasOpened || isWaiting) {
+            opening.slowestMilliseconds = std::max(opening.slowestMilliseconds, milliseconds);
+            opening.mostFrames = std::max(opening.mostFrames, frames);
+            opening.frames.push_back(milliseconds);
+        }
     });
     scene.setUp(driver);
     driver.Wait(scene.settleSeconds);
-    return slowest;
+    return opening;
 }
 
 /// Every scene twice, each time a new start of the game: first with no pictures kept from an earlier run, as at the
@@ -151,9 +175,11 @@ void MeasureOpening(const DriverOptions& common, const Report& report)
     for (const GalleryScene& scene : Gallery::Scenes()) {
         const TempFolder own;
         options.rasterFolder = own.Path();
-        const double milliseconds = SlowestOpening(scene, options);
-        Log::Info("{} opens in {:.0f} ms at the first start", scene.name, milliseconds);
-        worstFirst = std::max(worstFirst, milliseconds);
+        const Opening opening = SlowestOpening(scene, options);
+        Log::Info("{} opens in {:.1f} ms at the first start, over {} frames ({})", scene.name,
+                  opening.slowestMilliseconds, opening.mostFrames,
+                  fmt::format("{:.1f}", fmt::join(opening.frames, " ")));
+        worstFirst = std::max(worstFirst, opening.slowestMilliseconds);
         for (const auto& file : std::filesystem::directory_iterator(own.Path()))
             std::filesystem::rename(file.path(), kept.Path() / file.path().filename());
     }
@@ -162,9 +188,10 @@ void MeasureOpening(const DriverOptions& common, const Report& report)
     options.rasterFolder = kept.Path();
     double worst = 0;
     for (const GalleryScene& scene : Gallery::Scenes()) {
-        const double milliseconds = SlowestOpening(scene, options);
-        Log::Info("{} opens in {:.0f} ms", scene.name, milliseconds);
-        worst = std::max(worst, milliseconds);
+        const Opening opening = SlowestOpening(scene, options);
+        Log::Info("{} opens in {:.1f} ms, over {} frames ({})", scene.name, opening.slowestMilliseconds,
+                  opening.mostFrames, fmt::format("{:.1f}", fmt::join(opening.frames, " ")));
+        worst = std::max(worst, opening.slowestMilliseconds);
     }
     report("worst_first_start_open_ms", worstFirst);
     report("worst_open_ms", worst);

@@ -39,6 +39,9 @@ struct DriverOptions {
     std::filesystem::path dataFolder;
     /// Where drawn pictures are kept between runs; empty keeps none, so that every run draws them afresh.
     std::filesystem::path rasterFolder;
+    /// As the game does: a screen that opens is shown once its pictures are drawn. Off, a screen is drawn in the frame
+    /// it opens, whatever that costs.
+    bool spreadsOpenings = false;
     std::string locale = "en_US";
     /// A language as if chosen in the settings (SC, TC, which no device locale selects); empty for the device's.
     std::string language;

@@ -11,6 +11,7 @@
 #include "engine/scene/World.h"
 
 #include <SDL.h>
+#include <chrono>
 #include <csignal>
 #include <optional>
 
@@ -75,6 +76,8 @@ struct Display::State {
     void SettleRasterScale();
     void Clear();
     void Compose(Node& root);
+    /// Drops the held nodes that are ready, and starts drawing what the others lack. True when any was dropped.
+    bool PrepareHeld(Node& root, bool isHandingOver);
     void PaintLetterbox(Painter& painter) const;
     Vec2 ToScreen(int x, int y) const;
     std::vector<Vec2> TouchesAfter(const SDL_TouchFingerEvent& event) const;
@@ -87,6 +90,16 @@ struct Display::State {
     int framesAtThisSize = 0;
     Color background;
     RasterStore rasterStore;
+    struct Held {
+        const Node* node;
+        std::chrono::steady_clock::time_point since = std::chrono::steady_clock::now();
+        /// Once the pictures it lacked are being drawn.
+        bool isWaited = false;
+    };
+    std::vector<Held> held;
+    DrawList heldList;
+    /// What the held nodes lack. It reads from the store, so it goes first.
+    RasterQueue ahead;
 };
 
 void Display::State::FollowWindowSize()
@@ -115,13 +128,20 @@ void Display::State::Compose(Node& root)
 {
     Engine::Get().GetWorld().CatchUpAnimators();
     background = Camera::Main() ? Camera::Main()->GetBackground() : Color::Black();
-    Clear();
+    GetSurface();
     SettleRasterScale();
-    surface->batcher.Begin();
     surface->atlas.BeginFrame();
+    // Handing rasters to the graphics card takes time too, so a held node is shown in the frame after the last.
+    const bool isHandingOver = ahead.IsDrawing();
+    if (isHandingOver)
+        ahead.HandOverFinished(surface->atlas);
+    const bool isCollected = !held.empty() && !PrepareHeld(root, isHandingOver);
+    Clear();
+    surface->batcher.Begin();
 
     Painter painter(surface->atlas, surface->batcher, framing.viewport, rasterScale);
-    surface->drawList.Collect(root, framing.ScreenToPixels(), framing.viewport);
+    if (!isCollected)
+        surface->drawList.Collect(root, framing.ScreenToPixels(), framing.viewport);
     RasterQueue firstShown;
     painter.DeferRasters(&firstShown);
     surface->drawList.Paint(painter);
@@ -138,6 +158,55 @@ void Display::State::Compose(Node& root)
     }
     PaintLetterbox(painter);
     surface->batcher.Submit();
+}
+
+bool Display::State::PrepareHeld(Node& root, bool isHandingOver)
+{
+    DrawList& list = surface->drawList;
+    std::vector<const Node*> nodes;
+    for (const Held& entry : held)
+        nodes.push_back(entry.node);
+    list.Hold(std::move(nodes));
+    list.Collect(root, framing.ScreenToPixels(), framing.viewport);
+
+    // Painting the held nodes finds what they lack, and what it sends to the batcher is thrown away. While a drawing
+    // is under way, what they lack is only counted.
+    RasterQueue counted;
+    RasterQueue& missing = ahead.IsDrawing() ? counted : ahead;
+    const std::vector<const Node*> reached = list.HeldReached();
+    for (const Node* node : reached) {
+        heldList.CollectHeld(list, *node);
+        surface->batcher.Begin();
+        Painter finder(surface->atlas, surface->batcher, framing.viewport, rasterScale);
+        finder.DeferRasters(&missing);
+        heldList.Paint(finder);
+    }
+    surface->batcher.Begin();
+    const size_t heldBefore = held.size();
+    const auto now = std::chrono::steady_clock::now();
+    const std::chrono::duration<double> longestHold(options.longestHoldSeconds);
+    // A node waits for the pictures that it lacked when drawing first reached it, and no others: one that moves or
+    // grows as it opens may want a new size of them in every frame.
+    std::erase_if(held, [&](const Held& entry) {
+        const bool isReady = !isHandingOver && (missing.IsEmpty() || entry.isWaited);
+        return isReady || now - entry.since > longestHold;
+    });
+    if (&missing == &ahead && !ahead.IsEmpty()) {
+        if (held.empty()) {
+            ahead.Clear();
+        } else {
+            ahead.Start(surface->atlas, rasterStore);
+            for (Held& entry : held)
+                entry.isWaited = true;
+        }
+    }
+    if (held.size() == heldBefore)
+        return false;
+    nodes.clear();
+    for (const Held& entry : held)
+        nodes.push_back(entry.node);
+    list.Hold(std::move(nodes));
+    return true;
 }
 
 void Display::State::PaintLetterbox(Painter& painter) const
@@ -288,6 +357,19 @@ void Display::ReleaseUnused()
     if (m_state->surface)
         m_state->surface->atlas.DropUnused();
     Sprite::ForgetUnused();
+}
+
+void Display::HoldUntilReady(const Node& node)
+{
+    auto& held = m_state->held;
+    if (m_state->options.spreadsOpenings &&
+        std::ranges::none_of(held, [&node](const State::Held& entry) { return entry.node == &node; }))
+        held.push_back({&node});
+}
+
+bool Display::IsHolding() const
+{
+    return !m_state->held.empty();
 }
 
 std::vector<Graphic*> Display::PaintOrder(const Node& root) const

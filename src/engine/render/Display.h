@@ -80,6 +80,14 @@ public:
     /// Lets go of the pictures and glyphs that nothing has drawn in the last frame, such as a scene's just gone.
     void ReleaseUnused();
 
+    /// When the options spread openings, `node` and all below it are left out of the frames until every picture and
+    /// glyph that it showed when drawing first reached it is ready, drawn meanwhile on threads of their own, and for
+    /// `EngineOptions::longestHoldSeconds` at most. What is ready at once is drawn at once. The node is never asked
+    /// for anything unless drawing reaches it, so it may be destroyed while held.
+    void HoldUntilReady(const Node& node);
+    /// True while a node is held.
+    bool IsHolding() const;
+
     static void SetClipboardText(const std::string& text);
 
 private:

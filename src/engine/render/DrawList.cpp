@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphic.h"
 
+#include <algorithm>
 #include <tuple>
 
 void DrawList::Collect(const Node& root, const Affine& screenToPixels, const Rect& viewport)
@@ -12,9 +13,39 @@ void DrawList::Collect(const Node& root, const Affine& screenToPixels, const Rec
     m_isFarmDrawn = !Camera::Main() || Camera::Main()->IsDrawing();
     m_items.clear();
     m_places.clear();
+    m_heldReached.clear();
     Visit(root, {root.GetLayer(), root.GetOrder(), 1, viewport});
+    Sort();
+}
+
+void DrawList::Sort()
+{
     std::ranges::stable_sort(m_places, {},
                              [](const Place& place) { return std::tuple(place.layer, place.order, place.nearness); });
+}
+
+std::vector<const Node*> DrawList::HeldReached() const
+{
+    std::vector<const Node*> nodes;
+    for (const Reached& reached : m_heldReached)
+        nodes.push_back(reached.node);
+    return nodes;
+}
+
+void DrawList::CollectHeld(const DrawList& outer, const Node& held)
+{
+    m_farmToPixels = outer.m_farmToPixels;
+    m_interfaceToPixels = outer.m_interfaceToPixels;
+    m_isFarmDrawn = outer.m_isFarmDrawn;
+    m_items.clear();
+    m_places.clear();
+    m_held.clear();
+    m_heldReached.clear();
+    for (const Reached& reached : outer.m_heldReached) {
+        if (reached.node == &held)
+            Visit(held, reached.state);
+    }
+    Sort();
 }
 
 void DrawList::Paint(Painter& painter) const
@@ -37,6 +68,10 @@ std::vector<Graphic*> DrawList::Graphics() const
 
 void DrawList::Visit(const Node& node, Inherited state)
 {
+    if (!m_held.empty() && std::ranges::count(m_held, &node) > 0) {
+        m_heldReached.push_back({&node, state});
+        return;
+    }
     state.opacity *= node.GetOpacity();
     if (!node.IsActiveSelf() || state.opacity <= 0)
         return;

@@ -15,6 +15,13 @@ public:
     /// What Collect found, in the order it is painted.
     std::vector<Graphic*> Graphics() const;
 
+    /// Nodes whose subtrees Collect leaves out. It is only compared with the nodes that it visits.
+    void Hold(std::vector<const Node*> held) { m_held = std::move(held); }
+    /// The held nodes that the last Collect reached, which would have been drawn.
+    std::vector<const Node*> HeldReached() const;
+    /// Collects only the subtree of a held node that `outer` reached, as `outer` would have collected it.
+    void CollectHeld(const DrawList& outer, const Node& held);
+
 private:
     /// What a node passes on to its children.
     struct Inherited {
@@ -39,6 +46,15 @@ private:
     void Add(const Node& node, Graphic& graphic, const Inherited& state);
     Affine ToPixels(const Node& node, Layer layer) const;
 
+    struct Reached {
+        const Node* node;
+        Inherited state;
+    };
+
+    void Sort();
+
+    std::vector<const Node*> m_held;
+    std::vector<Reached> m_heldReached;
     Affine m_farmToPixels, m_interfaceToPixels;
     bool m_isFarmDrawn = true;
     std::vector<Item> m_items;

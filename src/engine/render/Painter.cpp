@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <mutex>
@@ -160,17 +161,23 @@ public:
         m_isDone[item] = true;
         m_isDone[item].notify_one();
     }
-    /// Hands each item over, waiting for those not done yet.
-    void HandOver(const std::function<void(size_t)>& handOver)
+    /// Hands each item over, waiting for those not done yet; or, without waiting, those done before the first that is
+    /// not, until `until`. True when every item has been handed over.
+    bool HandOver(const std::function<void(size_t)>& handOver, bool waits,
+                  std::chrono::steady_clock::time_point until = {})
     {
-        for (size_t item = 0; item < m_isDone.size(); ++item) {
-            m_isDone[item].wait(false);
-            handOver(item);
+        for (; m_handedOver < m_isDone.size(); ++m_handedOver) {
+            if (!waits && (!m_isDone[m_handedOver] || std::chrono::steady_clock::now() > until))
+                return false;
+            m_isDone[m_handedOver].wait(false);
+            handOver(m_handedOver);
         }
+        return true;
     }
 
 private:
     std::vector<std::atomic<bool>> m_isDone;
+    size_t m_handedOver = 0;
 };
 
 } // namespace
@@ -191,24 +198,46 @@ void RasterQueue::Add(const Typeface& typeface, const Typeface::Glyph& glyph)
         m_glyphs.push_back({&typeface, glyph, key});
 }
 
-void RasterQueue::RasteriseInto(Atlas& atlas, RasterStore& store)
+/// The drawing of one queue's rasters: a thread reads what the store has, then starts the helpers on the rest. Only
+/// the main thread hands what they finish to the atlas.
+struct RasterQueue::Job {
+    Job(std::vector<PictureRequest> wantedPictures, std::vector<GlyphRequest> wantedGlyphs, RasterStore& rasterStore)
+        : requests(std::move(wantedPictures)), glyphRequests(std::move(wantedGlyphs)), store(rasterStore),
+          pictures(requests.size()), glyphs(glyphRequests.size()), finished(requests.size() + glyphRequests.size()),
+          storeKeys(requests.size()), isStored(requests.size(), false), runner([this] { Run(); })
+    {
+    }
+
+    void Run();
+    /// True when every raster has been handed over.
+    bool HandOver(Atlas& atlas, bool waits);
+
+    std::vector<PictureRequest> requests;
+    std::vector<GlyphRequest> glyphRequests;
+    RasterStore& store;
+    std::vector<BandedPicture> pictures;
+    std::vector<Typeface::Drawing> glyphs;
+    // Pictures are numbered first, then glyphs.
+    Finished finished;
+    std::vector<uint64_t> storeKeys;
+    std::vector<char> isStored;
+    std::vector<Task> tasks;
+    /// Last, so that it is joined before anything it uses goes.
+    std::jthread runner;
+};
+
+void RasterQueue::Job::Run()
 {
     /// A larger picture is drawn in bands by several threads. Each walks all its shapes but draws only those it
     /// reaches.
     constexpr int PixelsPerBand = 32 * 1024;
 
     const int threads = HelperCount();
-    std::vector<BandedPicture> pictures(m_pictures.size());
-    std::vector<Typeface::Drawing> glyphs(m_glyphs.size());
-    // Pictures are numbered first, then glyphs.
-    Finished finished(m_pictures.size() + m_glyphs.size());
-    std::vector<uint64_t> storeKeys(m_pictures.size());
-    std::vector<char> isStored(m_pictures.size(), false);
     if (store.IsKeeping()) {
         std::vector<Task> reads;
-        for (size_t index = 0; index < m_pictures.size(); ++index) {
-            const PictureRequest& request = m_pictures[index];
-            reads.push_back({request.size.width * request.size.height, [&, index] {
+        for (size_t index = 0; index < requests.size(); ++index) {
+            const PictureRequest& request = requests[index];
+            reads.push_back({request.size.width * request.size.height, [this, &request, index] {
                                  storeKeys[index] = request.picture->GetStoreKey(request.size, request.shade);
                                  if (std::optional<InkedBitmap> bitmap = store.Read(storeKeys[index], request.size)) {
                                      pictures[index].drawing.bitmap = std::move(*bitmap);
@@ -219,13 +248,12 @@ void RasterQueue::RasteriseInto(Atlas& atlas, RasterStore& store)
         RunOnHelpers(reads, threads);
     }
 
-    std::vector<Task> tasks;
-    for (size_t index = 0; index < m_pictures.size(); ++index) {
+    for (size_t index = 0; index < requests.size(); ++index) {
         if (isStored[index]) {
             finished.Add(index);
             continue;
         }
-        const PictureRequest& request = m_pictures[index];
+        const PictureRequest& request = requests[index];
         BandedPicture& banded = pictures[index];
         const PixelSize size = request.size;
         // More bands than threads, so that the busiest stretch of a picture does not hold the others up.
@@ -235,37 +263,77 @@ void RasterQueue::RasteriseInto(Atlas& atlas, RasterStore& store)
         banded.bandsLeft = (size.height + rows - 1) / rows;
         for (int top = 0; top < size.height; top += rows) {
             const int height = std::min(rows, size.height - top);
-            tasks.push_back({size.width * height, [&, index, top, height] {
+            tasks.push_back({size.width * height, [this, &request, &banded, index, top, height] {
                                  if (banded.DrawBand(*request.picture, request.shade, top, height))
                                      finished.Add(index);
                              }});
         }
     }
-    for (size_t index = 0; index < m_glyphs.size(); ++index) {
-        const GlyphRequest& request = m_glyphs[index];
+    for (size_t index = 0; index < glyphRequests.size(); ++index) {
+        const GlyphRequest& request = glyphRequests[index];
         const auto pixels = static_cast<int>(std::pow(request.glyph.size + 2 * request.glyph.outline, 2));
-        tasks.push_back({pixels, [&, index] {
+        tasks.push_back({pixels, [this, &request, index] {
                              glyphs[index] = request.typeface->Draw(request.glyph);
-                             finished.Add(m_pictures.size() + index);
+                             finished.Add(requests.size() + index);
                          }});
     }
+    RunOnHelpers(tasks, threads);
+}
 
-    // While the helpers draw, this thread sends what they have finished to the graphics card.
-    const std::vector<std::jthread> helpers = StartHelpers(tasks, threads);
-    finished.HandOver([&](size_t item) {
-        if (item < m_pictures.size()) {
-            const PictureRequest& request = m_pictures[item];
-            Picture::Drawing& drawing = pictures[item].drawing;
-            request.picture->AddRaster(atlas, request.size, request.shade, drawing);
-            if (!isStored[item] && drawing.fault.message.empty())
-                store.Write(storeKeys[item], std::move(drawing.bitmap));
-        } else {
-            const GlyphRequest& request = m_glyphs[item - m_pictures.size()];
-            request.typeface->AddGlyph(atlas, request.glyph, glyphs[item - m_pictures.size()]);
-        }
-    });
+bool RasterQueue::Job::HandOver(Atlas& atlas, bool waits)
+{
+    // Without waiting, a frame spends at most this long making textures.
+    constexpr std::chrono::milliseconds LongestHandOver{4};
+    return finished.HandOver(
+        [&](size_t item) {
+            if (item < requests.size()) {
+                const PictureRequest& request = requests[item];
+                Picture::Drawing& drawing = pictures[item].drawing;
+                // The frames drawn meanwhile may have made it themselves.
+                if (!waits && request.picture->FindRaster(atlas, request.size, request.shade))
+                    return;
+                request.picture->AddRaster(atlas, request.size, request.shade, drawing);
+                if (!isStored[item] && drawing.fault.message.empty())
+                    store.Write(storeKeys[item], std::move(drawing.bitmap));
+            } else {
+                const GlyphRequest& request = glyphRequests[item - requests.size()];
+                if (!waits && request.typeface->FindGlyph(atlas, request.glyph))
+                    return;
+                request.typeface->AddGlyph(atlas, request.glyph, glyphs[item - requests.size()]);
+            }
+        },
+        waits, std::chrono::steady_clock::now() + LongestHandOver);
+}
+
+RasterQueue::RasterQueue() = default;
+RasterQueue::~RasterQueue() = default;
+
+void RasterQueue::Clear()
+{
     m_pictures.clear();
     m_glyphs.clear();
+}
+
+void RasterQueue::RasteriseInto(Atlas& atlas, RasterStore& store)
+{
+    // While the helpers draw, this thread sends what they have finished to the graphics card.
+    Job job(std::exchange(m_pictures, {}), std::exchange(m_glyphs, {}), store);
+    job.HandOver(atlas, true);
+}
+
+void RasterQueue::Start(Atlas& atlas, RasterStore& store)
+{
+    if (!m_glyphs.empty())
+        Job({}, std::exchange(m_glyphs, {}), store).HandOver(atlas, true);
+    if (!m_pictures.empty())
+        m_job = std::make_unique<Job>(std::exchange(m_pictures, {}), std::vector<GlyphRequest>{}, store);
+}
+
+bool RasterQueue::HandOverFinished(Atlas& atlas)
+{
+    if (m_job && m_job->HandOver(atlas, false))
+        m_job.reset();
+    return !m_job;
 }
 
 Painter::Painter(Atlas& atlas, Batcher& batcher, const Rect& viewport, float rasterScale)

@@ -16,13 +16,30 @@ class Sprite;
 /// frame is then painted again, which makes the first frame of a new screen several times quicker.
 class RasterQueue {
 public:
+    RasterQueue();
+    /// Waits for the threads of a drawing still under way.
+    ~RasterQueue();
+    RasterQueue(const RasterQueue&) = delete;
+    RasterQueue& operator=(const RasterQueue&) = delete;
+
     void Add(const std::shared_ptr<Picture>& picture, PixelSize size, Shade shade);
     void Add(const Typeface& typeface, const Typeface::Glyph& glyph);
     bool IsEmpty() const { return m_pictures.empty() && m_glyphs.empty(); }
+    void Clear();
     /// Empties the queue into the atlas. What the store has is read from it, and what it lacks is added to it.
     void RasteriseInto(Atlas& atlas, RasterStore& store);
+    /// Draws the glyphs into the atlas now, and empties the rest of the queue into a drawing on threads of their own,
+    /// returning at once. The store must outlive it. Glyphs are not left to those threads, since the fonts that they
+    /// draw with are shared with laying out text, which goes on meanwhile.
+    void Start(Atlas& atlas, RasterStore& store);
+    /// Hands the atlas what the drawing started has finished, in the order asked for. False while any is left.
+    bool HandOverFinished(Atlas& atlas);
+    /// Between Start and the HandOverFinished that has handed over its last raster.
+    bool IsDrawing() const { return m_job != nullptr; }
 
 private:
+    struct Job;
+    std::unique_ptr<Job> m_job;
     struct PictureRequest {
         std::shared_ptr<Picture> picture;
         PixelSize size;

@@ -1,9 +1,11 @@
 #include "shell/screens/ManagerUI.h"
 
+#include "engine/Engine.h"
 #include "engine/animation/Tween.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Display.h"
 #include "engine/render/Image.h"
 #include "engine/widgets/ScreenCanvas.h"
 #include "shell/resources/ResourceLoader.h"
@@ -96,6 +98,9 @@ void ManagerUI::Show(BaseUI& screen, const OpenOptions& options)
     if (!isOverlay)
         m_listDisplayOrder.emplace_back(&screen);
     screen.GetNode()->SetAsLastSibling();
+    // Shown once its pictures are ready, so that opening it never stalls a frame.
+    if (Engine::Exists())
+        Engine::Get().GetDisplay().HoldUntilReady(*screen.GetNode());
 
     if (options.useBackground)
         SetBackgroundMoveToUI();

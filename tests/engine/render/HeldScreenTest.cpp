@@ -1,0 +1,79 @@
+#include "support/DrawingFixture.h"
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+/// A farm that is on screen, and a screen over it that opens with a picture not drawn before.
+class HeldScreenTest : public DrawingFixture {
+protected:
+    explicit HeldScreenTest(bool spreadsOpenings = true)
+        // However busy the machine, it waits for its pictures.
+        : DrawingFixture({.isHeadless = true, .spreadsOpenings = spreadsOpenings, .longestHoldSeconds = 60})
+    {
+        AddPicture("farm", 20, "<rect width='20' height='20' fill='#00f'/>");
+        AddPicture("screen", 20, "<rect width='20' height='20' fill='#f00'/>");
+        Show("<Image sprite='farm' size='100' x='-100'/>");
+        Draw();
+        m_farm = Count(Blue);
+    }
+
+    Node* Open()
+    {
+        Node* screen = Show("<Image sprite='screen' size='100' x='100'/>");
+        m_engine.GetDisplay().HoldUntilReady(*screen);
+        return screen;
+    }
+    bool IsHolding() { return m_engine.GetDisplay().IsHolding(); }
+
+    int m_farm = 0;
+};
+
+class ScreenTest : public HeldScreenTest {
+protected:
+    ScreenTest() : HeldScreenTest(false) {}
+};
+
+TEST_F(HeldScreenTest, AScreenIsShownOnceItsPicturesAreReadyAndTheFramesMeanwhileDrawTheRest)
+{
+    ASSERT_GT(m_farm, 0);
+    Node* screen = Open();
+    size_t made = Draw().rastersMade;
+    EXPECT_EQ(Count(Red), 0);
+    EXPECT_EQ(Count(Blue), m_farm);
+    EXPECT_TRUE(IsHolding());
+
+    // Its picture reaches the atlas in one frame, and the screen shows in the next, which makes nothing itself.
+    size_t madeBefore = made;
+    for (int frames = 0; IsHolding() && frames < 500; ++frames) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        madeBefore = std::exchange(made, Draw().rastersMade);
+        EXPECT_EQ(Count(Blue), m_farm);
+    }
+    EXPECT_FALSE(IsHolding());
+    EXPECT_EQ(Count(Red), m_farm);
+    EXPECT_EQ(made, madeBefore);
+
+    // Opened again with its picture ready, it is drawn at once; and one that drawing does not reach is let go.
+    screen->SetActive(false);
+    Draw();
+    screen->SetActive(true);
+    m_engine.GetDisplay().HoldUntilReady(*screen);
+    Draw();
+    EXPECT_EQ(Count(Red), m_farm);
+    screen->SetActive(false);
+    m_engine.GetDisplay().HoldUntilReady(*screen);
+    Draw();
+    EXPECT_FALSE(IsHolding());
+}
+
+TEST_F(ScreenTest, UnlessOpeningsAreSpreadAScreenIsDrawnInTheFrameItOpens)
+{
+    Open();
+    EXPECT_FALSE(IsHolding());
+    Draw();
+    EXPECT_EQ(Count(Red), m_farm);
+}
+
+} // namespace
