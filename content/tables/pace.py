@@ -39,6 +39,15 @@ Where they stand (main's tables, `--most-resets N` for N = 0, 1, 3, 5): the thir
   days; 20 and 50 from pen 5's price: 2.75), and dearer resets wait a visit more each (2, 3, 5, 12, 50: farms 3 and
   4 a visit later with five resets than with one). With one reset already at the floor, the four after it would have
   to leave the first farm's day exactly where it is.
+  The nearest to mark 4 so far keeps that growth with RESETS ((6, 2), (6, 4), (5, 12), (5, 18), (5, 30)), the later
+  ones priced from pen 5 so that each is paid for at the next visit: with 0, 1, 3 and 5 resets farm 1 takes 4.50,
+  3.00, 3.00, 3.00 days, farm 2 4.50, 3.50, 3.50, 3.50, farm 3 5.50, 4.00, 3.25, 3.50, farm 4 5.00, 4.25, 3.50, 3.75
+  and farm 5 5.25, 4.50, 3.50, 3.75, with no fault; but resets 4 and 5 cost farms 3 to 5 a visit each, farm 4 comes
+  before farm 3, and after the third and fifth reset 122 of 412 and 127 of 424 goals are in range (median 2 to 5
+  minutes) against 137 of 358 and 120 of 357 today. Efforts of 1.95 and 2.2 for farms 4 and 5 made farm 4 one visit
+  later (5.25 days) and resets 4 and 5 worse (farms 4 and 5 two visits); 20 and 40 for resets 4 and 5 made farm 3
+  slower with five resets (3.75), and the first reset priced from pen 8 (18.8B, a visit later, with 25 and 40
+  for resets 4 and 5) made every farm slower with five resets (3.50, 3.50, 3.75, 4.00 on farms 1 to 4).
 - INCOME_GROWTH {1: 5, 6: 6, 29: 6} with those stages: 129 of 406 goals in range (20 to 32 a farm, median 16.7),
   days 3.50, 4.25, 4.50, 5.25, 5.25 without resets; with 1 and 5 resets 3.00, 3.50, 3.75, 3.75, 4.25 and 3.00, 3.75,
   3.75, 4.50, 4.25: the later resets cost farm 2 a visit and farm 4 three.
