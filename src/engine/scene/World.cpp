@@ -67,15 +67,15 @@ void World::StepAnimators()
     });
 }
 
-void World::CatchUpAnimators()
+void World::CatchUpAnimators(bool isEverything)
 {
     if (m_behind.empty())
         return;
     const AnimatorSight sight = AnimatorSight::Now();
-    std::erase_if(m_behind, [&sight](Animator* animator) {
+    std::erase_if(m_behind, [&sight, isEverything](Animator* animator) {
         if (!animator)
             return true;
-        if (animator->IsBehind() && sight.Shows(*animator->GetNode()))
+        if (animator->IsBehind() && (isEverything || sight.Shows(*animator->GetNode())))
             animator->ComeIntoSight();
         animator->m_isListedBehind = animator->IsBehind();
         return !animator->m_isListedBehind;
