@@ -69,7 +69,7 @@ struct Animator::State {
     StateHash hash = 0;
     std::vector<Binding> bindings;
     bool isBound = false;
-    /// Its own node's place decides whether it can be seen, so it is never held back.
+    /// Where that node declares the drawn extent, its place decides whether it can be seen, so it is never held back.
     bool movesRoot = false;
 };
 
@@ -305,9 +305,9 @@ void Animator::Step(const AnimatorSight& sight)
 {
     // One held back stays so until drawing finds it in sight and shows its pose; one in sight looks again only now
     // and then, since moving it while unseen changes nothing drawn.
-    if (GetNode()->GetDrawnExtent() &&
-        std::ranges::any_of(m_layers,
-                            [](const Playback& playback) { return playback.state && playback.state->movesRoot; })) {
+    const bool movesRoot = std::ranges::any_of(
+        m_layers, [](const Playback& playback) { return playback.state && playback.state->movesRoot; });
+    if (movesRoot && GetNode()->GetDrawnExtent()) {
         m_isOutOfSight = false;
         if (m_isBehind)
             CatchUp();

@@ -128,8 +128,8 @@ TEST_F(AnimatorTest, OutOfSightARigKeepsTimeAndShowsTheSamePoseOnceSeen)
         Node* near = Node::Create("Near");
         Node* far = Node::Create("Far");
         far->SetLocalPosition({40, 0, 0});
-        const std::string rig = fmt::format("<Rect{}>{}</Rect>", test.isBoundedAbove ? "" : R"( drawnExtent="100 100")",
-                                            Clips);
+        const std::string rig =
+            fmt::format("<Rect{}>{}</Rect>", test.isBoundedAbove ? "" : R"( drawnExtent="100 100")", Clips);
         const auto rigIn = [&](Node* place) {
             if (test.isBoundedAbove)
                 place->SetDrawnExtent(Vec2{2, 2});
