@@ -1,4 +1,5 @@
 #include "data/ManagerData.h"
+#include "engine/base/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "game/contents/ContentWildAnimal.h"
@@ -9,6 +10,7 @@
 #include "game/systems/GameSystemMaker.h"
 #include "game/systems/GameSystemRoot.h"
 #include "game/systems/GameSystemTimer.h"
+#include "game/systems/MoveCamera.h"
 #include "game/systems/ReadableSize.h"
 #include "game/units/wild/UnitWild.h"
 #include "game/units/wild/WildNormal.h"
@@ -283,6 +285,32 @@ TEST_P(GladeVisitorsTest, TheFamilySheepsTitleRunsClearOfTheSignsButton)
         Wait(0.1);
     }
     EXPECT_GT(seen, 30);
+}
+
+/// As it runs in under the side buttons its title shows only where no button lies on it, though a button may lie on the
+/// title alone, above the tap area: scrolled past the buttons' column, with the run held still.
+TEST_P(GladeVisitorsTest, TheFamilySheepsTitleShowsOnlyWhereNoButtonLiesOnIt)
+{
+    StartVisitor(Wild_FamilySheep);
+    Wait(3);
+    const UIGame& screen = *GetUI<UIGame>();
+    MoveCamera& camera = *Game::Root().GetMoveCamera();
+    const float glade = ContentWildVisitor::GetWildAnimalEndPosition().y;
+    const struct HeldStill {
+        HeldStill() { Time::SetScale(0); }
+        ~HeldStill() { Time::SetScale(1); }
+    } still;
+    int hidden = 0;
+    for (float offset = -6; offset <= 6; offset += 0.05f) {
+        camera.SetWorldPosition({0, glade + offset, 0});
+        Step();
+        const Node& title = *Figure()->Find("m_title");
+        if (title.IsActiveSelf())
+            ASSERT_FALSE(screen.CoversTouchesAt(ScreenRectOf(title))) << "at " << offset << " from the glade";
+        else
+            ++hidden;
+    }
+    EXPECT_GT(hidden, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, GladeVisitorsTest,
