@@ -2,6 +2,7 @@
 #include "engine/base/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
+#include "engine/text/Text.h"
 #include "game/contents/ContentWildAnimal.h"
 #include "game/contents/ContentWildFamilySheep.h"
 #include "game/systems/GameSystemContents.h"
@@ -196,17 +197,19 @@ protected:
         const auto& units = Game::Maker().GetTotalListWildUnit();
         return units.empty() ? nullptr : units.front()->GetNode()->Find("Figure");
     }
-    /// Where the visitor's own pictures are drawn, margins included.
-    static Rect Body(Node& figure)
+    /// Where the pictures under a node are drawn, margins included.
+    static Rect Drawn(Node& node)
     {
         Rect box{Vec2{std::numeric_limits<float>::max()}, Vec2{std::numeric_limits<float>::lowest()}};
-        for (const Image* image : figure.Find("m_root")->GetParent()->GetComponentsInChildren<Image>())
+        for (const Image* image : node.GetComponentsInChildren<Image>())
             if (image->GetNode()->IsActiveInHierarchy()) {
                 const Rect rect = ScreenRectOf(*image->GetNode());
                 box = {glm::min(box.min, rect.min), glm::max(box.max, rect.max)};
             }
         return box;
     }
+    /// The visitor's own pictures.
+    static Rect Body(Node& figure) { return Drawn(*figure.Find("m_root")->GetParent()); }
 };
 
 /// A visitor stands and strolls right of the sign, neither hiding the other, and always within reach: no button of the
@@ -250,6 +253,7 @@ TEST_P(GladeVisitorsTest, EveryKindStandsClearOfTheSignAndWithinReachAcrossTheWh
         Node& unit = *visitor.GetNode();
         const Rect sign = ScreenRectOf(Sign());
         const Rect info = InfoButton();
+        const Rect title = ScreenRectOf(*Sign().GetComponentInChildren<Text>()->GetNode());
         for (int step = 0; step <= 18; ++step) {
             const float x = step * 0.1f;
             unit.SetPosition({x, unit.GetPosition().y, unit.GetPosition().z});
@@ -258,6 +262,8 @@ TEST_P(GladeVisitorsTest, EveryKindStandsClearOfTheSignAndWithinReachAcrossTheWh
             const Rect body = Body(figure);
             ASSERT_FALSE(body.Overlaps(sign)) << kind.m_unitIndex << " at x " << x << ": " << body.min.x;
             ASSERT_FALSE(body.Overlaps(info)) << kind.m_unitIndex << " at x " << x;
+            const Rect gauge = Drawn(*figure.Find("m_transformTamingInfo"));
+            ASSERT_FALSE(gauge.Overlaps(info) || gauge.Overlaps(title)) << kind.m_unitIndex << "'s gauge at x " << x;
             ASSERT_TRUE(figure.Find("m_transformTamingInfo")->IsActiveInHierarchy())
                 << kind.m_unitIndex << " out of reach at x " << x << ": "
                 << ScreenRectOf(*figure.Find("m_eventTrigger")).max.x;
