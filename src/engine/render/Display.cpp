@@ -132,9 +132,10 @@ void Display::State::Compose(Node& root)
     GetSurface();
     SettleRasterScale();
     surface->atlas.BeginFrame();
-    // Handing rasters to the graphics card takes time too, so a held node is shown in the frame after the last.
-    const bool isHandingOver = ahead.IsDrawing();
-    if (isHandingOver)
+    // Handing pictures to the graphics card takes time too, so a held node is shown in the frame after the last. The
+    // glyphs, which are drawn first, cost less than painting the frame twice.
+    const bool isHandingOver = ahead.IsDrawingPictures();
+    if (ahead.IsDrawing())
         ahead.HandOverFinished(surface->atlas);
     const bool isCollected = !held.empty() && !PrepareHeld(root, isHandingOver);
     Clear();

@@ -68,6 +68,25 @@ TEST_F(HeldScreenTest, AScreenIsShownOnceItsPicturesAreReadyAndTheFramesMeanwhil
     EXPECT_FALSE(IsHolding());
 }
 
+TEST_F(HeldScreenTest, ItsNewGlyphsAreDrawnInTheNextFrameAndNotInTheOneThatOpensIt)
+{
+    // More letters than a frame draws on the spot.
+    Node* screen = Show("<Text text='ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz' fontSize='30' "
+                        "color='#FF0000' width='700' x='0' y='-200'/>");
+    m_engine.GetDisplay().HoldUntilReady(*screen);
+    const size_t before = m_engine.GetDisplay().Statistics().rastersMade;
+    const size_t opening = Draw().rastersMade;
+    EXPECT_EQ(Count(Red), 0);
+    EXPECT_LT(opening - before, 26u);
+
+    // Glyphs alone make no textures, so the screen shows in the frame that draws them.
+    const size_t next = Draw().rastersMade;
+    EXPECT_GT(Count(Red), 0);
+    EXPECT_FALSE(IsHolding());
+    EXPECT_GT(next, opening);
+    EXPECT_EQ(Draw().rastersMade, next);
+}
+
 TEST_F(ScreenTest, UnlessOpeningsAreSpreadAScreenIsDrawnInTheFrameItOpens)
 {
     Open();
