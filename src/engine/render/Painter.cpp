@@ -338,8 +338,9 @@ bool RasterQueue::HandOverFinished(Atlas& atlas)
     const auto until = std::chrono::steady_clock::now() + LongestHandOver;
     if (!m_startedGlyphs.empty()) {
         // The frames drawn meanwhile may have made some themselves.
-        std::erase_if(m_startedGlyphs,
-                      [&atlas](const GlyphRequest& request) { return request.typeface->FindGlyph(atlas, request.glyph); });
+        std::erase_if(m_startedGlyphs, [&atlas](const GlyphRequest& request) {
+            return request.typeface->FindGlyph(atlas, request.glyph);
+        });
         Job({}, std::exchange(m_startedGlyphs, {}), *m_store).HandOver(atlas, true);
     }
     if (m_job && m_job->HandOver(atlas, false, until))
