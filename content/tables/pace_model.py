@@ -20,9 +20,9 @@ of the time, it came within half a day of its days and five goals of its counts 
 far; a single campaign's goal counts move by a few either way with any change to its pace, and the real campaign has the
 last word. It overstated a growth of 6 a stage threefold (36 more goals in range against 12), and came close on a growth
 of 7 (169 of 441 against the campaign's 171 of 435; 138 of 435 against 149 of 430 from the sixth pen on). With resets it
-is slower than the campaign on today's tables (the first farm 4.75, 4.50, 4.00 and 3.50 days with 0, 1, 3 and 5 resets,
-against 5.00, 3.75, 3.50 and 3.00) but close on a growth of 7 (4.50, 4.25, 3.00 and 3.25 against 4.75, 4.00, 3.00 and
-3.25), which is where it was used.
+was slower than the campaign on the tables of growth 5 (the first farm 4.75, 4.50, 4.00 and 3.50 days with 0, 1, 3 and 5
+resets, against 5.00, 3.75, 3.50 and 3.00) but close on a growth of 7 (4.50, 4.25, 3.00 and 3.25 against 4.75, 4.00,
+3.00 and 3.25), on which the present resets were searched; the campaign still decides, a visit either way.
 """
 
 import argparse
@@ -157,7 +157,7 @@ def play_farm(number, log, most_resets=0):
     goals = 0
     goal_income = farm.income
     first_target = quests.FIRST_GOLD_TARGET
-    coef = quests.GOLD_TARGET_GROWTH
+    coef = quests.GOLD_TARGET_GROWTH[0]
     counters = {"dog": 1 if number == 0 else 0, "manager": 0}
     owed = {"dog": 0, "manager": 0}
     clock = 0.0
@@ -238,7 +238,7 @@ def play_farm(number, log, most_resets=0):
 
     def reset_if_paid():
         """As the campaign's bot does with --resets: at a visit's start, once the absence's gold pays for it."""
-        nonlocal farm, resets, farm_start, gold, quest_gold, goals, goal_income, first_target, counters, owed
+        nonlocal farm, resets, farm_start, gold, quest_gold, goals, goal_income, first_target, coef, counters, owed
         nonlocal manager_offered, last_pen
         if resets >= min(most_resets, len(pace.RESETS)):
             return
@@ -254,6 +254,7 @@ def play_farm(number, log, most_resets=0):
         goals = 0
         goal_income = farm.income
         first_target = quests.FIRST_GOLD_TARGET * multiple
+        coef = quests.GOLD_TARGET_GROWTH[resets]
         counters = {"dog": 0, "manager": 0}
         owed = {"dog": 0, "manager": 0}
         manager_offered = False
@@ -305,8 +306,8 @@ def summarise(figures):
     in_units = [sum(1 <= minutes <= 30 for minutes in units) for units in (dogs, managers)]
     absence = statistics.mean(figures.absence_goals) if figures.absence_goals else 0
     after = f" after {figures.resets} resets" if figures.resets else ""
-    return (f"farm {figures.farm + 1}{after}: {figures.days:.2f} days; mark 1: {in_range} of {len(goals)} goals 3 to 15 "
-            f"minutes (median {statistics.median(goals):.1f}), {figures.by_reward} by the reward before, "
+    return (f"farm {figures.farm + 1}{after}: {figures.days:.2f} days; mark 1: {in_range} of {len(goals)} goals 3 to "
+            f"15 minutes (median {statistics.median(goals):.1f}), {figures.by_reward} by the reward before, "
             f"{absence:.1f} goals an absence; mark 2: {in_units[0]} of {len(dogs)} dogs and {in_units[1]} of "
             f"{len(managers)} managers; mark 3: {figures.too_soon} of {len(figures.pen_waits)} pens too soon")
 
