@@ -21,38 +21,82 @@ them. When a change meets one, add it to `--fail-on` in tests/CMakeLists.txt. To
 single campaign's goal counts move by a few either way with any change to the pace (a change to how workers share
 the pens alone moved farm 2 from 5 to 9 goals in range and farm 4 from 13 to 10), so compare all five farms.
 
-Where they stand (these tables, `--most-resets N` for N = 0, 1, 3, 5): the thirtieth pen on days 4.75, 4.00,
-3.50, 3.25 (farm 1), 5.00, 4.25, 4.00, 3.50 (2), 5.25, 5.00, 4.25, 4.00 (3), 6.00, 4.50, 4.25, 3.50 (4) and 6.50,
-5.75, 5.00, 3.75 (5): each reset brings every farm's thirtieth pen sooner, and every later farm is longer than the
-first, with no mark-4 fault. Goals of 3 to 15 minutes without resets 28, 27, 29, 28 and 16 a farm (128 of 433,
-medians 16.4 to 25.4 minutes, 3.1 to 2.5 goals an absence); after the last reset 167 of 428 (1 reset, medians 8.7 to
-13.2), 151 of 415 (3, medians 4.3 to 11.0) and 85 of 266 (5, medians 4.4 to 9.3). Dogs 0 or 1 and managers 1 to 3 of
-the first ten in range, and 15 or 16 of 29 pens too soon, as before. The tables before (growth 5 a stage throughout,
-stages to 3500 s, resets of 2, 3, 4, 8 and 25 from pen 6) took 5.00, 3.75, 3.50, 3.00 days (farm 1), 5.00, 4.25,
-3.75, 3.50 (2), 6.75, 4.75, 4.25, 3.75 (3), 6.75, 5.00, 4.00, 3.50 (4) and 7.25, 5.50, 4.75, 4.25 (5), with 47 of 372
-goals in range without resets (median 31.8) and 112 of 370, 137 of 358 and 120 of 357 after 1, 3 and 5.
+Where they stand (main's tables, `--most-resets N` for N = 0, 1, 3, 5): the thirtieth pen on days 5.00, 3.75, 3.50,
+3.00 (farm 1), 5.00, 4.25, 3.75, 3.50 (2), 6.75, 4.75, 4.25, 3.75 (3), 6.75, 5.00, 4.00, 3.50 (4) and 7.25, 5.50,
+4.75, 4.25 (5); without resets 14, 16, 7, 5 and 5 goals a farm of about 74 in range (47 of 372, median 31.8 minutes,
+2.9 to 1.9 goals an absence), 0 or 1 of the first ten dogs and 1 or 2 of the first ten managers in range, and 12 to
+16 of 29 pens too soon. What a larger growth a stage does, measured by the campaign (not by the model alone):
+- INCOME_GROWTH 7 with STAGE_SECONDS {1: 55, 2: 230, 3: 450, 5: 700, 29: 1500} and FARM_EFFORT 1 to 1.5, the model's
+  best: 171 of 435 goals in range (29 to 38 a farm, median 13.7; the model said 169 of 441), but 19 minutes into the
+  first farm nothing is affordable for over a minute (15.35M gold, the next level 16.70M), a mark-4 fault that growth
+  7 from the first pen brings with today's efforts too, and farm 2 came a day before farm 1.
+- INCOME_GROWTH {1: 5, 6: 7, 29: 7} with those stages and today's efforts: no fault in the opening, 149 of 430 goals
+  in range (23 to 33 a farm, median 16.4; the model 138 of 435), days 4.50, 4.50, 5.50, 5.00, 5.25, dogs, managers
+  and pens about as today (0 or 1, 1 to 3, 14 to 17 too soon). But the resets stop paying: the first farm takes
+  3.00, 3.50 and 3.25 days with 1, 3 and 5 of them (farm 2 3.50, 4.00, 3.75), because a rebuilt farm is now quick at
+  a low multiple (ten visits after the reset at 2 and at 4 against thirteen and ten today) and slower at 25 (seven
+  against six). Raising the later multiples brings the first farm under its floor of 3 days (2, 4, 8, 20, 100: 2.50
+  days; 20 and 50 from pen 5's price: 2.75), and dearer resets wait a visit more each (2, 3, 5, 12, 50: farms 3 and
+  4 a visit later with five resets than with one). With one reset already at the floor, the four after it would have
+  to leave the first farm's day exactly where it is.
+  The nearest to mark 4 so far keeps that growth with RESETS ((6, 2), (6, 4), (5, 12), (5, 18), (5, 30)), the later
+  ones priced from pen 5 so that each is paid for at the next visit: with 0, 1, 3 and 5 resets farm 1 takes 4.50,
+  3.00, 3.00, 3.00 days, farm 2 4.50, 3.50, 3.50, 3.50, farm 3 5.50, 4.00, 3.25, 3.50, farm 4 5.00, 4.25, 3.50, 3.75
+  and farm 5 5.25, 4.50, 3.50, 3.75, with no fault; but resets 4 and 5 cost farms 3 to 5 a visit each, farm 4 comes
+  before farm 3, and after the third and fifth reset 122 of 412 and 127 of 424 goals are in range (median 2 to 5
+  minutes) against 137 of 358 and 120 of 357 today. Efforts of 1.95 and 2.2 for farms 4 and 5 made farm 4 one visit
+  later (5.25 days) and resets 4 and 5 worse (farms 4 and 5 two visits); 20 and 40 for resets 4 and 5 made farm 3
+  slower with five resets (3.75), and the first reset priced from pen 8 (18.8B, a visit later, with 25 and 40
+  for resets 4 and 5) made every farm slower with five resets (3.50, 3.50, 3.75, 4.00 on farms 1 to 4).
+- INCOME_GROWTH {1: 5, 6: 6, 29: 6} with those stages: 129 of 406 goals in range (20 to 32 a farm, median 16.7),
+  days 3.50, 4.25, 4.50, 5.25, 5.25 without resets; with 1 and 5 resets 3.00, 3.50, 3.75, 3.75, 4.25 and 3.00, 3.75,
+  3.75, 4.50, 4.25: the later resets cost farm 2 a visit and farm 4 three.
+So the gain on mark 1 that a steeper growth buys is bounded by mark 4's resets: whatever speeds a farm played again
+from its first pen at a low multiple must speed it more at a high one, and the first farm's 3 days leave no room
+below a first reset that lands on them. Today's tables stay until the reset multiples and prices are retuned with
+such a growth (each candidate run with N = 0, 1, 3 and 5).
 
-What changed, and why each part is needed (every candidate played by the campaign with N = 0, 1, 3 and 5):
+A candidate that met mark 4 in full when it was played, and is not in the tables: INCOME_GROWTH {1: 5, 6: 7, 29: 7},
+STAGE_SECONDS {1: 55, 2: 230, 3: 450, 5: 700, 14: 1500, 29: 2500}, RESETS ((6, 2), (5, 3), (5, 5), (5, 25), (5, 60)) and
+goals that triple after the fifth reset. With N = 0, 1, 3, 5 the thirtieth pen came on days 4.75, 4.00, 3.50, 3.25 (farm
+1), 5.00, 4.25, 4.00, 3.50 (2), 5.25, 5.00, 4.25, 4.00 (3), 6.00, 4.50, 4.25, 3.50 (4) and 6.50, 5.75, 5.00, 3.75 (5):
+each reset brings every farm's thirtieth pen sooner, and every later farm is longer than the first, with no mark-4
+fault. Goals of 3 to 15 minutes without resets 28, 27, 29, 28 and 16 a farm (128 of 433, medians 16.4 to 25.4 minutes,
+3.1 to 2.5 goals an absence); after the last reset 167 of 428 (1 reset, medians 8.7 to 13.2), 151 of 415 (3, medians 4.3
+to 11.0) and 85 of 266 (5, medians 4.4 to 9.3). Dogs 0 or 1 and managers 1 to 3 of the first ten in range, and 15 or 16
+of 29 pens too soon, as before. Today's tables took, then, 5.00, 3.75, 3.50, 3.00 days (farm 1), 5.00, 4.25, 3.75, 3.50
+(2), 6.75, 4.75, 4.25, 3.75 (3), 6.75, 5.00, 4.00, 3.50 (4) and 7.25, 5.50, 4.75, 4.25 (5), with 47 of 372 goals in
+range without resets (median 31.8) and 112 of 370, 137 of 358 and 120 of 357 after 1, 3 and 5.
+
+Why each part of it is needed (every variant played by the campaign with N = 0, 1, 3 and 5):
 - INCOME_GROWTH 7 from the sixth pen: a visit's income then grows by more, so that more goals fit in it and fewer are
   begun long before they are reached (mark 1's bound below). Growth 7 from the first pen brings, 19 minutes into the
-  first farm, a minute with nothing affordable (15.35M gold, the next level 16.70M); growth 9 from pen 6 the same at
-  12 minutes; growth 6 from pen 6 gains half as much (129 of 406).
-- STAGE_SECONDS to 1500 at pen 14 and 2500 at pen 29, not 1500 at pen 29: with the steeper growth and the cheaper
-  stages alone (149 of 430 in range) a farm rebuilt after one reset took ten visits, so that the first farm landed on
-  its three-day floor with one reset (3.00, 3.50 and 3.25 days with 1, 3 and 5) and the later resets could not be
-  worth taking. Dearer late stages give the first reset room: 4.00 days with it.
+  first farm, a minute with nothing affordable (15.35M gold, the next level 16.70M); growth 9 from pen 6 the same at 12
+  minutes; growth 6 from pen 6 gains half as much (129 of 406).
+- STAGE_SECONDS to 1500 at pen 14 and 2500 at pen 29, not 1500 at pen 29: with the steeper growth and the cheaper stages
+  alone (149 of 430 in range) a farm rebuilt after one reset took ten visits, so that the first farm landed on its
+  three-day floor with one reset (3.00, 3.50 and 3.25 days with 1, 3 and 5) and the later resets could not be worth
+  taking. Dearer late stages give the first reset room: 4.00 days with it.
 - RESETS: a multiple saves visits by about the log, to the base of the growth, of its ratio to the last (the absence
   buys log7 of its minutes times the multiple over a stage's minutes in stages), so with growth 7 the multiples must
   spread further than with growth 5, up to 60 for the fifth; and each of resets 2 to 5 is reckoned from pen 5's price,
   which the rebuilt farm's first absence pays, so that each costs one visit. Tried: 3 from pen 6 (570M, paid only at the
   second absence on four farms of five), 12 for the third (the first farm 3.00 days with three resets: no room for the
   fifth), 100 for the fifth (the first farm 2.75 days, a fault), 40 (3.75 days with five resets, later than with three).
-- GOLD_TARGET_GROWTH (quests.py) 3 after the fifth reset: with doubling goals the fifth reset's farm grows so fast a
-  visit that goals last a median of 2.2 to 3.5 minutes and 64 are completed by the reward before; tripling, 4.4 to
-  9.3 and 21. Tripling from the fourth reset made the first farm 2.75 days with five resets (a fault).
+- `target_coef` 3 in the goal row for five resets (quests.py writes a row for each reset; 2 in the others): with
+  doubling goals the fifth reset's farm grows so fast a visit that goals last a median of 2.2 to 3.5 minutes and 64 are
+  completed by the reward before; tripling, 4.4 to 9.3 and 21. Tripling from the fourth reset made the first farm 2.75
+  days with five resets (a fault).
+
 These figures sit close to mark 4's edges: a step of a quarter day is one visit, and single steps go either way by a
-visit with the day on which a reset falls (the fifth multiple at 40, 60 or 100 gives the first farm 3.75, 3.00 or
-2.75 days), so after any change to the pace run all four again.
+visit with the day on which a reset falls (the fifth multiple at 40, 60 or 100 gives the first farm 3.75, 3.00 or 2.75
+days), so after any change to the pace run all four again. That is why the candidate is not in the tables: played again
+after a later change to the wild visitors (the game's code, not a table), the same tables gave the first farm 4.25,
+5.00, 3.50 and 2.75 days, a reset that cost three visits and a fifth that broke the three-day floor. In those runs, and
+in some before, a visit began without its absence's gold in the wallet, one or two visits in a row (the same income
+at two visits' starts); today's tables lose visits to it too (the first
+farm 4.75 days in place of 5.00). That fault moves any table's days by a visit or more, and has to be mended before such
+figures can be trusted to a visit.
 
 Why they are missed, with the bounds that any table meets under the game's fixed rules (an absence pays half its time of
 income, up to six hours; every gold gained counts toward the goal; a goal's target is a whole `target_coef` ≥ 2 times
@@ -150,7 +194,7 @@ falls behind it later, and the first farm took 8.75 to 10 days.
 """
 
 #: What a stage costs, in seconds of the income before it, by pen. The main knob: it changes prices and no output.
-STAGE_SECONDS = {1: 55, 2: 230, 3: 450, 5: 700, 14: 1500, 29: 2500}
+STAGE_SECONDS = {1: 55, 2: 230, 3: 450, 5: 700, 8: 1100, 14: 1600, 29: 3500}
 #: The first stage has no income before it, so its cost is given in gold.
 FIRST_STAGE_GOLD = 3300
 #: How a stage's cost is shared out. The wasteland comes on top, before every third pen.
@@ -162,7 +206,7 @@ FARM_EFFORT = (1.0, 1.25, 1.5, 1.75, 2.0)
 CONSTRUCTION_MINUTES = (1, 2, 3, 4, 5, 6, 7, 8, 9, 10)
 
 #: By how much each pen at par out-earns the one before, by pen: a slower opening is a smaller growth early on.
-INCOME_GROWTH = {1: 5, 6: 7, 29: 7}
+INCOME_GROWTH = {1: 5, 29: 5}
 #: The level that a pen has reached when the next one is bought, by pen.
 PAR_LEVEL = {0: 16, 3: 35, 9: 65, 18: 110, 29: 155}
 #: The factory's level at the end of the first stage, and the levels that each further stage adds.
@@ -177,4 +221,4 @@ SHEEP_COST_GROWTH = 1.45
 #: Each reset: the pen whose price it is reckoned from, and the profit multiple after it (not on top of the last one).
 #: A reset throws the farm's pens away, so it is worth taking only while it costs little to build them again: each is
 #: paid for by the first absence after the one before, and each multiple saves about the visit that rebuilding costs.
-RESETS = ((6, 2), (5, 3), (5, 5), (5, 25), (5, 60))
+RESETS = ((6, 2), (6, 3), (6, 4), (6, 8), (6, 25))
