@@ -92,11 +92,14 @@ These figures sit close to mark 4's edges: a step of a quarter day is one visit,
 visit with the day on which a reset falls (the fifth multiple at 40, 60 or 100 gives the first farm 3.75, 3.00 or 2.75
 days), so after any change to the pace run all four again. That is why the candidate is not in the tables: played again
 after a later change to the wild visitors (the game's code, not a table), the same tables gave the first farm 4.25,
-5.00, 3.50 and 2.75 days, a reset that cost three visits and a fifth that broke the three-day floor. In those runs, and
-in some before, a visit began without its absence's gold in the wallet, one or two visits in a row (the same income
-at two visits' starts); today's tables lose visits to it too (the first
-farm 4.75 days in place of 5.00). That fault moves any table's days by a visit or more, and has to be mended before such
-figures can be trusted to a visit.
+5.00, 3.50 and 2.75 days, a reset that cost three visits and a fifth that broke the three-day floor; today's tables
+moved too (the first farm 4.75 days in place of 5.00). In those runs some visits begin at the income of the visit
+before: the absence's gold falls just short of the next pen (20.65T after 3 h 50 away, the pen 25.00T), so that visit
+goes to levels and the pen waits for the next absence. The absence's gold itself always arrives: its popup opened at
+every one of 115 visits of main's tables (0 and 1 reset, three farms), and its coins fly into the wallet within two
+seconds of taking it, so a look at the wallet in the visit's first second still finds it in the pending store. A
+table whose days sit on such an edge moves by a visit with any change to the game, so a candidate must keep a visit
+from each of mark 4's edges before it is taken.
 
 Why they are missed, with the bounds that any table meets under the game's fixed rules (an absence pays half its time of
 income, up to six hours; every gold gained counts toward the goal; a goal's target is a whole `target_coef` ≥ 2 times
