@@ -3,6 +3,7 @@
 #include <cairo.h>
 #include <cmath>
 #include <map>
+#include <mutex>
 
 namespace {
 
@@ -47,16 +48,25 @@ Typeface::Drawing Typeface::Draw(const Glyph& glyph) const
 {
     const double size = std::ceil(glyph.size * StepsPerPixel) / StepsPerPixel;
     const double growth = std::ceil(glyph.outline * StepsPerPixel) / StepsPerPixel;
-    Bitmap scratch(1, 1);
-    const Bitmap::Pen tracer = scratch.OpenPen();
-    SelectFont(tracer.get(), m_face.get(), size);
-    const cairo_glyph_t placed{glyph.index, static_cast<double>(glyph.phase) / Phases, 0};
-    cairo_glyph_path(tracer.get(), &placed, 1);
     double left = 0;
     double top = 0;
     double right = 0;
     double bottom = 0;
-    cairo_path_extents(tracer.get(), &left, &top, &right, &bottom);
+    cairo_path_t* path = nullptr;
+    {
+        // Glyphs are drawn on several threads at once, and every pen of one face and size shares one of cairo's sized
+        // fonts, whose glyph cache cairo has been seen to free under another thread's use: the outline is taken one
+        // thread at a time, and filling it, which needs no font, is done without the lock.
+        static std::mutex fonts;
+        const std::scoped_lock lock(fonts);
+        Bitmap scratch(1, 1);
+        const Bitmap::Pen tracer = scratch.OpenPen();
+        SelectFont(tracer.get(), m_face.get(), size);
+        const cairo_glyph_t placed{glyph.index, static_cast<double>(glyph.phase) / Phases, 0};
+        cairo_glyph_path(tracer.get(), &placed, 1);
+        cairo_path_extents(tracer.get(), &left, &top, &right, &bottom);
+        path = cairo_copy_path(tracer.get());
+    }
 
     const int margin = static_cast<int>(std::ceil(growth)) + 1;
     const int originX = static_cast<int>(std::floor(left)) - margin;
@@ -65,7 +75,6 @@ Typeface::Drawing Typeface::Draw(const Glyph& glyph) const
                   static_cast<int>(std::ceil(bottom)) + margin - originY);
     const Bitmap::Pen pen = bitmap.OpenPen();
     cairo_translate(pen.get(), -originX, -originY);
-    cairo_path_t* path = cairo_copy_path(tracer.get());
     cairo_append_path(pen.get(), path);
     cairo_path_destroy(path);
     cairo_set_source_rgb(pen.get(), 1, 1, 1);

@@ -39,7 +39,7 @@ public:
     }
     /// Glyphs that share a key share a raster.
     RasterKey KeyFor(const Glyph& glyph) const;
-    /// It touches nothing shared, so several threads may draw glyphs at once.
+    /// Several threads may draw glyphs at once: what they share of the fonts is taken up under a lock.
     Drawing Draw(const Glyph& glyph) const;
     const Raster& AddGlyph(Atlas& atlas, const Glyph& glyph, const Drawing& drawing) const;
 
