@@ -118,7 +118,7 @@ void Batcher::Add(const Texture& texture, bool blend, std::span<const Vertex> co
         bounds.max = glm::max(bounds.max, Vec2{corner.x, corner.y});
     }
     const bool isHider = !hides.IsEmpty() && hides.Width() * hides.Height() >= SmallestHiderArea;
-    AddPiece(texture, blend, 3 * (corners.size() - 2), bounds, isHider ? hides : Rect{});
+    AddPiece(texture, blend, m_vertices.size(), 3 * (corners.size() - 2), bounds, isHider ? hides : Rect{});
     // A fan of triangles, made aside and appended in one copy.
     std::array<Vertex, 48> fan;
     size_t count = 0;
@@ -133,14 +133,15 @@ void Batcher::Add(const Texture& texture, bool blend, std::span<const Vertex> co
     m_vertices.insert(m_vertices.end(), fan.begin(), fan.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
-/// Before its vertices are appended.
-void Batcher::AddPiece(const Texture& texture, bool blend, size_t vertexCount, const Rect& bounds, const Rect& hides)
+/// Its vertices are appended after, from `firstVertex` on.
+void Batcher::AddPiece(const Texture& texture, bool blend, size_t firstVertex, size_t vertexCount, const Rect& bounds,
+                       const Rect& hides)
 {
     if (m_submitted == m_batches.size() || m_batches.back().texture != texture || m_batches.back().blend != blend)
-        m_batches.push_back({texture, blend, m_vertices.size(), 0});
-    m_pieces.push_back({m_vertices.size(), vertexCount, m_batches.size() - 1, bounds, hides});
+        m_batches.push_back({texture, blend, firstVertex, 0});
+    m_pieces.push_back({firstVertex, vertexCount, m_batches.size() - 1, bounds, hides});
     m_hasHiders = m_hasHiders || !hides.IsEmpty();
-    m_batches.back().vertexCount = m_vertices.size() + vertexCount - m_batches.back().firstVertex;
+    m_batches.back().vertexCount = firstVertex + vertexCount - m_batches.back().firstVertex;
 }
 
 void Batcher::StartKeeping()
@@ -170,12 +171,13 @@ void Batcher::Append(const KeptPainting& kept)
 {
     if (kept.beginsFrame)
         Begin();
-    const Vertex* vertex = kept.vertices.data();
+    // Its polygons follow one another, so their vertices go in one copy.
+    size_t vertex = m_vertices.size();
     for (const KeptPainting::Piece& piece : kept.pieces) {
-        AddPiece(piece.texture, piece.blend, piece.vertexCount, piece.bounds, piece.hides);
-        m_vertices.insert(m_vertices.end(), vertex, vertex + piece.vertexCount);
+        AddPiece(piece.texture, piece.blend, vertex, piece.vertexCount, piece.bounds, piece.hides);
         vertex += piece.vertexCount;
     }
+    m_vertices.insert(m_vertices.end(), kept.vertices.begin(), kept.vertices.end());
 }
 
 void Batcher::LeaveOutHidden()

@@ -112,7 +112,8 @@ private:
         Rect hides;
     };
 
-    void AddPiece(const Texture& texture, bool blend, size_t vertexCount, const Rect& bounds, const Rect& hides);
+    void AddPiece(const Texture& texture, bool blend, size_t firstVertex, size_t vertexCount, const Rect& bounds,
+                  const Rect& hides);
     void LeaveOutHidden();
     void Send();
 
