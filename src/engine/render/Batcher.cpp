@@ -13,6 +13,27 @@ constexpr float EdgeSlack = 1.0f / 8;
 /// Smaller covers, such as glyphs, are seldom over anything, and each costs a pass over its rows.
 constexpr float SmallestHiderArea = 32 * 32;
 
+/// std::clamp(std::ceil(x), 0, limit), without a call into the maths library; not a number gives 0.
+int CeilWithin(float x, int limit)
+{
+    if (!(x > 0))
+        return 0;
+    if (x >= static_cast<float>(limit))
+        return limit;
+    const int whole = static_cast<int>(x);
+    return static_cast<float>(whole) < x ? whole + 1 : whole;
+}
+
+/// std::clamp(std::floor(x) + 1, 0, limit), likewise.
+int FloorAfterWithin(float x, int limit)
+{
+    if (!(x >= 0))
+        return 0;
+    if (x >= static_cast<float>(limit))
+        return limit;
+    return static_cast<int>(x) + 1;
+}
+
 /// The bits from `first` to `end` of one word, counted from the word's start.
 uint64_t BitsOf(int first, int end)
 {
@@ -24,27 +45,34 @@ uint64_t BitsOf(int first, int end)
 
 void CoverMask::Reset(PixelSize size)
 {
-    m_width = std::max(size.width, 0);
-    m_height = std::max(size.height, 0);
-    m_words = (m_width + BitsPerWord - 1) / BitsPerWord;
-    m_bits.assign(static_cast<size_t>(m_words) * static_cast<size_t>(m_height), 0);
+    const int width = std::max(size.width, 0);
+    const int height = std::max(size.height, 0);
+    if (width != m_width || height != m_height) {
+        m_width = width;
+        m_height = height;
+        m_words = (m_width + BitsPerWord - 1) / BitsPerWord;
+        m_bits.assign(static_cast<size_t>(m_words) * static_cast<size_t>(m_height), 0);
+    } else if (!m_bounds.IsEmpty()) {
+        // Only the rows that were marked hold bits, and they lie together.
+        const auto first = static_cast<size_t>(m_bounds.min.y) * static_cast<size_t>(m_words);
+        const auto end = static_cast<size_t>(m_bounds.max.y) * static_cast<size_t>(m_words);
+        std::memset(m_bits.data() + first, 0, (end - first) * sizeof(uint64_t));
+    }
     m_bounds = {};
 }
 
-CoverMask::Span CoverMask::Inside(float from, float to, int limit)
+inline CoverMask::Span CoverMask::Inside(float from, float to, int limit)
 {
     // Pixel i's centre is at i + 0.5.
-    return {std::clamp(static_cast<int>(std::ceil(from + EdgeSlack - 0.5f)), 0, limit),
-            std::clamp(static_cast<int>(std::floor(to - EdgeSlack - 0.5f)) + 1, 0, limit)};
+    return {CeilWithin(from + EdgeSlack - 0.5f, limit), FloorAfterWithin(to - EdgeSlack - 0.5f, limit)};
 }
 
-CoverMask::Span CoverMask::Reached(float from, float to, int limit)
+inline CoverMask::Span CoverMask::Reached(float from, float to, int limit)
 {
-    return {std::clamp(static_cast<int>(std::ceil(from - EdgeSlack - 0.5f)), 0, limit),
-            std::clamp(static_cast<int>(std::floor(to + EdgeSlack - 0.5f)) + 1, 0, limit)};
+    return {CeilWithin(from - EdgeSlack - 0.5f, limit), FloorAfterWithin(to + EdgeSlack - 0.5f, limit)};
 }
 
-CoverMask::Words CoverMask::WordsOf(const Span& columns)
+inline CoverMask::Words CoverMask::WordsOf(const Span& columns)
 {
     const int first = columns.first / BitsPerWord;
     const int last = (columns.end - 1) / BitsPerWord;

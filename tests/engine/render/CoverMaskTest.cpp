@@ -64,8 +64,9 @@ TEST(CoverMask, HidesWhatItsCoversHideAcrossTheWordsOfARow)
         const Vec2 a{coordinate(Width), coordinate(Height)}, b{coordinate(Width), coordinate(Height)};
         return Rect{glm::min(a, b), glm::max(a, b)};
     };
+    // One mask for every round, as a frame after another uses it: what a round marked must not outlive its Reset.
+    CoverMask mask;
     for (int round = 0; round < 40; ++round) {
-        CoverMask mask;
         mask.Reset({Width, Height});
         PixelMask pixels(Width, Height);
         // Two covers that leave a gap in the middle word of a row come first every other round.
