@@ -231,7 +231,8 @@ void Batcher::LeaveOutHidden()
         return;
 
     // The polygons left are moved down in place and batched again, as Add would have batched them.
-    std::vector<Batch> batches(m_batches.begin(), m_batches.begin() + static_cast<std::ptrdiff_t>(m_submitted));
+    std::vector<Batch>& batches = m_batchesLeft;
+    batches.assign(m_batches.begin(), m_batches.begin() + static_cast<std::ptrdiff_t>(m_submitted));
     size_t vertex = firstUnsent->firstVertex;
     auto kept = firstUnsent;
     for (auto piece = firstUnsent; piece != m_pieces.end(); ++piece) {
@@ -241,8 +242,10 @@ void Batcher::LeaveOutHidden()
         if (batches.size() == m_submitted || batches.back().texture != from.texture ||
             batches.back().blend != from.blend)
             batches.push_back({from.texture, from.blend, vertex, 0});
-        std::copy_n(m_vertices.begin() + static_cast<std::ptrdiff_t>(piece->firstVertex), piece->vertexCount,
-                    m_vertices.begin() + static_cast<std::ptrdiff_t>(vertex));
+        // Until the first polygon left out, each stays where it is.
+        if (vertex != piece->firstVertex)
+            std::copy_n(m_vertices.begin() + static_cast<std::ptrdiff_t>(piece->firstVertex), piece->vertexCount,
+                        m_vertices.begin() + static_cast<std::ptrdiff_t>(vertex));
         *kept = *piece;
         kept->firstVertex = vertex;
         kept->batch = batches.size() - 1;
@@ -252,7 +255,9 @@ void Batcher::LeaveOutHidden()
     }
     m_pieces.erase(kept, m_pieces.end());
     m_vertices.resize(vertex);
-    m_batches = std::move(batches);
+    std::swap(m_batches, batches);
+    // Lets go of the textures at once, as the batches it replaced would.
+    batches.clear();
 }
 
 void Batcher::Submit()

@@ -120,6 +120,8 @@ private:
     Window& m_window;
     std::vector<Vertex> m_vertices;
     std::vector<Batch> m_batches;
+    /// Where the batches left after leaving out hidden polygons are made, kept for its memory.
+    std::vector<Batch> m_batchesLeft;
     std::vector<Piece> m_pieces;
     std::vector<char> m_isHidden;
     CoverMask m_covered;
