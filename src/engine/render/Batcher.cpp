@@ -87,6 +87,13 @@ void CoverMask::Cover(const Rect& area)
     const Span rows = Inside(area.min.y, area.max.y, m_height);
     if (columns.first >= columns.end || rows.first >= rows.end)
         return;
+    if (columns.first == 0 && columns.end == m_width) {
+        // Whole rows lie together. Past the window's width, the last word of a row is never looked at.
+        std::fill(m_bits.begin() + static_cast<std::ptrdiff_t>(rows.first) * m_words,
+                  m_bits.begin() + static_cast<std::ptrdiff_t>(rows.end) * m_words, ~uint64_t{0});
+        Include({{0, rows.first}, {m_width, rows.end}});
+        return;
+    }
     // The words between the first and the last are wholly covered.
     const Words words = WordsOf(columns);
     for (int row = rows.first; row < rows.end; ++row) {
@@ -95,7 +102,11 @@ void CoverMask::Cover(const Rect& area)
         std::fill(line + words.first + 1, line + std::max(words.last, words.first + 1), ~uint64_t{0});
         line[words.last] |= words.lastBits;
     }
-    const Rect marked{{columns.first, rows.first}, {columns.end, rows.end}};
+    Include({{columns.first, rows.first}, {columns.end, rows.end}});
+}
+
+void CoverMask::Include(const Rect& marked)
+{
     m_bounds =
         m_bounds.IsEmpty() ? marked : Rect{glm::min(m_bounds.min, marked.min), glm::max(m_bounds.max, marked.max)};
 }
@@ -110,7 +121,7 @@ bool CoverMask::Hides(const Rect& area) const
         rows.end > m_bounds.max.y)
         return false;
     const Words words = WordsOf(columns);
-    for (int row = rows.first; row < rows.end; ++row) {
+    const auto isCovered = [&](int row) {
         const uint64_t* line = m_bits.data() + static_cast<size_t>(row) * static_cast<size_t>(m_words);
         if ((line[words.first] & words.firstBits) != words.firstBits ||
             (line[words.last] & words.lastBits) != words.lastBits)
@@ -119,6 +130,14 @@ bool CoverMask::Hides(const Rect& area) const
             if (line[word] != ~uint64_t{0})
                 return false;
         }
+        return true;
+    };
+    // What peeps out from under a bar across the top of the window shows in its last rows: those go first.
+    if (!isCovered(rows.end - 1) || !isCovered((rows.first + rows.end) / 2))
+        return false;
+    for (int row = rows.first; row < rows.end; ++row) {
+        if (!isCovered(row))
+            return false;
     }
     return true;
 }

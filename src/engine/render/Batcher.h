@@ -33,6 +33,8 @@ private:
     static Words WordsOf(const Span& columns);
     static Span Inside(float from, float to, int limit);
     static Span Reached(float from, float to, int limit);
+    /// Grows the bounds of what is marked.
+    void Include(const Rect& marked);
 
     int m_width = 0;
     int m_height = 0;
