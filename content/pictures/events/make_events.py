@@ -48,8 +48,10 @@ def balloon(colour):
 
 
 def signpost():
-    plank = solid(box(-92, -150, 184, 76, 14), WOOD) + solid(box(-82, -141, 164, 56, 9), CREAM, 2.5, 2)
-    return shadow(0, -1, 34, 9) + solid(box(-10, -160, 20, 160, 6), shade(WOOD, 0.15)) + plank
+    """A finger post at the roadside: its plank reaches back over the road and points into the glade."""
+    plank = solid("M-104 -150H16L40 -112L16 -74H-104a14 14 0 0 1 -14 -14V-136a14 14 0 0 1 14 -14Z", WOOD)
+    face = solid("M-99 -141H12L29 -112L12 -83H-99a9 9 0 0 1 -9 -9V-132a9 9 0 0 1 9 -9Z", CREAM, 2.5, 2)
+    return shadow(0, -1, 34, 9) + solid(box(-10, -160, 20, 160, 6), shade(WOOD, 0.15)) + plank + face
 
 
 def treasure_map():
@@ -91,7 +93,7 @@ def props():
     yield "easel", 84, 136, (42, 126), easel()
     yield "guitar", 96, 96, (48, 48), group(group(guitar(), at=(-4, 30)), rotate=-22, scale=1.22, at=(-6, 10))
     yield "note", 56, 56, (28, 28), note()
-    yield "signpost", 192, 176, (96, 165), signpost()
+    yield "signpost", 162, 176, (120, 165), signpost()
     yield "treasure_map", 280, 200, (140, 100), treasure_map()
     yield "ground_patch", 352, 68, (176, 34), ground_patch()
     yield "stage", 348, 76, (174, 31), stage()

@@ -220,7 +220,10 @@ void Row::PlaceItems(Vec2 innerSize)
     float x = (innerSize.x - Sum(widths) - Gaps(items.size(), m_gap.x)) * m_align.x;
     for (std::size_t i = 0; i < items.size(); ++i) {
         Node& item = *items[i];
-        const float height = item.GetSizing().height == SizeRule::Fill ? innerSize.y : HeightOf(item, widths[i]);
+        // Across the row a filler takes the row's height within its bounds, and the row's alignment places the rest.
+        const Sizing& sizing = item.GetSizing();
+        const float height = sizing.height == SizeRule::Fill ? std::clamp(innerSize.y, sizing.min.y, sizing.max.y)
+                                                             : HeightOf(item, widths[i]);
         Place(item, {x, (innerSize.y - height) * m_align.y}, {widths[i], height});
         x += widths[i] + m_gap.x;
     }

@@ -38,6 +38,9 @@ TEST_F(LayoutTest, PlacesRectangles)
         {R"(<Row anchor="fill"><Rect size="fill 10" maxWidth="100"/><Rect name="x" size="fill 10" maxWidth="100"/>
             <Rect size="fill 10"/></Row>)",
          {100, 635, 200, 645}},
+        // Across a row, a filler held at its most is placed by the row's alignment.
+        {R"(<Row anchor="fill" align="center"><Rect size="10 fill"/><Rect name="x" size="10 fill" maxHeight="100"/></Row>)",
+         {360, 590, 370, 690}},
         {R"(<Grid anchor="bottom-left" columns="2" cell="100 50" gap="10"><Rect/><Rect/><Rect name="x"/></Grid>)",
          {0, 0, 100, 50}},
         {R"(<Grid anchor="bottom-left" columns="3" cell="100 50" gap="10" centerLastRow="true"><Rect/><Rect/><Rect/>

@@ -1,6 +1,8 @@
 #include "data/ManagerData.h"
+#include "engine/base/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
+#include "engine/text/Text.h"
 #include "game/contents/ContentWildAnimal.h"
 #include "game/contents/ContentWildFamilySheep.h"
 #include "game/systems/GameSystemContents.h"
@@ -9,8 +11,10 @@
 #include "game/systems/GameSystemMaker.h"
 #include "game/systems/GameSystemRoot.h"
 #include "game/systems/GameSystemTimer.h"
+#include "game/systems/MoveCamera.h"
 #include "game/systems/ReadableSize.h"
 #include "game/units/wild/UnitWild.h"
+#include "game/units/wild/WildNormal.h"
 #include "playtest/Visitors.h"
 #include "shell/screens/ManagerUI.h"
 #include "support/GameFixture.h"
@@ -19,6 +23,7 @@
 
 #include <limits>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -140,6 +145,35 @@ TEST_F(WildVisitorsTest, TheSideButtonShowsTheKindThatVisits)
     EXPECT_GE(seen.size(), 4u);
 }
 
+/// A tap stops a stroll at once, where the visitor stands, as the gauge takes it.
+TEST_F(WildVisitorsTest, ATapDuringAStrollStopsItWhereTheVisitorStands)
+{
+    StartVisitor(Wild_Sheep);
+    Wait(5);
+    Node& unit = *Visitor()->GetNode();
+    const float standing = unit.GetPosition().x;
+    for (double seconds = 0; seconds < 50 && unit.GetPosition().x == standing; seconds += 0.1)
+        Wait(0.1);
+    ASSERT_NE(unit.GetPosition().x, standing) << "no stroll in 50 s";
+    TapAt(ScreenPositionOf(*unit.Find("m_eventTrigger")));
+    const float stopped = unit.GetPosition().x;
+    Wait(1);
+    EXPECT_EQ(unit.GetPosition().x, stopped);
+}
+
+/// A stroll goes 1 to 1.5 units to the draw's side; one that would leave the glade on the left turns back to 0.5, and
+/// one past 1.8 stops there.
+TEST(WildStrollTest, GoesAUnitAndTheDrawToItsSideWithinTheGlade)
+{
+    struct Case {
+        float from, draw, to;
+    };
+    for (const auto [from, draw, to] :
+         {Case{1.5f, -0.5f, 0}, Case{1.3f, -0.1f, 0.2f}, Case{0.8f, -0.3f, 0.5f}, Case{0.3f, -0.01f, 0.5f},
+          Case{0.2f, 0, 1.2f}, Case{0.2f, 0.5f, 1.7f}, Case{1, 0.5f, 1.8f}, Case{1.8f, -0.5f, 0.3f}})
+        EXPECT_NEAR(WildNormal::StrollTarget(from, draw), to, 1e-5f) << "from " << from << ", draw " << draw;
+}
+
 struct Shape {
     int width, height;
 };
@@ -163,17 +197,19 @@ protected:
         const auto& units = Game::Maker().GetTotalListWildUnit();
         return units.empty() ? nullptr : units.front()->GetNode()->Find("Figure");
     }
-    /// Where the visitor's own pictures are drawn, margins included.
-    static Rect Body(Node& figure)
+    /// Where the pictures under a node are drawn, margins included.
+    static Rect Drawn(Node& node)
     {
         Rect box{Vec2{std::numeric_limits<float>::max()}, Vec2{std::numeric_limits<float>::lowest()}};
-        for (const Image* image : figure.Find("m_root")->GetParent()->GetComponentsInChildren<Image>())
+        for (const Image* image : node.GetComponentsInChildren<Image>())
             if (image->GetNode()->IsActiveInHierarchy()) {
                 const Rect rect = ScreenRectOf(*image->GetNode());
                 box = {glm::min(box.min, rect.min), glm::max(box.max, rect.max)};
             }
         return box;
     }
+    /// The visitor's own pictures.
+    static Rect Body(Node& figure) { return Drawn(*figure.Find("m_root")->GetParent()); }
 };
 
 /// A visitor stands and strolls right of the sign, neither hiding the other, and always within reach: no button of the
@@ -202,6 +238,46 @@ TEST_P(GladeVisitorsTest, AVisitorStrollsRightOfTheSignAndWithinReach)
     }
 }
 
+/// Wherever a stroll may take it, from the glade's left edge to its right, a visitor of every kind that comes here
+/// stands clear of the sign and within reach.
+TEST_P(GladeVisitorsTest, EveryKindStandsClearOfTheSignAndWithinReachAcrossTheWholeStroll)
+{
+    std::set<std::pair<WildAnimalType, int>> kinds;
+    for (int visit = 0; visit < 16; ++visit) {
+        StartVisitor(visit % 2 ? Wild_Sheep : Wild_Animal);
+        // In, and taming: the first stroll is five seconds away.
+        Wait(5);
+        const UnitWild& visitor = *dynamic_cast<UnitWild*>(Game::Maker().GetTotalListWildUnit().front().Get());
+        const DataWildAnimal& kind = visitor.GetData();
+        kinds.emplace(kind.m_wildAnimalType, kind.m_unitIndex);
+        Node& unit = *visitor.GetNode();
+        const Rect sign = ScreenRectOf(Sign());
+        const Rect info = InfoButton();
+        const Rect title = ScreenRectOf(*Sign().GetComponentInChildren<Text>()->GetNode());
+        for (int step = 0; step <= 18; ++step) {
+            const float x = step * 0.1f;
+            unit.SetPosition({x, unit.GetPosition().y, unit.GetPosition().z});
+            Wait(0.02);
+            Node& figure = *Figure();
+            const Rect body = Body(figure);
+            ASSERT_FALSE(body.Overlaps(sign)) << kind.m_unitIndex << " at x " << x << ": " << body.min.x;
+            ASSERT_FALSE(body.Overlaps(info)) << kind.m_unitIndex << " at x " << x;
+            const Rect gauge = Drawn(*figure.Find("m_transformTamingInfo"));
+            ASSERT_FALSE(gauge.Overlaps(info) || gauge.Overlaps(title)) << kind.m_unitIndex << "'s gauge at x " << x;
+            ASSERT_TRUE(figure.Find("m_transformTamingInfo")->IsActiveInHierarchy())
+                << kind.m_unitIndex << " out of reach at x " << x << ": "
+                << ScreenRectOf(*figure.Find("m_eventTrigger")).max.x;
+            const Rect bubble = ScreenRectOf(*figure.Find("m_bubbleLabel")->GetParent());
+            ASSERT_GE(bubble.min.x, 0) << kind.m_unitIndex << "'s bubble off the screen at x " << x << ": "
+                                       << bubble.min.x;
+            ASSERT_LE(bubble.max.x, View::Of(Layer::Farm).canvasSize.x) << kind.m_unitIndex << " at x " << x;
+        }
+        Game::Contents().WildAnimal().RemoveWildAnimal();
+        Wait(0.5);
+    }
+    EXPECT_GE(kinds.size(), 4u);
+}
+
 /// The family sheep runs past behind the sign and back, and its title, drawn in front, never lies on the sign's button.
 TEST_P(GladeVisitorsTest, TheFamilySheepsTitleRunsClearOfTheSignsButton)
 {
@@ -215,6 +291,32 @@ TEST_P(GladeVisitorsTest, TheFamilySheepsTitleRunsClearOfTheSignsButton)
         Wait(0.1);
     }
     EXPECT_GT(seen, 30);
+}
+
+/// As it runs in under the side buttons its title shows only where no button lies on it, though a button may lie on the
+/// title alone, above the tap area: scrolled past the buttons' column, with the run held still.
+TEST_P(GladeVisitorsTest, TheFamilySheepsTitleShowsOnlyWhereNoButtonLiesOnIt)
+{
+    StartVisitor(Wild_FamilySheep);
+    Wait(3);
+    const UIGame& screen = *GetUI<UIGame>();
+    MoveCamera& camera = *Game::Root().GetMoveCamera();
+    const float glade = ContentWildVisitor::GetWildAnimalEndPosition().y;
+    const struct HeldStill {
+        HeldStill() { Time::SetScale(0); }
+        ~HeldStill() { Time::SetScale(1); }
+    } still;
+    int hidden = 0;
+    for (float offset = -6; offset <= 6; offset += 0.05f) {
+        camera.SetWorldPosition({0, glade + offset, 0});
+        Step();
+        const Node& title = *Figure()->Find("m_title");
+        if (title.IsActiveSelf())
+            ASSERT_FALSE(screen.CoversTouchesAt(ScreenRectOf(title))) << "at " << offset << " from the glade";
+        else
+            ++hidden;
+    }
+    EXPECT_GT(hidden, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, GladeVisitorsTest,

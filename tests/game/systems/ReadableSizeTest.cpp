@@ -93,8 +93,8 @@ TEST_P(GladeSignTest, KeepsTheCornerItGrowsFrom)
     const Node& sign = *piece.GetNode();
     const Rect rect = sign.GetRect();
     const Vec2 corner = sign.LocalToWorld().Apply(rect.max);
-    // The template sets its pivot 2.8 left of the clearing and 0.45 below it.
-    const Vec2 pivot = Vec2{clearing.GetPosition()} + Vec2{-2.8f, -0.45f};
+    // The template sets its pivot 3.87 left of the clearing and 0.45 below it.
+    const Vec2 pivot = Vec2{clearing.GetPosition()} + Vec2{-3.87f, -0.45f};
     EXPECT_NEAR(corner.x, pivot.x + rect.max.x / CanvasUnitsPerWorldUnit, 0.01f);
     EXPECT_NEAR(corner.y, pivot.y + rect.max.y / CanvasUnitsPerWorldUnit, 0.01f);
 }

@@ -273,7 +273,7 @@ protected:
 };
 
 /// Each card of the warehouse reads as one block on a tall phone too: its skin's name and "Change", its yield and its
-/// upgrade follow one another, with the room left over below them.
+/// upgrade follow one another, and the card ends with them.
 TEST_P(WarehouseShapeTest, ACardKeepsItsPartsTogether)
 {
     Play("tap TabCollection\nwait 0.5\ntap TapWarehouse\nuntil UICollectionWarehouse 1\nwait 1");
@@ -284,6 +284,13 @@ TEST_P(WarehouseShapeTest, ACardKeepsItsPartsTogether)
     constexpr float WidestGap = 12;
     EXPECT_LE(change.min.y - yield.max.y, WidestGap);
     EXPECT_LE(yield.min.y - upgrade.max.y, WidestGap);
+    // The card ends below its upgrade, and the cards stand in the middle of the room below the workshop.
+    const Node& upgradeColumn = *page.Find("m_textUpgrade")->GetParent();
+    const Rect card = ScreenRectOf(*upgradeColumn.GetParent());
+    const Rect row = ScreenRectOf(*page.Find("m_transRootItem"));
+    constexpr float BottomPadding = 16;
+    EXPECT_NEAR(ScreenRectOf(upgradeColumn).min.y - card.min.y, BottomPadding, 1);
+    EXPECT_NEAR(row.max.y - card.max.y, card.min.y - row.min.y, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, WarehouseShapeTest, testing::Values(1280, 1560, 1600),

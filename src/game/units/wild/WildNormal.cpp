@@ -28,10 +28,12 @@ constexpr double WarnFromSeconds = 30, WarningSeconds = 5, WatchSeconds = 0.2;
 constexpr double ConsiderSeconds = 1.5, FarewellSeconds = 2;
 
 constexpr float StrollEverySeconds = 5;
-constexpr int StrollPercent = 50;
-constexpr float MinStroll = 1, MaxStroll = 1.5f;
-/// It strolls right of the glade's sign, and its tap area stays left of the buttons down the screen's right edge.
-constexpr float LeftEdge = 1.45f, LeftTurn = 1.45f, RightEdge = 1.65f;
+/// One draw in two, out of a thousand, sets off.
+constexpr int StrollDraws = 1000, StrollChance = 500;
+/// A stroll goes one unit to a side and up to half a unit more.
+constexpr float StrollStep = 1, StrollSpread = 0.5f;
+/// In world units: one that would take it left of the edge turns it back to the turn.
+constexpr float LeftEdge = 0, LeftTurn = 0.5f, RightEdge = 1.8f;
 
 constexpr Vec2 FingerPosition{1, -0.666f};
 /// Seconds without a tap before the finger comes back.
@@ -153,13 +155,18 @@ void WildNormal::SetTouchCount(float count)
     SetTamingGauge(count / std::max(GetData().m_maxExp, 1));
 }
 
+float WildNormal::StrollTarget(float from, float draw)
+{
+    const float target = from + draw + (draw >= 0 ? StrollStep : -StrollStep);
+    return target < LeftEdge ? LeftTurn : std::min(target, RightEdge);
+}
+
 void WildNormal::Stroll()
 {
-    if (Random::Range(0, 100) >= StrollPercent)
+    if (Random::Range(0, StrollDraws) >= StrollChance)
         return;
-    const float side = Random::Range(0, 2) == 0 ? -1 : 1;
-    const float x = GetNode()->GetPosition().x + side * Random::Range(MinStroll, MaxStroll);
-    ReplaceRoutine(m_routineMove, AnimationMove(x < LeftEdge ? LeftTurn : std::min(x, RightEdge)));
+    const float draw = Random::Range(-StrollSpread, StrollSpread);
+    ReplaceRoutine(m_routineMove, AnimationMove(StrollTarget(GetNode()->GetPosition().x, draw)));
 }
 
 void WildNormal::StandStill()

@@ -13,6 +13,10 @@ public:
     void Release() override;
     void EventState(EventWildAnimalState state) override;
 
+    /// Where a stroll from world x `from` ends, for a draw between -0.5 and 0.5: a unit to the draw's side and the
+    /// draw further, within the glade.
+    static float StrollTarget(float from, float draw);
+
 private:
     void OnClickWildAnimal() override;
 

@@ -39,9 +39,12 @@ void WildVisitor::OnLateUpdate()
     if (!m_isTaming)
         return;
     const UIGame* screen = GetUI<UIGame>();
-    if (const bool isInReach = !screen || !screen->CoversTouchesAt(ScreenRectOf(*m_eventTrigger->GetNode()));
-        isInReach != m_isInReach)
+    const auto isCovered = [screen](const Node& node) { return screen && screen->CoversTouchesAt(ScreenRectOf(node)); };
+    if (const bool isInReach = !isCovered(*m_eventTrigger->GetNode()); isInReach != m_isInReach)
         ShowReach(isInReach);
+    // The title stands above the tap area, so a button may lie on it alone.
+    if (m_title)
+        m_title->SetActive(m_isInReach && !isCovered(*m_title));
 }
 
 void WildVisitor::OnClick()

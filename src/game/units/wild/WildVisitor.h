@@ -31,7 +31,8 @@ protected:
 private:
     /// While it is being tamed it takes taps, and shows its gauge and title, only where no button of the main screen
     /// lies on its tap area, as when it runs in from the right edge under the side buttons: the button would take the
-    /// tap and hide the words. After the frame's moves, as the next touch finds them.
+    /// tap and hide the words. The title hides, too, while a button lies on the title itself. After the frame's moves,
+    /// as the next touch finds them.
     void OnLateUpdate() override;
     void ShowReach(bool isInReach);
     void OnClick();
