@@ -216,7 +216,12 @@ Opening SlowestOpening(const GalleryScene& scene, DriverOptions options)
 {
     options.spreadsOpenings = true;
     Driver driver(Gallery::OptionsFor(scene, options));
+    // The farm's own screens wait for their pictures too, as at every start, and a player taps only once they show.
     Render();
+    for (int frames = 0; Engine::Get().GetDisplay().IsHolding() && frames < 60; ++frames) {
+        std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(FrameMilliseconds));
+        Render();
+    }
     const SceneType sceneType = Managers::Scene()->GetSceneCurrent();
     std::vector<std::string> seen = Sight::Screens();
     Opening opening;

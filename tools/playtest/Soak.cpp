@@ -17,9 +17,10 @@
 namespace {
 
 /// Where a round kills the game. The named ones are fault points; the others are kinds of kill of their own.
-const std::vector<std::string> KillPoints{"purchase.before-receipt", "purchase.after-receipt", "purchase.before-save",
-                                          "purchase.after-save",     "save.before-flush",      "save.after-flush",
-                                          "frames after the accept", "save point of the quit"};
+const std::vector<std::string> KillPoints{
+    "purchase.before-receipt", "purchase.after-receipt",  "purchase.before-save",
+    "purchase.after-save",     "purchase.before-confirm", "save.before-flush",
+    "save.after-flush",        "frames after the accept", "save point of the quit"};
 
 struct Sale {
     std::string id;

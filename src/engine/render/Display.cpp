@@ -96,6 +96,8 @@ struct Display::State {
         std::chrono::steady_clock::time_point since = std::chrono::steady_clock::now();
         /// Once the pictures it lacked are being drawn.
         bool isWaited = false;
+        /// Until the end of the first frame drawn since it was held, which did the work of opening it.
+        bool isNew = true;
     };
     std::vector<Held> held;
     DrawList heldList;
@@ -132,9 +134,10 @@ void Display::State::Compose(Node& root)
     GetSurface();
     SettleRasterScale();
     surface->atlas.BeginFrame();
-    // Handing rasters to the graphics card takes time too, so a held node is shown in the frame after the last.
-    const bool isHandingOver = ahead.IsDrawing();
-    if (isHandingOver)
+    // Handing pictures to the graphics card takes time too, so a held node is shown in the frame after the last. The
+    // glyphs, which are drawn first, cost less than painting the frame twice.
+    const bool isHandingOver = ahead.IsDrawingPictures();
+    if (ahead.IsDrawing())
         ahead.HandOverFinished(surface->atlas);
     const bool isCollected = !held.empty() && !PrepareHeld(root, isHandingOver);
     Clear();
@@ -176,7 +179,11 @@ bool Display::State::PrepareHeld(Node& root, bool isHandingOver)
     // is under way, what they lack is only counted.
     RasterQueue counted;
     RasterQueue& missing = ahead.IsDrawing() ? counted : ahead;
-    const std::vector<const Node*> reached = list.HeldReached();
+    // A node is painted first in the frame after the one in which it opened, which had the opening's own work to do.
+    std::vector<const Node*> reached = list.HeldReached();
+    std::erase_if(reached, [this](const Node* node) {
+        return std::ranges::any_of(held, [node](const Held& entry) { return entry.node == node && entry.isNew; });
+    });
     for (const Node* node : reached) {
         heldList.CollectHeld(list, *node);
         surface->batcher.Begin();
@@ -191,7 +198,7 @@ bool Display::State::PrepareHeld(Node& root, bool isHandingOver)
     // A node waits for the pictures that it lacked when drawing first reached it, and no others: one that moves or
     // grows as it opens may want a new size of them in every frame.
     std::erase_if(held, [&](const Held& entry) {
-        const bool isReady = !isHandingOver && (missing.IsEmpty() || entry.isWaited);
+        const bool isReady = !entry.isNew && !isHandingOver && (missing.IsEmpty() || entry.isWaited);
         return isReady || now - entry.since > longestHold;
     });
     if (&missing == &ahead && !ahead.IsEmpty()) {
@@ -200,9 +207,11 @@ bool Display::State::PrepareHeld(Node& root, bool isHandingOver)
         } else {
             ahead.Start(surface->atlas, rasterStore);
             for (Held& entry : held)
-                entry.isWaited = true;
+                entry.isWaited = !entry.isNew;
         }
     }
+    for (Held& entry : held)
+        entry.isNew = false;
     if (held.size() == heldBefore)
         return false;
     nodes.clear();

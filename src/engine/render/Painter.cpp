@@ -210,8 +210,8 @@ struct RasterQueue::Job {
     }
 
     void Run();
-    /// True when every raster has been handed over.
-    bool HandOver(Atlas& atlas, bool waits);
+    /// True when every raster has been handed over. Without waiting, it stops at `until`.
+    bool HandOver(Atlas& atlas, bool waits, std::chrono::steady_clock::time_point until = {});
 
     std::vector<PictureRequest> requests;
     std::vector<GlyphRequest> glyphRequests;
@@ -281,10 +281,8 @@ void RasterQueue::Job::Run()
     RunOnHelpers(tasks, threads);
 }
 
-bool RasterQueue::Job::HandOver(Atlas& atlas, bool waits)
+bool RasterQueue::Job::HandOver(Atlas& atlas, bool waits, std::chrono::steady_clock::time_point until)
 {
-    // Without waiting, a frame spends at most this long making textures.
-    constexpr std::chrono::milliseconds LongestHandOver{4};
     return finished.HandOver(
         [&](size_t item) {
             if (item < requests.size()) {
@@ -303,7 +301,7 @@ bool RasterQueue::Job::HandOver(Atlas& atlas, bool waits)
                 request.typeface->AddGlyph(atlas, request.glyph, glyphs[item - requests.size()]);
             }
         },
-        waits, std::chrono::steady_clock::now() + LongestHandOver);
+        waits, until);
 }
 
 RasterQueue::RasterQueue() = default;
@@ -313,6 +311,7 @@ void RasterQueue::Clear()
 {
     m_pictures.clear();
     m_glyphs.clear();
+    m_startedGlyphs.clear();
 }
 
 void RasterQueue::RasteriseInto(Atlas& atlas, RasterStore& store)
@@ -322,19 +321,31 @@ void RasterQueue::RasteriseInto(Atlas& atlas, RasterStore& store)
     job.HandOver(atlas, true);
 }
 
-void RasterQueue::Start(Atlas& atlas, RasterStore& store)
+void RasterQueue::Start(Atlas&, RasterStore& store)
 {
-    if (!m_glyphs.empty())
-        Job({}, std::exchange(m_glyphs, {}), store).HandOver(atlas, true);
+    // Drawing the glyphs now would add to the frame that found them, which also did the work of opening a screen.
+    m_store = &store;
+    std::ranges::move(m_glyphs, std::back_inserter(m_startedGlyphs));
+    m_glyphs.clear();
     if (!m_pictures.empty())
         m_job = std::make_unique<Job>(std::exchange(m_pictures, {}), std::vector<GlyphRequest>{}, store);
 }
 
 bool RasterQueue::HandOverFinished(Atlas& atlas)
 {
-    if (m_job && m_job->HandOver(atlas, false))
+    // Without waiting, a frame spends at most this long drawing glyphs and making textures.
+    constexpr std::chrono::milliseconds LongestHandOver{4};
+    const auto until = std::chrono::steady_clock::now() + LongestHandOver;
+    if (!m_startedGlyphs.empty()) {
+        // The frames drawn meanwhile may have made some themselves.
+        std::erase_if(m_startedGlyphs, [&atlas](const GlyphRequest& request) {
+            return request.typeface->FindGlyph(atlas, request.glyph);
+        });
+        Job({}, std::exchange(m_startedGlyphs, {}), *m_store).HandOver(atlas, true);
+    }
+    if (m_job && m_job->HandOver(atlas, false, until))
         m_job.reset();
-    return !m_job;
+    return !IsDrawing();
 }
 
 Painter::Painter(Atlas& atlas, Batcher& batcher, const Rect& viewport, float rasterScale)

@@ -29,14 +29,17 @@ public:
     void Clear();
     /// Empties the queue into the atlas. What the store has is read from it, and what it lacks is added to it.
     void RasteriseInto(Atlas& atlas, RasterStore& store);
-    /// Draws the glyphs into the atlas now, and empties the rest of the queue into a drawing on threads of their own,
-    /// returning at once. The store must outlive it. Glyphs are not left to those threads, since the fonts that they
-    /// draw with are shared with laying out text, which goes on meanwhile.
+    /// Empties the pictures of the queue into a drawing on threads of their own, and keeps the glyphs for the next
+    /// HandOverFinished, returning at once. The store must outlive it. Glyphs are not left to those threads, since the
+    /// fonts that they draw with are shared with laying out text, which goes on meanwhile.
     void Start(Atlas& atlas, RasterStore& store);
-    /// Hands the atlas what the drawing started has finished, in the order asked for. False while any is left.
+    /// Draws the glyphs kept by Start into the atlas, then hands it what the drawing of pictures has finished, in the
+    /// order asked for, for a few milliseconds in all. False while any is left.
     bool HandOverFinished(Atlas& atlas);
     /// Between Start and the HandOverFinished that has handed over its last raster.
-    bool IsDrawing() const { return m_job != nullptr; }
+    bool IsDrawing() const { return m_job != nullptr || !m_startedGlyphs.empty(); }
+    /// Between Start and the HandOverFinished that has handed over its last picture.
+    bool IsDrawingPictures() const { return m_job != nullptr; }
 
 private:
     struct Job;
@@ -53,6 +56,9 @@ private:
     };
     std::vector<PictureRequest> m_pictures;
     std::vector<GlyphRequest> m_glyphs;
+    /// What Start left for the next hand-over.
+    std::vector<GlyphRequest> m_startedGlyphs;
+    RasterStore* m_store = nullptr;
 };
 
 /// What graphics draw with, in the units of their own node.

@@ -102,8 +102,16 @@ void DesktopStore::RestoreTransactions(Callback<bool> done)
 
 void DesktopStore::ConfirmPendingPurchase(const Product& product)
 {
+    // As a store's own confirmation would, it comes later: writing it waits for the disk, and the frame that asks shows
+    // the purchase's reward. Until then the purchase stays pending, and a start hands it over again.
+    CallLater({this, [this, transaction = product.transactionID] { Confirm(transaction); }});
+}
+
+void DesktopStore::Confirm(const std::string& transaction)
+{
+    FaultPoint::Reach("purchase.before-confirm");
     std::vector<Receipt> receipts = ReadReceipts();
-    const auto receipt = std::ranges::find(receipts, product.transactionID, &Receipt::transaction);
+    const auto receipt = std::ranges::find(receipts, transaction, &Receipt::transaction);
     if (receipt == receipts.end() || !receipt->isPending)
         return;
     receipt->isPending = false;

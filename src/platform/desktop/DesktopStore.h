@@ -30,6 +30,7 @@ private:
 
     void Offer(const std::string& id, bool isAvailable);
     void Sell(Product product);
+    void Confirm(const std::string& transaction);
     std::vector<Receipt> ReadReceipts() const;
     bool WriteReceipts(const std::vector<Receipt>& receipts) const;
     /// Each receipt that `deliver` picks, as a purchase of its listed product.

@@ -99,11 +99,18 @@ void ManagerUI::Show(BaseUI& screen, const OpenOptions& options)
         m_listDisplayOrder.emplace_back(&screen);
     screen.GetNode()->SetAsLastSibling();
     // Shown once its pictures are ready, so that opening it never stalls a frame.
-    if (Engine::Exists())
-        Engine::Get().GetDisplay().HoldUntilReady(*screen.GetNode());
+    Display* display = Engine::Exists() ? &Engine::Get().GetDisplay() : nullptr;
+    if (display)
+        display->HoldUntilReady(*screen.GetNode());
 
-    if (options.useBackground)
+    if (options.useBackground) {
+        const bool wasDimming = m_imageBackground->GetNode()->IsActiveSelf();
         SetBackgroundMoveToUI();
+        // A dimmer that comes with the screen waits with it, so that it never darkens the farm before the screen
+        // shows. One that was up already stays up, since holding it would lighten what it dims meanwhile.
+        if (display && !wasDimming)
+            display->HoldUntilReady(*m_imageBackground->GetNode());
+    }
     if (!isOverlay)
         screen.PlayOpenState();
     m_eventUIState.Send(&screen, EventUIStateType::Open);

@@ -39,6 +39,8 @@ TEST_F(HeldScreenTest, AScreenIsShownOnceItsPicturesAreReadyAndTheFramesMeanwhil
 {
     ASSERT_GT(m_farm, 0);
     Node* screen = Open();
+    // The frame in which it opens only draws the rest; the next finds what it lacks.
+    Draw();
     size_t made = Draw().rastersMade;
     EXPECT_EQ(Count(Red), 0);
     EXPECT_EQ(Count(Blue), m_farm);
@@ -55,17 +57,41 @@ TEST_F(HeldScreenTest, AScreenIsShownOnceItsPicturesAreReadyAndTheFramesMeanwhil
     EXPECT_EQ(Count(Red), m_farm);
     EXPECT_EQ(made, madeBefore);
 
-    // Opened again with its picture ready, it is drawn at once; and one that drawing does not reach is let go.
+    // Opened again with its picture ready, it is drawn in the next frame; and one that drawing does not reach is let
+    // go there.
     screen->SetActive(false);
     Draw();
     screen->SetActive(true);
     m_engine.GetDisplay().HoldUntilReady(*screen);
     Draw();
+    EXPECT_EQ(Count(Red), 0);
+    Draw();
     EXPECT_EQ(Count(Red), m_farm);
     screen->SetActive(false);
     m_engine.GetDisplay().HoldUntilReady(*screen);
     Draw();
+    Draw();
     EXPECT_FALSE(IsHolding());
+}
+
+TEST_F(HeldScreenTest, ItsNewGlyphsAreDrawnInTheFrameAfterTheOneThatFindsThem)
+{
+    // More letters than a frame draws on the spot.
+    Node* screen = Show("<Text text='ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz' fontSize='30' "
+                        "color='#FF0000' width='700' x='0' y='-200'/>");
+    m_engine.GetDisplay().HoldUntilReady(*screen);
+    Draw();
+    const size_t before = m_engine.GetDisplay().Statistics().rastersMade;
+    const size_t opening = Draw().rastersMade;
+    EXPECT_EQ(Count(Red), 0);
+    EXPECT_LT(opening - before, 26u);
+
+    // Glyphs alone make no textures, so the screen shows in the frame that draws them.
+    const size_t next = Draw().rastersMade;
+    EXPECT_GT(Count(Red), 0);
+    EXPECT_FALSE(IsHolding());
+    EXPECT_GT(next, opening);
+    EXPECT_EQ(Draw().rastersMade, next);
 }
 
 TEST_F(ScreenTest, UnlessOpeningsAreSpreadAScreenIsDrawnInTheFrameItOpens)

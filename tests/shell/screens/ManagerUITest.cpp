@@ -4,10 +4,14 @@
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
 #include "engine/render/Image.h"
+#include "support/DrawingFixture.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 
 #include <gmock/gmock.h>
+
+#include <chrono>
+#include <thread>
 
 /// Counts what happens to it.
 class UIProbe : public BaseUI {
@@ -57,7 +61,48 @@ protected:
     int m_unhandled = 0;
 };
 
+/// A white farm, and a screen over it whose picture has not been drawn before, with openings spread over frames.
+class HeldScreenDimmerTest : public DrawingFixture {
+protected:
+    HeldScreenDimmerTest() : DrawingFixture({.isHeadless = true, .spreadsOpenings = true, .longestHoldSeconds = 60})
+    {
+        AddPicture("probe", 20, "<rect width='20' height='20' fill='#f00'/>");
+        AddAsset("UI/UIProbe.xml", "<Rect component='UIProbe'><Image sprite='probe' size='100'/></Rect>");
+        Show("<Image color='#FFFFFF' anchor='fill'/>");
+        Draw();
+        m_farm = Count(White);
+    }
+
+    bool IsHolding() { return m_engine.GetDisplay().IsHolding(); }
+
+    int m_farm = 0;
+};
+
 } // namespace
+
+TEST_F(HeldScreenDimmerTest, TheDimmerShowsWithItsScreenAndOneAlreadyUpStaysUp)
+{
+    ASSERT_GT(m_farm, 0);
+    OpenUI<UIProbe>({.useAnimation = false, .alpha = 0.5f});
+    for (int frames = 0; frames < 500 && (frames == 0 || IsHolding()); ++frames) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Draw();
+        if (Count(Red) == 0) {
+            EXPECT_EQ(Count(White), m_farm);
+        }
+    }
+    EXPECT_FALSE(IsHolding());
+    EXPECT_GT(Count(Red), 0);
+    EXPECT_EQ(Count(White), 0);
+
+    // A second screen over the first: the farm stays dim while it waits.
+    AddPicture("other", 20, "<rect width='20' height='20' fill='#0f0'/>");
+    AddAsset("UI/Default/UIOtherProbe.xml", "<Rect component='UIOtherProbe'><Image sprite='other' size='50'/></Rect>");
+    OpenUI<UIOtherProbe>({.useAnimation = false, .alpha = 0.5f});
+    Draw();
+    EXPECT_TRUE(IsHolding());
+    EXPECT_EQ(Count(White), 0);
+}
 
 TEST_F(ManagerUITest, OpenRunsOnceAtTheClipsEndOrAtOnceWithoutAnimation)
 {
