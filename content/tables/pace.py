@@ -56,9 +56,60 @@ from its first pen at a low multiple must speed it more at a high one, and the f
 below a first reset that lands on them. Today's tables stay until the reset multiples and prices are retuned with
 such a growth (each candidate run with N = 0, 1, 3 and 5).
 
-Why they are missed, with the bounds that any table meets under the game's fixed rules (an absence pays half its
-time of income, up to six hours; a goal's target is `target_coef` ≥ 2 times the last; dogs and managers cost
-100 × 2^n and 100 × 3^n):
+A candidate that met mark 4 in full when it was played, and is not in the tables: INCOME_GROWTH {1: 5, 6: 7, 29: 7},
+STAGE_SECONDS {1: 55, 2: 230, 3: 450, 5: 700, 14: 1500, 29: 2500}, RESETS ((6, 2), (5, 3), (5, 5), (5, 25), (5, 60)) and
+goals that triple after the fifth reset. With N = 0, 1, 3, 5 the thirtieth pen came on days 4.75, 4.00, 3.50, 3.25 (farm
+1), 5.00, 4.25, 4.00, 3.50 (2), 5.25, 5.00, 4.25, 4.00 (3), 6.00, 4.50, 4.25, 3.50 (4) and 6.50, 5.75, 5.00, 3.75 (5):
+each reset brings every farm's thirtieth pen sooner, and every later farm is longer than the first, with no mark-4
+fault. Goals of 3 to 15 minutes without resets 28, 27, 29, 28 and 16 a farm (128 of 433, medians 16.4 to 25.4 minutes,
+3.1 to 2.5 goals an absence); after the last reset 167 of 428 (1 reset, medians 8.7 to 13.2), 151 of 415 (3, medians 4.3
+to 11.0) and 85 of 266 (5, medians 4.4 to 9.3). Dogs 0 or 1 and managers 1 to 3 of the first ten in range, and 15 or 16
+of 29 pens too soon, as before. Today's tables took, then, 5.00, 3.75, 3.50, 3.00 days (farm 1), 5.00, 4.25, 3.75, 3.50
+(2), 6.75, 4.75, 4.25, 3.75 (3), 6.75, 5.00, 4.00, 3.50 (4) and 7.25, 5.50, 4.75, 4.25 (5), with 47 of 372 goals in
+range without resets (median 31.8) and 112 of 370, 137 of 358 and 120 of 357 after 1, 3 and 5.
+
+Why each part of it is needed (every variant played by the campaign with N = 0, 1, 3 and 5):
+- INCOME_GROWTH 7 from the sixth pen: a visit's income then grows by more, so that more goals fit in it and fewer are
+  begun long before they are reached (mark 1's bound below). Growth 7 from the first pen brings, 19 minutes into the
+  first farm, a minute with nothing affordable (15.35M gold, the next level 16.70M); growth 9 from pen 6 the same at 12
+  minutes; growth 6 from pen 6 gains half as much (129 of 406).
+- STAGE_SECONDS to 1500 at pen 14 and 2500 at pen 29, not 1500 at pen 29: with the steeper growth and the cheaper stages
+  alone (149 of 430 in range) a farm rebuilt after one reset took ten visits, so that the first farm landed on its
+  three-day floor with one reset (3.00, 3.50 and 3.25 days with 1, 3 and 5) and the later resets could not be worth
+  taking. Dearer late stages give the first reset room: 4.00 days with it.
+- RESETS: a multiple saves visits by about the log, to the base of the growth, of its ratio to the last (the absence
+  buys log7 of its minutes times the multiple over a stage's minutes in stages), so with growth 7 the multiples must
+  spread further than with growth 5, up to 60 for the fifth; and each of resets 2 to 5 is reckoned from pen 5's price,
+  which the rebuilt farm's first absence pays, so that each costs one visit. Tried: 3 from pen 6 (570M, paid only at the
+  second absence on four farms of five), 12 for the third (the first farm 3.00 days with three resets: no room for the
+  fifth), 100 for the fifth (the first farm 2.75 days, a fault), 40 (3.75 days with five resets, later than with three).
+- `target_coef` 3 in the goal row for five resets (quests.py writes a row for each reset; 2 in the others): with
+  doubling goals the fifth reset's farm grows so fast a visit that goals last a median of 2.2 to 3.5 minutes and 64 are
+  completed by the reward before; tripling, 4.4 to 9.3 and 21. Tripling from the fourth reset made the first farm 2.75
+  days with five resets (a fault).
+
+These figures sit close to mark 4's edges: a step of a quarter day is one visit, and single steps go either way by a
+visit with the day on which a reset falls (the fifth multiple at 40, 60 or 100 gives the first farm 3.75, 3.00 or 2.75
+days), so after any change to the pace run all four again. That is why the candidate is not in the tables: played again
+after a later change to the wild visitors (the game's code, not a table), the same tables gave the first farm 4.25,
+5.00, 3.50 and 2.75 days, a reset that cost three visits and a fifth that broke the three-day floor; today's tables
+moved too (the first farm 4.75 days in place of 5.00). In those runs some visits begin at the income of the visit
+before: the absence's gold falls just short of the next pen (20.65T after 3 h 50 away, the pen 25.00T), so that visit
+goes to levels and the pen waits for the next absence. The absence's gold itself always arrives: its popup opened at
+every one of 115 visits of main's tables (0 and 1 reset, three farms), and its coins fly into the wallet within two
+seconds of taking it, so a look at the wallet in the visit's first second still finds it in the pending store. A
+table whose days sit on such an edge moves by a visit with any change to the game, so a candidate must keep a visit
+from each of mark 4's edges before it is taken.
+
+Why they are missed, with the bounds that any table meets under the game's fixed rules (an absence pays half its time of
+income, up to six hours; every gold gained counts toward the goal; a goal's target is a whole `target_coef` ≥ 2 times
+the last; dogs and managers cost 100 × 2^n and 100 × 3^n, the manager offered from the factory's level 5). The rest is
+ours and no bound: the stages, the growth, the factory's and pens' prices, which pen a reset is reckoned from and its
+multiple, the goals' first target and their growth after each reset (a row each), the level from which a pen offers a
+dog (5, the pen's default), and the bot's own choices, which are a new player's (it spends an absence's gold at once,
+takes a goal as its button shows, takes a further unit while it costs two minutes of income or less), so a bound below
+holds only as far as it rests on the fixed rules; the numbers in it (how much a visit's income grows) are those of the
+tables it was measured on.
 - Mark 1: every gold that lands counts toward the goal, the absence's too, and the excess carries over, so the goals
   completed between two visits' claims add up to that visit's gold: a·p + 10 minutes of the income I at the claims,
   where a is what the absence pays (115 minutes after the day's 3 h 50 away, 180 after the night, capped at six
@@ -120,22 +171,22 @@ time of income, up to six hours; a goal's target is `target_coef` ≥ 2 times th
   puts the first farm's thirtieth pen past day 6.5 even when it works, and the absence's pay (115 or 180 minutes of
   income, a stage's worth of gold at once) is what makes the pens come in bursts at visit starts.
 - Resets (mark 4, "every reset worth taking"): a reset throws the farm's pens away and multiplies its income by the
-  reset's `increase` (in place of the last one, not on top of it). Rebuilding is then the cost: the farm is played
-  from its first pen again, and a visit's absence buys about log5 of (its minutes × the multiple ÷ a stage's minutes)
-  pens, so a multiple saves visits only slowly, and a farm rebuilt with any multiple still takes five or six visits
-  (the builders and the first visit's pace). So each reset is priced to be paid for by the first absence after the one
-  before (pen 6's price times its multiple: 200M to 2.5B), and the multiples grow fast enough (2, 3, 4, 8, 25) that
-  each saves about the visit that it costs. Measured with `--resets --most-resets N`, the thirtieth pen's day for N =
-  0 to 5: farm 1 4.50, 3.75, 3.50, 3.50, 3.25, 3.00; farm 2 5.50, 3.75, 4.00, 3.50, 3.50, 3.75; farm 3 5.75, 5.00,
-  4.00, 4.25, 3.75, 4.00; farm 4 5.50, 4.50, 4.50, 4.00, 3.75, 3.75; farm 5 7.75, 5.00, 5.00, 4.50, 4.00, 3.75. A step
-  of a quarter day is one visit, and single steps go either way by a visit with the day on which a reset falls. With
-  the workers' change (N = 0, 1, 3, 5): farm 1 4.75, 3.75, 3.50, 3.00; farm 2 5.50, 4.25, 3.75, 4.00; farm 3 5.50,
-  5.00, 4.00, 3.75; farm 4 6.25, 5.25, 4.00, 3.75; farm 5 6.50, 5.00, 4.50, 4.00. Before
-  (multiples 2, 3, 4, 7, 12 from pens 5 to 14, the last wastelands 30 to 120 minutes), resets made every farm later:
-  days 6.50, 5.50, 7.50, 7.50 and 10.25 with them against 4.75, 5.25, 6.25, 6.00 and 6.75 without, and 5.00 against
-  4.75 on the first farm with each reset taken as soon as it was paid for. Wastelands now take 1 to 10 minutes (times
-  the farm's effort), so that builders never hold up a rebuilt farm for a whole absence; the first farm without resets
-  went from 4.75 to 4.50 days.
+  reset's `increase` (in place of the last one, not on top of it). Rebuilding is then the cost: the farm is played from
+  its first pen again, and a visit's absence buys about log5 of (its minutes × the multiple ÷ a stage's minutes) pens,
+  so a multiple saves visits only slowly, and a farm rebuilt with any multiple still takes five or six visits (the
+  builders and the first visit's pace). So each reset is priced to be paid for by the first absence after the one before
+  (a pen's price times its multiple), and the multiples grow fast enough that each saves about the visit that it costs:
+  with growth 5 a stage 2, 3, 4, 8 and 25 from pen 6 (200M to 2.5B), with growth 7 2 from pen 6 and 3, 5, 25 and 60 from
+  pen 5 (380M, then 81M to 1.62B). Measured on the growth-5 tables with `--resets --most-resets N`, the thirtieth pen's
+  day for N = 0 to 5: farm 1 4.50, 3.75, 3.50, 3.50, 3.25, 3.00; farm 2 5.50, 3.75, 4.00, 3.50, 3.50, 3.75; farm 3 5.75,
+  5.00, 4.00, 4.25, 3.75, 4.00; farm 4 5.50, 4.50, 4.50, 4.00, 3.75, 3.75; farm 5 7.75, 5.00, 5.00, 4.50, 4.00, 3.75. A
+  step of a quarter day is one visit, and single steps go either way by a visit with the day on which a reset falls.
+  With the workers' change (N = 0, 1, 3, 5): farm 1 4.75, 3.75, 3.50, 3.00; farm 2 5.50, 4.25, 3.75, 4.00; farm 3 5.50,
+  5.00, 4.00, 3.75; farm 4 6.25, 5.25, 4.00, 3.75; farm 5 6.50, 5.00, 4.50, 4.00. Before (multiples 2, 3, 4, 7, 12 from
+  pens 5 to 14, the last wastelands 30 to 120 minutes), resets made every farm later: days 6.50, 5.50, 7.50, 7.50 and
+  10.25 with them against 4.75, 5.25, 6.25, 6.00 and 6.75 without, and 5.00 against 4.75 on the first farm with each
+  reset taken as soon as it was paid for. Wastelands now take 1 to 10 minutes (times the farm's effort), so that
+  builders never hold up a rebuilt farm for a whole absence; the first farm without resets went from 4.75 to 4.50 days.
 - Marks 1 and 2 pull apart: mark 1 needs the income to grow eightfold or more a visit, mark 2 needs it to grow
   about as fast as the units' prices, two to three times a purchase, with no jump at a visit's start.
 Measured knob changes (first farm): INCOME_GROWTH 3 for the first pens, dearer early stages, or both move goals in

@@ -2,23 +2,27 @@
 and prints the campaign's figures by farm, so that the knobs in pace.py and quests.py can be searched before the real
 campaign confirms them.
 
-    python3 content/tables/pace_model.py [--farms N] [--log] [--set "STAGE_SECONDS={1: 55, 29: 2500}"]
+    python3 content/tables/pace_model.py [--farms N] [--most-resets N] [--log] [--set "STAGE_SECONDS={1: 55, 29: 2500}"]
 
 The player is the campaign's bot, simplified: visits of ten minutes at nine, one, five and nine o'clock; in each
 second it buys the next pen or wasteland when it can, saves up for it when it is within 90 seconds of income, buys
 the dogs and managers as the bot does, and otherwise spends on the open pens' sheep, levels and the factory, which
 raise the income evenly with the gold spent (from one stage's par income to the next over the stage's share of the
 gold, and much less past par). Then it takes every gold goal reached, as the game counts them. An absence pays half
-its time of income, up to six hours.
+its time of income, up to six hours. With `--most-resets N` it resets each farm, up to N times, as soon as a visit
+begins with the reset's price, and plays it again from its first pen with every output times the reset's multiple and
+the goals too; the figures are then those of the farm after its last reset, as the campaign's closing lines give them.
 
-It leaves out the production chain, the milestones' jumps, the units' effects and the resets. Fitted to the campaign
-on the tables of the time, it came within half a day of its days and five goals of its counts a farm (farms 1 to 5:
-4.75, 5.50, 5.75, 6.50 and 7.00 days, 13, 9, 9, 5 and 4 goals of about 74 in range, medians 28 to 46 minutes,
-against 4.75, 5.50, 5.50, 6.25 and 6.50 days, 12, 9, 9, 10 and 9 goals, medians 24 to 37). It shows which way a knob
-moves a mark and about how far; a single campaign's goal counts move by a few either way with any change to its pace,
-and the real campaign has the last word. It overstated a growth of 6 a stage threefold (36 more goals in range
-against 12), and came close on a growth of 7 (169 of 441 against the campaign's 171 of 435; 138 of 435 against 149
-of 430 from the sixth pen on). It knows nothing of resets, which such a growth upsets (pace.py).
+It leaves out the production chain, the milestones' jumps and the units' effects. Fitted to the campaign on the tables
+of the time, it came within half a day of its days and five goals of its counts a farm (farms 1 to 5: 4.75, 5.50, 5.75,
+6.50 and 7.00 days, 13, 9, 9, 5 and 4 goals of about 74 in range, medians 28 to 46 minutes, against 4.75, 5.50, 5.50,
+6.25 and 6.50 days, 12, 9, 9, 10 and 9 goals, medians 24 to 37). It shows which way a knob moves a mark and about how
+far; a single campaign's goal counts move by a few either way with any change to its pace, and the real campaign has the
+last word. It overstated a growth of 6 a stage threefold (36 more goals in range against 12), and came close on a growth
+of 7 (169 of 441 against the campaign's 171 of 435; 138 of 435 against 149 of 430 from the sixth pen on). With resets it
+was slower than the campaign on the tables of growth 5 (the first farm 4.75, 4.50, 4.00 and 3.50 days with 0, 1, 3 and 5
+resets, against 5.00, 3.75, 3.50 and 3.00) but close on a growth of 7 (4.50, 4.25, 3.00 and 3.25 against 4.75, 4.00,
+3.00 and 3.25), on which the present resets were searched; the campaign still decides, a visit either way.
 """
 
 import argparse
@@ -63,13 +67,15 @@ MOST_DAYS = 30
 class Farm:
     """One farm's economy: what the next pen costs, and the income that the gold spent on open pens has bought."""
 
-    def __init__(self, effort):
+    def __init__(self, effort, multiple=1):
         self.effort = effort
+        # A reset multiplies every output of the farm, and none of its prices.
+        self.multiple = multiple
         self.open_pens = 1
-        self.income = TUTORIAL_INCOME
+        self.income = TUTORIAL_INCOME * multiple
         # Gold still to spend on each open stage, and the income that each gold of it brings.
         self.left = {0: self.content(0) * 0.5}
-        self.slope = {0: self.stage_slope(0, TUTORIAL_INCOME)}
+        self.slope = {0: self.stage_slope(0, self.income)}
         self.wasteland_ready = {0: 0.0}  # group: the second at which its pens can be bought
         self.wasteland_bought = {0}
         # Gold spent past par since the last pen opened.
@@ -80,7 +86,7 @@ class Farm:
         return economy.STAGE_GOLD[pen] * shares * self.effort
 
     def stage_slope(self, pen, start):
-        return (economy.par_income(pen) - start) / self.content(pen)
+        return (economy.par_income(pen) * self.multiple - start) / self.content(pen)
 
     def next_purchase(self, clock):
         """The next pen or wasteland: (kind, price), or None when the last pen is open or its builders are at work."""
@@ -105,7 +111,7 @@ class Farm:
         self.open_pens += 1
         self.past_par = 0.0
         self.left[pen] = self.content(pen)
-        self.slope[pen] = self.stage_slope(pen, economy.par_income(pen - 1))
+        self.slope[pen] = self.stage_slope(pen, economy.par_income(pen - 1) * self.multiple)
 
     def spend_on_levels(self, gold):
         """Spends up to `gold` on the open stages, earliest first; returns what was spent."""
@@ -141,9 +147,11 @@ class Figures:
         self.absence_goals = []
 
 
-def play_farm(number, log):
+def play_farm(number, log, most_resets=0):
     farm = Farm(pace.FARM_EFFORT[number])
     figures = Figures(number)
+    resets = 0
+    farm_start = 0.0
     gold = 0.0
     quest_gold = 0.0
     goals = 0
@@ -203,7 +211,7 @@ def play_farm(number, log):
         if log:
             print(f"farm {number + 1} pen {farm.open_pens:2}: day {days:.2f}, played {clock / MINUTE:.0f} min, "
                   f"wait {wait / MINUTE:.1f}")
-        if clock > VISIT:
+        if clock - farm_start > VISIT:
             waits = figures.pen_waits
             if wait < 2 * MINUTE or (len(waits) >= 3 and wait + 1 < waits[-3]):
                 figures.too_soon += 1
@@ -228,6 +236,30 @@ def play_farm(number, log):
                 figures.by_reward += 1
         return taken
 
+    def reset_if_paid():
+        """As the campaign's bot does with --resets: at a visit's start, once the absence's gold pays for it."""
+        nonlocal farm, resets, farm_start, gold, quest_gold, goals, goal_income, first_target, counters, owed
+        nonlocal manager_offered, last_pen
+        if resets >= min(most_resets, len(pace.RESETS)):
+            return
+        pen, multiple = pace.RESETS[resets]
+        if gold < neat(economy.STAGE_GOLD[pen] * pace.PEN_SHARE, 2) * multiple:
+            return
+        resets += 1
+        if log:
+            print(f"farm {number + 1} reset {resets}: day {days:.2f}, x{multiple}")
+        farm = Farm(pace.FARM_EFFORT[number], multiple)
+        farm_start = last_pen = clock
+        gold = quest_gold = 0.0
+        goals = 0
+        goal_income = farm.income
+        first_target = quests.FIRST_GOLD_TARGET * multiple
+        counters = {"dog": 0, "manager": 0}
+        owed = {"dog": 0, "manager": 0}
+        manager_offered = False
+        # The figures are those of the farm as it was played last, as the campaign's closing lines give them.
+        figures.__init__(number)
+
     manager_offered = False
     while farm.open_pens < len(PENS):
         if visit > 0:
@@ -239,8 +271,9 @@ def play_farm(number, log):
             if log:
                 print(f"visit on day {days:.2f}: absence {absence / farm.income / MINUTE:.0f} minutes of "
                       f"{farm.income:.3g}/s")
+            reset_if_paid()
         for second in range(int(VISIT)):
-            if not manager_offered and clock >= MANAGER_OFFERED_AFTER:
+            if not manager_offered and clock - farm_start >= MANAGER_OFFERED_AFTER:
                 manager_offered = True
                 owed["manager"] += 1
             # Only a share of the absence's gold is spent before the goals are taken; the rest a moment later.
@@ -249,7 +282,7 @@ def play_farm(number, log):
             spend()
             taken = claim(second == 0 and visit > 0)
             gold += held
-            if second == 0 and visit > 0:
+            if second == 0 and visit > 0 and clock > farm_start:
                 figures.absence_goals.append(taken)
             gold += farm.income
             quest_gold += farm.income
@@ -260,6 +293,7 @@ def play_farm(number, log):
         if days > MOST_DAYS:
             break
     figures.days = days
+    figures.resets = resets
     return figures
 
 
@@ -270,8 +304,9 @@ def summarise(figures):
     managers = figures.units["manager"][:10]
     in_units = [sum(1 <= minutes <= 30 for minutes in units) for units in (dogs, managers)]
     absence = statistics.mean(figures.absence_goals) if figures.absence_goals else 0
-    return (f"farm {figures.farm + 1}: {figures.days:.2f} days; mark 1: {in_range} of {len(goals)} goals 3 to 15 "
-            f"minutes (median {statistics.median(goals):.1f}), {figures.by_reward} by the reward before, "
+    after = f" after {figures.resets} resets" if figures.resets else ""
+    return (f"farm {figures.farm + 1}{after}: {figures.days:.2f} days; mark 1: {in_range} of {len(goals)} goals 3 to "
+            f"15 minutes (median {statistics.median(goals):.1f}), {figures.by_reward} by the reward before, "
             f"{absence:.1f} goals an absence; mark 2: {in_units[0]} of {len(dogs)} dogs and {in_units[1]} of "
             f"{len(managers)} managers; mark 3: {figures.too_soon} of {len(figures.pen_waits)} pens too soon")
 
@@ -290,6 +325,8 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--farms", type=int, default=5)
     parser.add_argument("--log", action="store_true", help="print each visit, pen and goal")
+    parser.add_argument("--most-resets", type=int, default=0, metavar="N",
+                        help="reset each farm as soon as a visit begins with its price, up to N times")
     parser.add_argument("--set", action="append", default=[], metavar="KNOB=VALUE", help="try another knob's value")
     arguments = parser.parse_args()
     for assignment in arguments.set:
@@ -297,7 +334,7 @@ def main():
     economy = importlib.reload(economy)
     stuck = False
     for number in range(arguments.farms):
-        figures = play_farm(number, arguments.log)
+        figures = play_farm(number, arguments.log, arguments.most_resets)
         print(summarise(figures))
         stuck = stuck or figures.days > MOST_DAYS
     return 1 if stuck else 0

@@ -322,12 +322,15 @@ TEST_F(WorkerRuleTest, ACartAndAShipCarryTheirCapacity)
         "a loaded cart", [] { return !FirstWorker().GetStorage().IsZero(); }, 60);
     EXPECT_EQ(FirstWorker().GetStorage(), Factory().GetWorkerCapacity());
 
-    Factory().AddStorageWool(Factory().GetShipCapacity() * 10);
     const auto loaded = [] {
         const auto& ships = Game::Maker().GetTotalListTransport();
         const auto ship = std::ranges::find_if(ships, [](const UnitTransport* s) { return !s->GetStorage().IsZero(); });
         return ship != ships.end() ? ship->Get() : nullptr;
     };
+    // A ship may be at sea with what the factory held before; it is watched only once that load is sold.
+    Until(
+        "every ship back empty", [&] { return loaded() == nullptr; }, 60);
+    Factory().AddStorageWool(Factory().GetShipCapacity() * 10);
     Until(
         "a loaded ship", [&] { return loaded() != nullptr; }, 60);
     EXPECT_EQ(loaded()->GetStorage(), Factory().GetShipCapacity());
