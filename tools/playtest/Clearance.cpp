@@ -1,10 +1,12 @@
 #include "playtest/Clearance.h"
 
+#include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/Image.h"
+#include "engine/scene/World.h"
 #include "engine/text/Text.h"
 #include "game/Game.h"
 #include "game/systems/GameSystemRoot.h"
@@ -328,6 +330,9 @@ void FindStackedInterface(const std::vector<Sighting>& interface, std::set<std::
 
 void LookAtFarm(UIGame& screen, float height, std::set<std::string>& seen, std::vector<std::string>& faults)
 {
+    // The sweep steps without drawing, and looks at the farm also where a screen hides it: every pose held back while
+    // out of sight is shown, as drawing would show it once in sight.
+    Engine::Get().GetWorld().CatchUpAnimators(true);
     const Vec2 canvas = Engine::Get().GetDisplay().CanvasSize();
     Node& root = *screen.GetNode();
     // The emergency's goal hangs from the top strip and a help notice stands on the tab bar, each across the middle:

@@ -69,7 +69,7 @@ struct Animator::State {
     StateHash hash = 0;
     std::vector<Binding> bindings;
     bool isBound = false;
-    /// Its own node's place decides whether it can be seen, so it is never held back.
+    /// Where that node declares the drawn extent, its place decides whether it can be seen, so it is never held back.
     bool movesRoot = false;
 };
 
@@ -82,18 +82,34 @@ AnimatorSight AnimatorSight::Now()
             !camera || camera->IsDrawing()};
 }
 
+namespace {
+
+/// The nearest node at or above this one that declares a drawn extent; none when there is none.
+const Node* Bounding(const Node& node)
+{
+    const Node* bounding = &node;
+    while (bounding && !bounding->GetDrawnExtent())
+        bounding = bounding->GetParent();
+    return bounding;
+}
+
+} // namespace
+
 bool AnimatorSight::Shows(const Node& node) const
 {
-    const std::optional<Vec2>& extent = node.GetDrawnExtent();
-    if (!extent)
+    // Drawing passes by the whole branch below a node whose drawn extent is off screen, so the nearest such node at
+    // or above this one decides.
+    const Node* bounding = Bounding(node);
+    if (!bounding)
         return true;
-    const Layer layer = node.GetLayer();
+    const Vec2 extent = *bounding->GetDrawnExtent();
+    const Layer layer = bounding->GetLayer();
     if (layer == Layer::Farm && !isFarmDrawn)
         return false;
     // A unit's margin, so that no rounding hides what drawing would show.
     constexpr Vec2 Margin{1, 1};
-    const Affine toScreen = (layer == Layer::Farm ? farmToScreen : interfaceToScreen) * node.LocalToWorld();
-    const Rect box = toScreen.Bounds({*extent * -0.5f, *extent * 0.5f});
+    const Affine toScreen = (layer == Layer::Farm ? farmToScreen : interfaceToScreen) * bounding->LocalToWorld();
+    const Rect box = toScreen.Bounds({extent * -0.5f, extent * 0.5f});
     return box.Overlaps({screen.min - Margin, screen.max + Margin}) || !(std::abs(toScreen.Determinant()) > 0);
 }
 
@@ -289,8 +305,9 @@ void Animator::Step(const AnimatorSight& sight)
 {
     // One held back stays so until drawing finds it in sight and shows its pose; one in sight looks again only now
     // and then, since moving it while unseen changes nothing drawn.
-    if (std::ranges::any_of(m_layers,
-                            [](const Playback& playback) { return playback.state && playback.state->movesRoot; })) {
+    const bool movesRoot = std::ranges::any_of(
+        m_layers, [](const Playback& playback) { return playback.state && playback.state->movesRoot; });
+    if (movesRoot && GetNode()->GetDrawnExtent()) {
         m_isOutOfSight = false;
         if (m_isBehind)
             CatchUp();

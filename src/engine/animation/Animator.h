@@ -12,8 +12,9 @@
 
 struct Clip;
 
-/// What the cameras show in a frame: an animator whose node's drawn extent lies wholly outside it keeps time without
-/// moving its nodes, and shows its pose once it comes into sight.
+/// What the cameras show in a frame: an animator whose node's drawn extent, or that of the nearest node above it that
+/// declares one, lies wholly outside it keeps time without moving its nodes, and shows its pose once it comes into
+/// sight.
 struct AnimatorSight {
     static AnimatorSight Now();
     bool Shows(const Node& node) const;

@@ -67,19 +67,25 @@ void World::StepAnimators()
     });
 }
 
-void World::CatchUpAnimators()
+void World::CatchUpAnimators(bool isEverything)
 {
     if (m_behind.empty())
         return;
     const AnimatorSight sight = AnimatorSight::Now();
-    std::erase_if(m_behind, [&sight](Animator* animator) {
+    bool isShown = false;
+    std::erase_if(m_behind, [&](Animator* animator) {
         if (!animator)
             return true;
-        if (animator->IsBehind() && sight.Shows(*animator->GetNode()))
+        if (animator->IsBehind() && (isEverything || sight.Shows(*animator->GetNode()))) {
             animator->ComeIntoSight();
+            isShown = true;
+        }
         animator->m_isListedBehind = animator->IsBehind();
         return !animator->m_isListedBehind;
     });
+    // A pose may switch on a picture that takes its size from the layouts, which the frame has already run.
+    if (isShown)
+        RunLayouts();
 }
 
 void World::LateUpdate()

@@ -27,8 +27,8 @@ public:
     void StepAnimators();
     void LateUpdate();
     /// Shows the poses of the animators that have come into sight. Drawing calls it first, so that it finds every
-    /// node where it would be had all of them moved in every frame.
-    void CatchUpAnimators();
+    /// node where it would be had all of them moved in every frame. A look at the whole tree asks for everything.
+    void CatchUpAnimators(bool isEverything = false);
     void DestroyDoomed();
     void RunLayouts();
 

@@ -6,6 +6,9 @@
 #include "engine/text/TextLayout.h"
 
 #include <cmath>
+#include <functional>
+#include <unordered_map>
+#include <utility>
 
 REGISTER_COMPONENT(Text);
 
@@ -61,6 +64,43 @@ void PlaceGlyphs(const TextLayout& layout, float fontSize, const Rect& box, Vec2
             visit(glyph, start + Vec2{glyph.x, -glyph.y} * fontSize);
     }
 }
+
+/// A counting label shows the same few texts again and again (a pen's crate fills up and is emptied, a cart is loaded
+/// and unloaded), and shaping is most of the cost of laying one out, so the shapes of recent texts are kept, for the
+/// language they were shaped in. It starts afresh when full, which keeps it small.
+class ShapeCache {
+public:
+    std::shared_ptr<const TextLayout> Get(const std::string& source, const Markup& markup,
+                                          const TextLayout::Options& options)
+    {
+        constexpr std::size_t MostKept = 512;
+        const int languageVersion = TextLayout::GetLanguageVersion();
+        if (languageVersion != std::exchange(m_languageVersion, languageVersion) || m_shapes.size() >= MostKept)
+            m_shapes.clear();
+        auto& kept = m_shapes[{source, options.fontSize, options.lineSpacing}];
+        if (!kept)
+            kept = std::make_shared<TextLayout>(TextLayout::Shape(markup, options));
+        return kept;
+    }
+
+private:
+    struct Key {
+        std::string source;
+        float fontSize;
+        float lineSpacing;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const
+        {
+            const std::size_t size = std::hash<float>{}(key.fontSize) * 31 + std::hash<float>{}(key.lineSpacing);
+            return std::hash<std::string>{}(key.source) ^ size;
+        }
+    };
+
+    std::unordered_map<Key, std::shared_ptr<const TextLayout>, KeyHash> m_shapes;
+    int m_languageVersion = TextLayout::GetLanguageVersion();
+};
 
 } // namespace
 
@@ -237,8 +277,8 @@ Text::Shaped& Text::GetShaped() const
     if (!m_shaped || m_shaped->languageVersion != TextLayout::GetLanguageVersion()) {
         m_shaped = std::make_unique<Shaped>();
         m_shaped->markup = Markup::Parse(m_text);
-        m_shaped->unwrapped =
-            std::make_shared<TextLayout>(TextLayout::Shape(m_shaped->markup, {m_fontSize, m_lineSpacing}));
+        static ShapeCache cache;
+        m_shaped->unwrapped = cache.Get(m_text, m_shaped->markup, {m_fontSize, m_lineSpacing});
     }
     return *m_shaped;
 }

@@ -4,6 +4,7 @@
 #include "shell/translation/ManagerTranslate.h"
 
 #include <algorithm>
+#include <cmath>
 
 std::string FormatClock(TimeSpan span)
 {
@@ -32,4 +33,20 @@ std::string FormatTicketTime(int minutes)
 {
     const InLargestUnit length(minutes);
     return Format("{0}{1}", length.Amount(), length.ByUnit("d", "h", "m"));
+}
+
+const std::string& SecondsLeftText::Of(float secondsLeft)
+{
+    // The format rounds half up what seven significant digits leave, which moves a time under 10,000 s by less than
+    // 0.001: clear of that around a half, the text is that of the nearest whole second.
+    constexpr double Margin = 1e-3;
+    constexpr float Largest = 1e4f;
+    const double left = secondsLeft;
+    const double whole = std::floor(left + 0.5);
+    const bool isClear = left >= 0 && secondsLeft < Largest && std::abs(left - std::floor(left) - 0.5) >= Margin;
+    if (!isClear || m_whole != whole) {
+        m_text = Format("{0:00}:{1:00}", 0, secondsLeft);
+        m_whole = isClear ? std::optional(whole) : std::nullopt;
+    }
+    return m_text;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/base/DateTime.h"
 
+#include <optional>
 #include <string>
 
 /// A length of time in days, hours or minutes: the largest unit of which it has a whole one.
@@ -33,3 +34,16 @@ std::string FormatFittingClock(TimeSpan span);
 std::string FormatDuration(int minutes);
 /// The same as it is printed on a ticket, in every language: "30m", "1.5h", "2d".
 std::string FormatTicketTime(int minutes);
+
+/// "00:23" for a countdown of seconds that is told every frame. Writing the text costs more than the rest of such a
+/// frame, and what it shows changes once a second, so it is written again only where the second may have changed.
+class SecondsLeftText {
+public:
+    /// The same as Format("{0:00}:{1:00}", 0, secondsLeft).
+    const std::string& Of(float secondsLeft);
+
+private:
+    std::string m_text;
+    /// The whole seconds shown, when they were written clear of a rounding.
+    std::optional<double> m_whole;
+};

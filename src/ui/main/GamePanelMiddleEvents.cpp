@@ -55,8 +55,9 @@ Routine CountDownTo(DateTime end, SideButton* button)
 /// Whatever the game's speed, and not while the player is away.
 Routine CountDownPlayedSeconds(int seconds, SideButton* button)
 {
+    SecondsLeftText text;
     for (float left = static_cast<float>(seconds); left >= 0; left -= Time::UnscaledDeltaTime()) {
-        button->SetTimerText(Format("{0:00}:{1:00}", 0, left));
+        button->SetTimerText(text.Of(left));
         co_await NextFrame();
     }
     button->SetTimerText(FormatShortClock({}));

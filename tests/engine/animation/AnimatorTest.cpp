@@ -5,6 +5,10 @@
 #include "engine/render/Image.h"
 #include "support/EngineFixture.h"
 
+#include <fmt/core.h>
+
+#include <utility>
+
 namespace {
 
 struct AnimatorTest : EngineFixture {
@@ -96,46 +100,60 @@ TEST_F(AnimatorTest, LayersPlayTogetherByNameOrHashAtTheirSpeed)
 }
 
 /// Two rigs on the farm play the same clips, one where the camera looks and one far off to the side: the second keeps
-/// its time without moving, and shows, as soon as it is drawn in sight, just what the first shows.
+/// its time without moving, and shows, as soon as it is drawn in sight, just what the first shows. The drawn extent
+/// that tells may be the rig's own or that of a node above it, which drawing passes by with all below it; a rig
+/// under such a node keeps still even when its clips move its own node, since that cannot bring it into sight.
 TEST_F(AnimatorTest, OutOfSightARigKeepsTimeAndShowsTheSamePoseOnceSeen)
 {
     // Layer 1 lifts the leg aside for a moment over the walk of layer 0, and sets it down where the walk takes over.
-    constexpr std::string_view Rig = R"(<Rect drawnExtent="100 100"><Rect name="Leg"/>
+    constexpr std::string_view Clips = R"(<Rect name="Leg"/>
         <Clip name="Walk" length="1" loop="true"><Track target="Leg" property="x" keys="0: 0; 1: 100 linear"/></Clip>
         <Clip name="Step" length="1"><Track target="Leg" property="x" keys="0: 0; 1: 100 linear"/></Clip>
         <Clip name="Lift" layer="1" length="0.5"><Track target="Leg" property="x" keys="0: 500"/>
-          <Track target="Leg" property="y" keys="0: 0; 0.5: 40 linear"/></Clip></Rect>)";
+          <Track target="Leg" property="y" keys="0: 0; 0.5: 40 linear"/></Clip>
+        <Clip name="Sway" layer="2" length="1" loop="true"><Track property="y" keys="0: 0; 1: 30 linear"/></Clip>)";
     struct Case {
         std::string_view name;
         std::vector<std::string_view> states;
         /// Stepped no more once every clip has ended, so that only drawing can show its pose.
         bool ends;
+        /// The extent is declared by the node that the rig stands in, not by the rig.
+        bool isBoundedAbove;
     };
-    const Case cases[] = {{"looping under a finished layer", {"Walk", "Lift"}, false},
-                          {"every clip ended", {"Step", "Lift"}, true}};
+    const Case cases[] = {{"looping under a finished layer", {"Walk", "Lift"}, false, false},
+                          {"every clip ended", {"Step", "Lift"}, true, false},
+                          {"bounded above, moving its own node", {"Walk", "Lift", "Sway"}, false, true}};
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         Node* near = Node::Create("Near");
         Node* far = Node::Create("Far");
         far->SetLocalPosition({40, 0, 0});
-        const auto legOf = [this](Node* place) { return Build(Rig, place)->Find("Leg"); };
-        Node* seenLeg = legOf(near);
-        Node* unseenLeg = legOf(far);
-        for (Node* leg : {seenLeg, unseenLeg})
+        const std::string rig =
+            fmt::format("<Rect{}>{}</Rect>", test.isBoundedAbove ? "" : R"( drawnExtent="100 100")", Clips);
+        const auto rigIn = [&](Node* place) {
+            if (test.isBoundedAbove)
+                place->SetDrawnExtent(Vec2{2, 2});
+            return Build(rig, place);
+        };
+        Node* seen = rigIn(near);
+        Node* unseen = rigIn(far);
+        for (Node* each : {seen, unseen})
             for (std::string_view state : test.states)
-                leg->GetParent()->GetComponent<Animator>()->Play(state);
-        const Pose started = unseenLeg->GetPose();
+                each->GetComponent<Animator>()->Play(state);
+        const auto poses = [](Node* each) { return std::pair{each->GetPose(), each->Find("Leg")->GetPose()}; };
+        const auto started = poses(unseen);
 
         Play(test.ends ? 1.5 : 0.75);
-        EXPECT_NE(seenLeg->GetPose(), started);
-        EXPECT_EQ(unseenLeg->GetPose(), started) << "what cannot be seen is not moved";
-        EXPECT_NEAR(seenLeg->GetPose().offset.y, 40, 0.001);
-        EXPECT_NEAR(seenLeg->GetPose().offset.x, test.ends ? 100 : 75, 0.5) << "the walk wins once the lift has ended";
+        EXPECT_NE(poses(seen), started);
+        EXPECT_EQ(poses(unseen), started) << "what cannot be seen is not moved";
+        EXPECT_NEAR(seen->Find("Leg")->GetPose().offset.y, 40, 0.001);
+        EXPECT_NEAR(seen->Find("Leg")->GetPose().offset.x, test.ends ? 100 : 75, 0.5)
+            << "the walk wins once the lift has ended";
 
         far->SetLocalPosition({0, 0, 0});
         Step();
         m_engine.GetDisplay().Render(m_engine.Root());
-        EXPECT_EQ(unseenLeg->GetPose(), seenLeg->GetPose());
+        EXPECT_EQ(poses(unseen), poses(seen));
         near->Destroy();
         far->Destroy();
         Step();

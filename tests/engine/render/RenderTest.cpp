@@ -144,6 +144,21 @@ TEST_F(RenderTest, ABranchWhoseDrawnExtentIsOffScreenIsSkippedWhole)
     EXPECT_GT(Count(Red), 0);
 }
 
+/// A clip that switches a picture on while its pen is out of sight shows it in the first frame that draws the pen,
+/// at the size that the picture gives it: the layouts have run by then, and run again for what was held back.
+TEST_F(RenderTest, APictureSwitchedOnOutOfSightShowsInTheFrameThatFindsIt)
+{
+    ShowOnFarm("<Camera cameraSize='3.2'/>");
+    Node* pen = ShowOnFarm(R"(<Node drawnExtent='2 2' position='40 0'><Node play='Open'>
+        <Image name='Lamp' sprite='red' active='false'/>
+        <Clip name='Open'><Track target='Lamp' property='active' keys='0: false; 0.5: true'/></Clip></Node></Node>)");
+    Play(1);
+    Draw();
+    pen->SetPosition({0, 0, 0});
+    Draw();
+    EXPECT_GT(Count(Red), 0);
+}
+
 TEST_F(RenderTest, ScaleAnimationMakesFewRasters)
 {
     Node* disc = Show("<Image sprite='disc'/>")->GetChild(0);

@@ -130,6 +130,24 @@ TEST_F(TextTest, ShrinksToFitAndSaysWhenItCannot)
     EXPECT_GT(changed->PreferredWidth(), before);
 }
 
+/// Labels that show a text again share its shape, but only where it was shaped alike: `<size>` is measured against
+/// the label's own size, and a language chooses the forms of Chinese characters.
+TEST_F(TextTest, ATextShownAgainIsShapedForItsSizeAndLanguage)
+{
+    constexpr std::string_view Doubled = "<size=60>Shearing time</size>";
+    const float atThirty = Label(std::string(Doubled))->PreferredWidth();
+    Text* atSixty = Label(std::string(Doubled));
+    atSixty->SetFontSize(60);
+    EXPECT_NEAR(atSixty->PreferredWidth(), atThirty, 2) << "60 is its own size, not twice it";
+
+    TextLayout::SetLanguage("ja");
+    Label("直");
+    const std::size_t madeInJapanese = Draw().rastersMade;
+    TextLayout::SetLanguage("zh-cn");
+    EXPECT_GT(Draw().rastersMade, madeInJapanese) << "shaped again, in the Chinese form";
+    TextLayout::SetLanguage("en");
+}
+
 TEST_F(TextTest, DrawsMarkupColoursOverTheOutline)
 {
     Label("I<color=#00FF00>I</color>", "color='#FF0000' outline='3' outlineColor='#0000FF'");

@@ -1,3 +1,4 @@
+#include "engine/base/Format.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "support/EngineFixture.h"
@@ -7,6 +8,9 @@
 #include "ui/common/Gauge.h"
 #include "ui/common/ScrollViewPinchable.h"
 #include "ui/common/StarSlotList.h"
+
+#include <cmath>
+#include <vector>
 
 namespace {
 
@@ -178,6 +182,19 @@ TEST(Durations, UseTheLargestUnit)
     EXPECT_EQ(FormatClock(TimeSpan(23, 59, 59)), "23:59:59");
     EXPECT_EQ(FormatClock(TimeSpan(1, 2, 3, 4)), "1d 02:03:04");
     EXPECT_EQ(FormatClock(-TimeSpan(0, 0, 5)), "00:00:00");
+}
+
+/// Told every frame, it reads as formatting every frame would, also where seven digits round a time up to a half.
+TEST(Durations, SecondsLeftReadAsTheirFormat)
+{
+    std::vector<float> times;
+    for (float left = 61; left >= 0; left -= 1 / 60.0f)
+        times.push_back(left);
+    const float underHalf = std::nextafter(23.5f, 0.0f);
+    times.insert(times.end(), {23.4f, underHalf, 23.4f, std::nextafter(underHalf, 0.0f), 23.6f, 23.5f, 22.9f, -0.2f});
+    SecondsLeftText text;
+    for (const float left : times)
+        EXPECT_EQ(text.Of(left), Format("{0:00}:{1:00}", 0, left)) << left;
 }
 
 } // namespace
