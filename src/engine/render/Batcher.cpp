@@ -13,6 +13,27 @@ constexpr float EdgeSlack = 1.0f / 8;
 /// Smaller covers, such as glyphs, are seldom over anything, and each costs a pass over its rows.
 constexpr float SmallestHiderArea = 32 * 32;
 
+/// std::clamp(std::ceil(x), 0, limit), without a call into the maths library; not a number gives 0.
+int CeilWithin(float x, int limit)
+{
+    if (!(x > 0))
+        return 0;
+    if (x >= static_cast<float>(limit))
+        return limit;
+    const int whole = static_cast<int>(x);
+    return static_cast<float>(whole) < x ? whole + 1 : whole;
+}
+
+/// std::clamp(std::floor(x) + 1, 0, limit), likewise.
+int FloorAfterWithin(float x, int limit)
+{
+    if (!(x >= 0))
+        return 0;
+    if (x >= static_cast<float>(limit))
+        return limit;
+    return static_cast<int>(x) + 1;
+}
+
 /// The bits from `first` to `end` of one word, counted from the word's start.
 uint64_t BitsOf(int first, int end)
 {
@@ -24,27 +45,34 @@ uint64_t BitsOf(int first, int end)
 
 void CoverMask::Reset(PixelSize size)
 {
-    m_width = std::max(size.width, 0);
-    m_height = std::max(size.height, 0);
-    m_words = (m_width + BitsPerWord - 1) / BitsPerWord;
-    m_bits.assign(static_cast<size_t>(m_words) * static_cast<size_t>(m_height), 0);
+    const int width = std::max(size.width, 0);
+    const int height = std::max(size.height, 0);
+    if (width != m_width || height != m_height) {
+        m_width = width;
+        m_height = height;
+        m_words = (m_width + BitsPerWord - 1) / BitsPerWord;
+        m_bits.assign(static_cast<size_t>(m_words) * static_cast<size_t>(m_height), 0);
+    } else if (!m_bounds.IsEmpty()) {
+        // Only the rows that were marked hold bits, and they lie together.
+        const auto first = static_cast<size_t>(m_bounds.min.y) * static_cast<size_t>(m_words);
+        const auto end = static_cast<size_t>(m_bounds.max.y) * static_cast<size_t>(m_words);
+        std::memset(m_bits.data() + first, 0, (end - first) * sizeof(uint64_t));
+    }
     m_bounds = {};
 }
 
-CoverMask::Span CoverMask::Inside(float from, float to, int limit)
+inline CoverMask::Span CoverMask::Inside(float from, float to, int limit)
 {
     // Pixel i's centre is at i + 0.5.
-    return {std::clamp(static_cast<int>(std::ceil(from + EdgeSlack - 0.5f)), 0, limit),
-            std::clamp(static_cast<int>(std::floor(to - EdgeSlack - 0.5f)) + 1, 0, limit)};
+    return {CeilWithin(from + EdgeSlack - 0.5f, limit), FloorAfterWithin(to - EdgeSlack - 0.5f, limit)};
 }
 
-CoverMask::Span CoverMask::Reached(float from, float to, int limit)
+inline CoverMask::Span CoverMask::Reached(float from, float to, int limit)
 {
-    return {std::clamp(static_cast<int>(std::ceil(from - EdgeSlack - 0.5f)), 0, limit),
-            std::clamp(static_cast<int>(std::floor(to + EdgeSlack - 0.5f)) + 1, 0, limit)};
+    return {CeilWithin(from - EdgeSlack - 0.5f, limit), FloorAfterWithin(to + EdgeSlack - 0.5f, limit)};
 }
 
-CoverMask::Words CoverMask::WordsOf(const Span& columns)
+inline CoverMask::Words CoverMask::WordsOf(const Span& columns)
 {
     const int first = columns.first / BitsPerWord;
     const int last = (columns.end - 1) / BitsPerWord;
@@ -59,6 +87,13 @@ void CoverMask::Cover(const Rect& area)
     const Span rows = Inside(area.min.y, area.max.y, m_height);
     if (columns.first >= columns.end || rows.first >= rows.end)
         return;
+    if (columns.first == 0 && columns.end == m_width) {
+        // Whole rows lie together. Past the window's width, the last word of a row is never looked at.
+        std::fill(m_bits.begin() + static_cast<std::ptrdiff_t>(rows.first) * m_words,
+                  m_bits.begin() + static_cast<std::ptrdiff_t>(rows.end) * m_words, ~uint64_t{0});
+        Include({{0, rows.first}, {m_width, rows.end}});
+        return;
+    }
     // The words between the first and the last are wholly covered.
     const Words words = WordsOf(columns);
     for (int row = rows.first; row < rows.end; ++row) {
@@ -67,7 +102,11 @@ void CoverMask::Cover(const Rect& area)
         std::fill(line + words.first + 1, line + std::max(words.last, words.first + 1), ~uint64_t{0});
         line[words.last] |= words.lastBits;
     }
-    const Rect marked{{columns.first, rows.first}, {columns.end, rows.end}};
+    Include({{columns.first, rows.first}, {columns.end, rows.end}});
+}
+
+void CoverMask::Include(const Rect& marked)
+{
     m_bounds =
         m_bounds.IsEmpty() ? marked : Rect{glm::min(m_bounds.min, marked.min), glm::max(m_bounds.max, marked.max)};
 }
@@ -82,7 +121,7 @@ bool CoverMask::Hides(const Rect& area) const
         rows.end > m_bounds.max.y)
         return false;
     const Words words = WordsOf(columns);
-    for (int row = rows.first; row < rows.end; ++row) {
+    const auto isCovered = [&](int row) {
         const uint64_t* line = m_bits.data() + static_cast<size_t>(row) * static_cast<size_t>(m_words);
         if ((line[words.first] & words.firstBits) != words.firstBits ||
             (line[words.last] & words.lastBits) != words.lastBits)
@@ -91,6 +130,14 @@ bool CoverMask::Hides(const Rect& area) const
             if (line[word] != ~uint64_t{0})
                 return false;
         }
+        return true;
+    };
+    // What peeps out from under a bar across the top of the window shows in its last rows: those go first.
+    if (!isCovered(rows.end - 1) || !isCovered((rows.first + rows.end) / 2))
+        return false;
+    for (int row = rows.first; row < rows.end; ++row) {
+        if (!isCovered(row))
+            return false;
     }
     return true;
 }
@@ -118,7 +165,7 @@ void Batcher::Add(const Texture& texture, bool blend, std::span<const Vertex> co
         bounds.max = glm::max(bounds.max, Vec2{corner.x, corner.y});
     }
     const bool isHider = !hides.IsEmpty() && hides.Width() * hides.Height() >= SmallestHiderArea;
-    AddPiece(texture, blend, 3 * (corners.size() - 2), bounds, isHider ? hides : Rect{});
+    AddPiece(texture, blend, m_vertices.size(), 3 * (corners.size() - 2), bounds, isHider ? hides : Rect{});
     // A fan of triangles, made aside and appended in one copy.
     std::array<Vertex, 48> fan;
     size_t count = 0;
@@ -133,14 +180,15 @@ void Batcher::Add(const Texture& texture, bool blend, std::span<const Vertex> co
     m_vertices.insert(m_vertices.end(), fan.begin(), fan.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
-/// Before its vertices are appended.
-void Batcher::AddPiece(const Texture& texture, bool blend, size_t vertexCount, const Rect& bounds, const Rect& hides)
+/// Its vertices are appended after, from `firstVertex` on.
+void Batcher::AddPiece(const Texture& texture, bool blend, size_t firstVertex, size_t vertexCount, const Rect& bounds,
+                       const Rect& hides)
 {
     if (m_submitted == m_batches.size() || m_batches.back().texture != texture || m_batches.back().blend != blend)
-        m_batches.push_back({texture, blend, m_vertices.size(), 0});
-    m_pieces.push_back({m_vertices.size(), vertexCount, m_batches.size() - 1, bounds, hides});
+        m_batches.push_back({texture, blend, firstVertex, 0});
+    m_pieces.push_back({firstVertex, vertexCount, m_batches.size() - 1, bounds, hides});
     m_hasHiders = m_hasHiders || !hides.IsEmpty();
-    m_batches.back().vertexCount = m_vertices.size() + vertexCount - m_batches.back().firstVertex;
+    m_batches.back().vertexCount = firstVertex + vertexCount - m_batches.back().firstVertex;
 }
 
 void Batcher::StartKeeping()
@@ -170,12 +218,13 @@ void Batcher::Append(const KeptPainting& kept)
 {
     if (kept.beginsFrame)
         Begin();
-    const Vertex* vertex = kept.vertices.data();
+    // Its polygons follow one another, so their vertices go in one copy.
+    size_t vertex = m_vertices.size();
     for (const KeptPainting::Piece& piece : kept.pieces) {
-        AddPiece(piece.texture, piece.blend, piece.vertexCount, piece.bounds, piece.hides);
-        m_vertices.insert(m_vertices.end(), vertex, vertex + piece.vertexCount);
+        AddPiece(piece.texture, piece.blend, vertex, piece.vertexCount, piece.bounds, piece.hides);
         vertex += piece.vertexCount;
     }
+    m_vertices.insert(m_vertices.end(), kept.vertices.begin(), kept.vertices.end());
 }
 
 void Batcher::LeaveOutHidden()
@@ -201,7 +250,8 @@ void Batcher::LeaveOutHidden()
         return;
 
     // The polygons left are moved down in place and batched again, as Add would have batched them.
-    std::vector<Batch> batches(m_batches.begin(), m_batches.begin() + static_cast<std::ptrdiff_t>(m_submitted));
+    std::vector<Batch>& batches = m_batchesLeft;
+    batches.assign(m_batches.begin(), m_batches.begin() + static_cast<std::ptrdiff_t>(m_submitted));
     size_t vertex = firstUnsent->firstVertex;
     auto kept = firstUnsent;
     for (auto piece = firstUnsent; piece != m_pieces.end(); ++piece) {
@@ -211,8 +261,10 @@ void Batcher::LeaveOutHidden()
         if (batches.size() == m_submitted || batches.back().texture != from.texture ||
             batches.back().blend != from.blend)
             batches.push_back({from.texture, from.blend, vertex, 0});
-        std::copy_n(m_vertices.begin() + static_cast<std::ptrdiff_t>(piece->firstVertex), piece->vertexCount,
-                    m_vertices.begin() + static_cast<std::ptrdiff_t>(vertex));
+        // Until the first polygon left out, each stays where it is.
+        if (vertex != piece->firstVertex)
+            std::copy_n(m_vertices.begin() + static_cast<std::ptrdiff_t>(piece->firstVertex), piece->vertexCount,
+                        m_vertices.begin() + static_cast<std::ptrdiff_t>(vertex));
         *kept = *piece;
         kept->firstVertex = vertex;
         kept->batch = batches.size() - 1;
@@ -222,7 +274,9 @@ void Batcher::LeaveOutHidden()
     }
     m_pieces.erase(kept, m_pieces.end());
     m_vertices.resize(vertex);
-    m_batches = std::move(batches);
+    std::swap(m_batches, batches);
+    // Lets go of the textures at once, as the batches it replaced would.
+    batches.clear();
 }
 
 void Batcher::Submit()

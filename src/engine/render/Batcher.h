@@ -33,6 +33,8 @@ private:
     static Words WordsOf(const Span& columns);
     static Span Inside(float from, float to, int limit);
     static Span Reached(float from, float to, int limit);
+    /// Grows the bounds of what is marked.
+    void Include(const Rect& marked);
 
     int m_width = 0;
     int m_height = 0;
@@ -112,13 +114,16 @@ private:
         Rect hides;
     };
 
-    void AddPiece(const Texture& texture, bool blend, size_t vertexCount, const Rect& bounds, const Rect& hides);
+    void AddPiece(const Texture& texture, bool blend, size_t firstVertex, size_t vertexCount, const Rect& bounds,
+                  const Rect& hides);
     void LeaveOutHidden();
     void Send();
 
     Window& m_window;
     std::vector<Vertex> m_vertices;
     std::vector<Batch> m_batches;
+    /// Where the batches left after leaving out hidden polygons are made, kept for its memory.
+    std::vector<Batch> m_batchesLeft;
     std::vector<Piece> m_pieces;
     std::vector<char> m_isHidden;
     CoverMask m_covered;

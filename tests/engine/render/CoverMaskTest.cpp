@@ -64,14 +64,20 @@ TEST(CoverMask, HidesWhatItsCoversHideAcrossTheWordsOfARow)
         const Vec2 a{coordinate(Width), coordinate(Height)}, b{coordinate(Width), coordinate(Height)};
         return Rect{glm::min(a, b), glm::max(a, b)};
     };
+    // One mask for every round, as a frame after another uses it: what a round marked must not outlive its Reset.
+    CoverMask mask;
     for (int round = 0; round < 40; ++round) {
-        CoverMask mask;
         mask.Reset({Width, Height});
         PixelMask pixels(Width, Height);
-        // Two covers that leave a gap in the middle word of a row come first every other round.
+        // Two covers that leave a gap in the middle word of a row come first every other round, and in the other
+        // rounds half the time a cover across the whole width.
         const Rect fixed[] = {{{0, 2}, {70, 20}}, {{130, 2}, {200, 20}}};
+        const float top = coordinate(Height);
+        const Rect across{{-3, top}, {Width + 3, top + 6}};
         for (int cover = 0; cover < 4; ++cover) {
-            const Rect area = round % 2 == 0 && cover < 2 ? fixed[cover] : rect();
+            const Rect area = round % 2 == 0 && cover < 2    ? fixed[cover]
+                              : round % 4 == 1 && cover == 0 ? across
+                                                             : rect();
             mask.Cover(area);
             pixels.Cover(area);
         }

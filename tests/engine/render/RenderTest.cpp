@@ -34,6 +34,18 @@ TEST_F(RenderTest, SortsByLayerThenOrderThenDepthThenTree)
     Draw();
     EXPECT_THAT((std::array{At(0, 0), At(15, 0), At(25, 0), At(35, 0), At(45, 0)}),
                 ElementsAre(White, Red, Green, Blue, Black));
+
+    // Among many equals, more than a sort does by plain insertion, the tree's order holds.
+    std::string equals;
+    for (int index = 0; index < 60; ++index)
+        equals += fmt::format("<Image color='#FFFFFF' size='10' order='{}'/>", index % 3);
+    Node* group = Show(equals);
+    std::vector<Graphic*> expected;
+    for (int order = 0; order < 3; ++order)
+        for (int index = order; index < 60; index += 3)
+            expected.push_back(group->GetChild(index)->GetGraphic());
+    std::vector<Graphic*> painted = m_engine.GetDisplay().PaintOrder(*group);
+    EXPECT_EQ(painted, expected);
 }
 
 TEST_F(RenderTest, CameraMovesAndZoomsTheFarmOnlyAndWhatItCannotSeeIsNotRasterised)
