@@ -9,6 +9,8 @@ class Lifetime {
 public:
     Lifetime() = default;
     bool IsAlive() const { return m_alive && *m_alive; }
+    /// Asks for the memory that IsAlive reads, ahead of it.
+    void Prefetch() const { __builtin_prefetch(m_alive.get()); }
 
 private:
     friend class Tracked;
@@ -52,6 +54,12 @@ public:
     operator T*() const { return Get(); }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
+    /// Asks for the memory that Get reads, and the start of the object, without waiting for either.
+    void Prefetch() const
+    {
+        __builtin_prefetch(m_object);
+        m_lifetime.Prefetch();
+    }
 
 private:
     T* m_object = nullptr;
