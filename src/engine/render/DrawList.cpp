@@ -50,8 +50,18 @@ void DrawList::CollectHeld(const DrawList& outer, const Node& held)
 
 void DrawList::Paint(Painter& painter) const
 {
-    for (const Place& place : m_places) {
-        const Item& item = m_items[place.item];
+    // Painting a graphic waits on memory: the graphic, what it painted last and what that holds lie apart. The order
+    // is known, so each is asked for a few graphics ahead, in the order that they are reached.
+    constexpr size_t Ahead = 8;
+    const size_t count = m_places.size();
+    for (size_t index = 0; index < count; ++index) {
+        if (index + Ahead < count)
+            __builtin_prefetch(m_items[m_places[index + Ahead].item].graphic);
+        if (index + Ahead / 2 < count)
+            m_items[m_places[index + Ahead / 2].item].graphic->PrefetchKept();
+        if (index + Ahead / 4 < count)
+            m_items[m_places[index + Ahead / 4].item].graphic->PrefetchKeptContents();
+        const Item& item = m_items[m_places[index].item];
         painter.Paint(*item.graphic, item.target);
     }
 }

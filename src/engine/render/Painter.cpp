@@ -555,3 +555,23 @@ void Painter::Emit(const Texture& texture, const Rect& rect, const Rect& uv, Col
     m_batcher.Add(texture, blend, std::span(vertices.data(), count),
                   isCover ? m_target.toPixels.Bounds(hides).Intersection(m_target.clip) : Rect{});
 }
+
+void Graphic::PrefetchKept() const
+{
+    constexpr size_t CacheLine = 64;
+    if (const auto* kept = reinterpret_cast<const char*>(m_kept.get())) {
+        for (size_t offset = 0; offset < sizeof(KeptPainting); offset += CacheLine)
+            __builtin_prefetch(kept + offset);
+        __builtin_prefetch(kept + sizeof(KeptPainting) - 1);
+    }
+}
+
+void Graphic::PrefetchKeptContents() const
+{
+    if (const KeptPainting* kept = m_kept.get(); kept && kept->isKept) {
+        __builtin_prefetch(kept->pieces.data());
+        __builtin_prefetch(kept->vertices.data());
+        __builtin_prefetch(reinterpret_cast<const char*>(kept->vertices.data()) + 64);
+        __builtin_prefetch(kept->rasters.data());
+    }
+}
