@@ -1,5 +1,6 @@
 #include "engine/render/Painter.h"
 
+#include "engine/base/Prefetch.h"
 #include "engine/render/Batcher.h"
 #include "engine/render/Graphic.h"
 #include "engine/render/Picture.h"
@@ -558,20 +559,15 @@ void Painter::Emit(const Texture& texture, const Rect& rect, const Rect& uv, Col
 
 void Graphic::PrefetchKept() const
 {
-    constexpr size_t CacheLine = 64;
-    if (const auto* kept = reinterpret_cast<const char*>(m_kept.get())) {
-        for (size_t offset = 0; offset < sizeof(KeptPainting); offset += CacheLine)
-            __builtin_prefetch(kept + offset);
-        __builtin_prefetch(kept + sizeof(KeptPainting) - 1);
-    }
+    if (const KeptPainting* kept = m_kept.get())
+        Prefetch(kept, sizeof *kept);
 }
 
 void Graphic::PrefetchKeptContents() const
 {
     if (const KeptPainting* kept = m_kept.get(); kept && kept->isKept) {
-        __builtin_prefetch(kept->pieces.data());
-        __builtin_prefetch(kept->vertices.data());
-        __builtin_prefetch(reinterpret_cast<const char*>(kept->vertices.data()) + 64);
-        __builtin_prefetch(kept->rasters.data());
+        Prefetch(kept->pieces.data());
+        Prefetch(kept->vertices.data(), 2 * CacheLineBytes);
+        Prefetch(kept->rasters.data());
     }
 }
