@@ -340,6 +340,9 @@ void Animator::AskAhead(int stage) const
         askFor(this, sizeof *this);
         return;
     }
+    // One out of sight shows no pose, so it reads no more than its playbacks.
+    if (m_isOutOfSight)
+        return;
     for (const Playback& playback : m_layers) {
         const State* state = playback.state;
         if (!state || playback.isFinished)
@@ -349,9 +352,11 @@ void Animator::AskAhead(int stage) const
         } else if (stage == 2) {
             askFor(state->bindings.data(), state->bindings.size() * sizeof(State::Binding));
         } else {
-            // What a clip writes of a node, and what marking it stale reads, lie in its first four lines.
+            // What a clip writes of a node, and what marking it stale reads, lie in its first four lines. A node's
+            // tracks mostly follow each other.
+            const Node* last = nullptr;
             for (const State::Binding& binding : state->bindings)
-                if (const Node* node = binding.node)
+                if (const Node* node = binding.node; node && node != std::exchange(last, node))
                     askFor(node, 4 * 64);
         }
     }
