@@ -16,8 +16,6 @@ class Lifetime {
 public:
     Lifetime() = default;
     bool IsAlive() const { return s_generations[m_slot].load(std::memory_order_relaxed) == m_generation; }
-    /// Asks for the memory that IsAlive reads, ahead of it.
-    void Prefetch() const { __builtin_prefetch(&s_generations[m_slot]); }
 
 private:
     friend class Tracked;
@@ -68,12 +66,6 @@ public:
     operator T*() const { return Get(); }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
-    /// Asks for the memory that Get reads, and the start of the object, without waiting for either.
-    void Prefetch() const
-    {
-        __builtin_prefetch(m_object);
-        m_lifetime.Prefetch();
-    }
 
 private:
     T* m_object = nullptr;

@@ -220,14 +220,6 @@ public:
     /// Kept at hand for the walks over the tree.
     Graphic* GetGraphic() const { return m_graphic; }
     Layout* GetLayout() const { return m_layout; }
-    /// Asks for the memory of what drawing reads of the node and of where it is, without waiting for it.
-    void Prefetch() const
-    {
-        __builtin_prefetch(&m_opacity);
-        __builtin_prefetch(&m_placement);
-        __builtin_prefetch(&m_placement.layer);
-        __builtin_prefetch(&m_parent);
-    }
 
 private:
     friend class Graphic;

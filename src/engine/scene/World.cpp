@@ -1,6 +1,7 @@
 #include "engine/scene/World.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/base/Prefetch.h"
 #include "engine/widgets/Layout.h"
 
 World::World()
@@ -86,10 +87,15 @@ void World::CatchUpAnimators(bool isEverything)
     std::size_t tested = 0;
     std::erase_if(m_behind, [&](Animator* animator) {
         if (const std::size_t later = tested + Ahead; later < m_behind.size())
-            m_behind[later].Prefetch();
-        if (const std::size_t nearer = tested + Ahead / 2; nearer < m_behind.size())
-            if (const Animator* next = m_behind[nearer])
-                next->GetNode()->Prefetch();
+            Prefetch(m_behind[later].Get());
+        if (const std::size_t nearer = tested + Ahead / 2; nearer < m_behind.size()) {
+            if (const Animator* next = m_behind[nearer]) {
+                const Node& node = *next->GetNode();
+                Prefetch(&node.m_opacity);
+                Prefetch(&node.m_placement, sizeof node.m_placement);
+                Prefetch(&node.m_parent);
+            }
+        }
         ++tested;
         if (!animator)
             return true;
