@@ -157,7 +157,7 @@ def play_farm(number, log, most_resets=0):
     goals = 0
     goal_income = farm.income
     first_target = quests.FIRST_GOLD_TARGET
-    coef = quests.GOLD_TARGET_GROWTH
+    coef = quests.GOLD_TARGET_GROWTH[0]
     counters = {"dog": 1 if number == 0 else 0, "manager": 0}
     owed = {"dog": 0, "manager": 0}
     clock = 0.0
@@ -238,7 +238,7 @@ def play_farm(number, log, most_resets=0):
 
     def reset_if_paid():
         """As the campaign's bot does with --resets: at a visit's start, once the absence's gold pays for it."""
-        nonlocal farm, resets, farm_start, gold, quest_gold, goals, goal_income, first_target, counters, owed
+        nonlocal farm, resets, farm_start, gold, quest_gold, goals, goal_income, first_target, coef, counters, owed
         nonlocal manager_offered, last_pen
         if resets >= min(most_resets, len(pace.RESETS)):
             return
@@ -254,6 +254,7 @@ def play_farm(number, log, most_resets=0):
         goals = 0
         goal_income = farm.income
         first_target = quests.FIRST_GOLD_TARGET * multiple
+        coef = quests.GOLD_TARGET_GROWTH[resets]
         counters = {"dog": 0, "manager": 0}
         owed = {"dog": 0, "manager": 0}
         manager_offered = False
