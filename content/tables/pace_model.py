@@ -22,7 +22,10 @@ last word. It overstated a growth of 6 a stage threefold (36 more goals in range
 of 7 (169 of 441 against the campaign's 171 of 435; 138 of 435 against 149 of 430 from the sixth pen on). With resets it
 was slower than the campaign on the tables of growth 5 (the first farm 4.75, 4.50, 4.00 and 3.50 days with 0, 1, 3 and 5
 resets, against 5.00, 3.75, 3.50 and 3.00) but close on a growth of 7 (4.50, 4.25, 3.00 and 3.25 against 4.75, 4.00,
-3.00 and 3.25), on which the present resets were searched; the campaign still decides, a visit either way.
+3.00 and 3.25). Since the campaign's bot weighs the pens off screen too, it is quicker than the model with resets: on
+today's tables the first farm 5.00, 4.00, 3.25 and 2.75 days with 0, 1, 3 and 5 resets against the model's 4.75, 4.50,
+4.00 and 3.50, and on a growth of 7 with the first reset at the fifth visit 5.25, 4.50, 4.00 and 3.50 against 4.75,
+5.25, 4.25 and 4.50. Fit the constants again before trusting the model with resets.
 """
 
 import argparse
