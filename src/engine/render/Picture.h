@@ -3,6 +3,7 @@
 #include "engine/base/Math.h"
 #include "engine/render/Atlas.h"
 
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -61,7 +62,8 @@ private:
     std::filesystem::path m_file;
     Vec2 m_size{0};
     Insets m_border;
-    bool m_isBroken = false;
+    /// Set on the game's thread when a drawing finds the file broken, and read by the threads that draw it.
+    std::atomic<bool> m_isBroken = false;
     uint64_t m_source = RasterKey::NewSource();
     mutable std::once_flag m_isTextHashed;
     mutable uint64_t m_textHash = 0;

@@ -54,9 +54,10 @@ Typeface::Drawing Typeface::Draw(const Glyph& glyph) const
     double bottom = 0;
     cairo_path_t* path = nullptr;
     {
-        // Glyphs are drawn on several threads at once, and every pen of one face and size shares one of cairo's sized
-        // fonts, whose glyph cache cairo has been seen to free under another thread's use: the outline is taken one
-        // thread at a time, and filling it, which needs no font, is done without the lock.
+        // Glyphs are drawn on several threads at once, and every pen of one face and size shares one of Cairo's sized
+        // fonts, which Cairo cannot make and let go of on two threads at once (it frees the font, or its glyph cache,
+        // under the other thread's use): the outline is taken one thread at a time, and filling it, which needs no
+        // font, is done without the lock.
         static std::mutex fonts;
         const std::scoped_lock lock(fonts);
         Bitmap scratch(1, 1);

@@ -94,6 +94,25 @@ TEST_F(HeldScreenTest, ItsNewGlyphsAreDrawnInTheFrameAfterTheOneThatFindsThem)
     EXPECT_EQ(Draw().rastersMade, next);
 }
 
+TEST_F(HeldScreenTest, APictureFoundBrokenWhileAHeldScreenWaitsForItIsReportedOnce)
+{
+    AddPicture("torn", 20, "\n<g></h>");
+    Node* screen = Show("<Image sprite='torn' size='100' x='100'/>");
+    m_engine.GetDisplay().HoldUntilReady(*screen);
+    Draw();
+    // The frame that hands the held screen's picture to the threads draws it for the farm too, at another size, and
+    // finds it broken while those threads read it.
+    Show("<Image sprite='torn' size='60' x='-100' y='200'/>");
+    Draw();
+    for (int frames = 0; IsHolding() && frames < 500; ++frames) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Draw();
+    }
+    EXPECT_FALSE(IsHolding());
+    EXPECT_THAT(m_log.Errors(), testing::ElementsAre(testing::HasSubstr("torn.svg:2")));
+    m_log.Clear();
+}
+
 TEST_F(ScreenTest, UnlessOpeningsAreSpreadAScreenIsDrawnInTheFrameItOpens)
 {
     Open();

@@ -1,7 +1,11 @@
 #include "engine/text/Text.h"
 #include "engine/text/Markup.h"
 #include "engine/text/TextLayout.h"
+#include "engine/text/Typeface.h"
 #include "support/DrawingFixture.h"
+
+#include <atomic>
+#include <thread>
 
 class TextTest : public DrawingFixture {
 protected:
@@ -86,6 +90,42 @@ TEST(TextLayout, ANumberSetApartKeepsItsSignInFrontInsideRightToLeftText)
     // Left alone, the sign is a neutral that takes the line's direction and lands after the digits.
     const auto [bareMinus, bareThree, bareZero] = placesOf("-30\u00A0دقيقة");
     EXPECT_GT(bareMinus, bareZero);
+}
+
+TEST(Typeface, DrawsOneGlyphOnManyThreadsAtOnce)
+{
+    // Every draw makes one of Cairo's sized fonts and lets it go. Sixteen threads doing that at once for a few sizes of
+    // one glyph, with nothing to keep them apart, abort inside Cairo ("cache_frozen"), or corrupt its heap, in most
+    // runs of this test.
+    constexpr int Sizes = 5;
+    constexpr int Threads = 16;
+    constexpr int Rounds = 20;
+    constexpr int DrawsEach = 2000;
+    const TextLayout::Glyph shaped = TextLayout::Shape(Markup::Parse("a"), {}).lines.at(0).glyphs.at(0);
+    const auto glyphAt = [&shaped](int step) {
+        return Typeface::Glyph{.index = shaped.index, .size = 10 + (step % Sizes) * 0.25f};
+    };
+    std::vector<Typeface::Drawing> alone;
+    for (int step = 0; step < Sizes; ++step)
+        alone.push_back(shaped.typeface->Draw(glyphAt(step)));
+
+    std::atomic<int> unlike = 0;
+    for (int round = 0; round < Rounds; ++round) {
+        std::vector<std::jthread> threads;
+        for (int thread = 0; thread < Threads; ++thread) {
+            threads.emplace_back([&, thread] {
+                for (int draw = 0; draw < DrawsEach; ++draw) {
+                    const Typeface::Drawing drawing = shaped.typeface->Draw(glyphAt(draw + thread));
+                    const Typeface::Drawing& expected = alone[(draw + thread) % Sizes];
+                    const auto pixels = drawing.bitmap.padded.GetPixels();
+                    if (drawing.originX != expected.originX || drawing.originY != expected.originY ||
+                        !std::ranges::equal(pixels, expected.bitmap.padded.GetPixels()))
+                        ++unlike;
+                }
+            });
+        }
+    }
+    EXPECT_EQ(unlike, 0);
 }
 
 TEST(TextLayout, BreaksChineseAndJapaneseBetweenWordsAndPhrases)
