@@ -14,11 +14,10 @@ REGISTER_COMPONENT(Animator);
 
 /// A clip, tied to the nodes of one animator.
 struct Animator::State {
+    /// What every step reads, kept small and apart from what only a change of state reads.
     struct Binding {
         const Clip::Track* track;
         Ref<Node> node;
-        /// What the property goes back to when the state is left.
-        ClipValue rest;
     };
 
     void Bind(Node& root)
@@ -37,6 +36,7 @@ struct Animator::State {
                 track.source.Error(fmt::format("{} has no \"{}\" with a {} to animate", root.GetPath(), track.target,
                                                track.property->name));
         }
+        rests.assign(bindings.size(), ClipValue{});
     }
 
     /// Undoes what the earlier state changed, except where this one carries on, and notes what to undo later.
@@ -48,12 +48,15 @@ struct Animator::State {
             };
         };
         const std::vector<Binding> undone = earlier ? earlier->bindings : std::vector<Binding>{};
-        for (const Binding& binding : undone)
-            if (binding.node && std::ranges::none_of(bindings, sameAs(binding)))
-                binding.track->property->write(*binding.node, binding.rest);
-        for (Binding& binding : bindings) {
-            const auto carried = std::ranges::find_if(undone, sameAs(binding));
-            binding.rest = carried != undone.end() ? carried->rest : binding.track->property->read(*binding.node);
+        const std::vector<ClipValue> undoneRests = earlier ? earlier->rests : std::vector<ClipValue>{};
+        for (std::size_t i = 0; i < undone.size(); ++i)
+            if (undone[i].node && std::ranges::none_of(bindings, sameAs(undone[i])))
+                undone[i].track->property->write(*undone[i].node, undoneRests[i]);
+        rests.resize(bindings.size());
+        for (std::size_t i = 0; i < bindings.size(); ++i) {
+            const auto carried = std::ranges::find_if(undone, sameAs(bindings[i]));
+            rests[i] = carried != undone.end() ? undoneRests[carried - undone.begin()]
+                                               : bindings[i].track->property->read(*bindings[i].node);
         }
     }
 
@@ -68,6 +71,8 @@ struct Animator::State {
     std::shared_ptr<const Clip> clip;
     StateHash hash = 0;
     std::vector<Binding> bindings;
+    /// What each binding's property goes back to when the state is left, by the bindings' index.
+    std::vector<ClipValue> rests;
     bool isBound = false;
     /// Where that node declares the drawn extent, its place decides whether it can be seen, so it is never held back.
     bool movesRoot = false;
@@ -287,9 +292,10 @@ std::optional<Vec2> Animator::RestingScale(const Node& node) const
     for (const Playback& playback : m_layers) {
         if (!playback.state || playback.isFinished)
             continue;
-        for (const State::Binding& binding : playback.state->bindings) {
-            if (binding.node.Get() == &node && binding.track->property->name == "scale")
-                return Vec2{binding.rest.numbers[0], binding.rest.numbers[1]};
+        const State& state = *playback.state;
+        for (std::size_t i = 0; i < state.bindings.size(); ++i) {
+            if (state.bindings[i].node.Get() == &node && state.bindings[i].track->property->name == "scale")
+                return Vec2{state.rests[i].numbers[0], state.rests[i].numbers[1]};
         }
     }
     return std::nullopt;
@@ -321,6 +327,38 @@ void Animator::Step(const AnimatorSight& sight)
             continue;
         if (!playback.isFinished)
             Advance(playback, seconds);
+    }
+}
+
+void Animator::AskAhead(int stage) const
+{
+    const auto askFor = [](const void* address, std::size_t size) {
+        for (std::size_t offset = 0; offset < size; offset += 64)
+            __builtin_prefetch(static_cast<const char*>(address) + offset);
+    };
+    if (stage == 0) {
+        askFor(this, sizeof *this);
+        return;
+    }
+    // One out of sight shows no pose, so it reads no more than its playbacks.
+    if (m_isOutOfSight)
+        return;
+    for (const Playback& playback : m_layers) {
+        const State* state = playback.state;
+        if (!state || playback.isFinished)
+            continue;
+        if (stage == 1) {
+            askFor(state, sizeof *state);
+        } else if (stage == 2) {
+            askFor(state->bindings.data(), state->bindings.size() * sizeof(State::Binding));
+        } else {
+            // What a clip writes of a node, and what marking it stale reads, lie in its first four lines. A node's
+            // tracks mostly follow each other.
+            const Node* last = nullptr;
+            for (const State::Binding& binding : state->bindings)
+                if (const Node* node = binding.node; node && node != std::exchange(last, node))
+                    askFor(node, 4 * 64);
+        }
     }
 }
 

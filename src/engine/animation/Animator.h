@@ -86,6 +86,10 @@ private:
     State* FindState(StateHash state, int layer) const;
     void Start(State& state, float normalizedTime);
     void Step(const AnimatorSight& sight);
+    /// Asks for the memory that stepping will read, one link of the chain at a time (0 to AskAheadStages - 1), so
+    /// that a walk over many animators waits on several of them at once.
+    static constexpr int AskAheadStages = 4;
+    void AskAhead(int stage) const;
     /// Shows the pose at the time, or keeps it for later while out of sight.
     void Show(Playback& playback, float time);
     /// Applies every pose kept back, in the order that they were reached.

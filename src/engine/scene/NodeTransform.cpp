@@ -26,9 +26,15 @@ Node& LayoutRoot(Node& node)
 // A stale node's descendants are all stale too, which is what lets MarkStale stop early.
 void Node::MarkStale()
 {
-    if (!std::exchange(m_isStale, true))
-        for (const auto& child : m_children)
-            child->MarkStale();
+    if (std::exchange(m_isStale, true))
+        return;
+    // A creature's parts are mostly out of the caches when it moves: all the children are asked for at once.
+    for (const auto& child : m_children) {
+        __builtin_prefetch(&child->m_isStale, 1);
+        __builtin_prefetch(&child->m_children);
+    }
+    for (const auto& child : m_children)
+        child->MarkStale();
 }
 
 void Node::Resolve() const

@@ -56,9 +56,16 @@ void World::Update()
 void World::StepAnimators()
 {
     const AnimatorSight sight = AnimatorSight::Now();
-    for (std::size_t i = 0, count = m_animators.size(); i < count; ++i)
+    // Drawing has passed over other memory since the last step, so most of what an animator reads has to come from
+    // far away: asking for the next few animators' memory, a link further for each nearer one, overlaps those waits.
+    for (std::size_t i = 0, count = m_animators.size(); i < count; ++i) {
+        for (int stage = 0; stage < Animator::AskAheadStages; ++stage)
+            if (const std::size_t ahead = i + Animator::AskAheadStages - stage; ahead < count)
+                if (const Animator* animator = m_animators[ahead])
+                    animator->AskAhead(stage);
         if (Animator* animator = m_animators[i]; animator && animator->IsActiveAndEnabled())
             animator->Step(sight);
+    }
 
     std::erase_if(m_animators, [](Animator* animator) {
         if (animator)

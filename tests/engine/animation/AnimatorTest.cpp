@@ -45,6 +45,34 @@ TEST_F(AnimatorTest, PlaysOnTopOfTheRestPoseAndUndoesItself)
     EXPECT_FALSE(dust->IsActiveSelf());
 }
 
+// Each track's value before the state began goes back to its own node and property: a state that carries on with one
+// of them keeps the value that the first found.
+TEST_F(AnimatorTest, LeavingAStatePutsBackWhatEachOfItsTracksChanged)
+{
+    Animator* rig = Build(R"(<Rect><Rect name="Dust" active="false"/><Rect name="Leg"/><Clip name="Idle"/>
+        <Clip name="Flash"><Track property="opacity" keys="0: 1"/><Track target="Dust" property="active" keys="0: true"/>
+          <Track target="Leg" property="x" keys="0: 50"/></Clip>
+        <Clip name="Puff"><Track target="Dust" property="active" keys="0: true"/></Clip></Rect>)")
+                        ->GetComponent<Animator>();
+    Node* root = rig->GetNode();
+    Node* dust = root->Find("Dust");
+    Node* leg = root->Find("Leg");
+    root->SetOpacity(0.6f);
+    rig->Play("Flash");
+    Play(0.1);
+    EXPECT_EQ(root->GetOpacity(), 1);
+    EXPECT_TRUE(dust->IsActiveSelf());
+    EXPECT_EQ(leg->GetPose().offset.x, 50);
+
+    rig->Play("Puff");
+    EXPECT_EQ(root->GetOpacity(), 0.6f);
+    EXPECT_TRUE(dust->IsActiveSelf());
+    EXPECT_EQ(leg->GetPose().offset.x, 0);
+    rig->Play("Idle");
+    EXPECT_FALSE(dust->IsActiveSelf());
+    EXPECT_EQ(root->GetOpacity(), 0.6f);
+}
+
 TEST_F(AnimatorTest, AnEventMayRestartItsAnimator)
 {
     animator->ExposeToClips("Land", [this] {
