@@ -174,19 +174,19 @@ falls behind it later, and the first farm took 8.75 to 10 days.
 """
 
 #: What a stage costs, in seconds of the income before it, by pen. The main knob: it changes prices and no output.
-STAGE_SECONDS = {1: 55, 2: 230, 3: 450, 5: 700, 8: 1100, 14: 1600, 29: 3500}
+STAGE_SECONDS = {1: 55, 2: 230, 3: 450, 5: 700, 14: 1700, 29: 3000}
 #: The first stage has no income before it, so its cost is given in gold.
 FIRST_STAGE_GOLD = 3300
 #: How a stage's cost is shared out. The wasteland comes on top, before every third pen.
 PEN_SHARE, SHEEP_SHARE, LEVELS_SHARE, FACTORY_SHARE, WASTELAND_SHARE = 0.3, 0.2, 0.25, 0.25, 0.2
 #: Multiplies everything on a farm but the prices of its pens, which resets need to be the same everywhere.
-FARM_EFFORT = (1.0, 1.25, 1.5, 1.75, 2.0)
+FARM_EFFORT = (1.0, 1.35, 1.5, 1.65, 1.8)
 #: Minutes that each wasteland takes to build, before FARM_EFFORT. The first is open from the start. Each fits in a
 #: visit, so that a farm rebuilt after a reset is held up by its gold and not by waiting for builders.
 CONSTRUCTION_MINUTES = (1, 2, 3, 4, 5, 6, 7, 8, 9, 10)
 
 #: By how much each pen at par out-earns the one before, by pen: a slower opening is a smaller growth early on.
-INCOME_GROWTH = {1: 5, 29: 5}
+INCOME_GROWTH = {1: 5, 6: 7, 29: 7}
 #: The level that a pen has reached when the next one is bought, by pen.
 PAR_LEVEL = {0: 16, 3: 35, 9: 65, 18: 110, 29: 155}
 #: The factory's level at the end of the first stage, and the levels that each further stage adds.
@@ -201,4 +201,4 @@ SHEEP_COST_GROWTH = 1.45
 #: Each reset: the pen whose price it is reckoned from, and the profit multiple after it (not on top of the last one).
 #: A reset throws the farm's pens away, so it is worth taking only while it costs little to build them again: each is
 #: paid for by the first absence after the one before, and each multiple saves about the visit that rebuilding costs.
-RESETS = ((6, 2), (6, 3), (6, 4), (6, 8), (6, 25))
+RESETS = ((12, 2), (5, 3), (5, 5), (5, 12), (5, 50))
