@@ -22,21 +22,27 @@ single campaign's goal counts move by a few either way with any change to the pa
 the pens alone moved farm 2 from 5 to 9 goals in range and farm 4 from 13 to 10), so compare all five farms.
 
 Where they stand (`--most-resets N` for N = 0, 1, 3, 5; the thirtieth pen's day on farms 1 to 5):
-  N = 0: 5.00, 6.00, 6.50, 6.75, 6.50
-  N = 1: 4.00, 4.25, 4.75, 5.50, 5.50
-  N = 3: 3.25, 3.75, 4.25, 4.50, 4.75
-  N = 5: 2.75, 3.50, 3.50, 3.75, 3.75
-so mark 4 is missed with five resets: the first farm comes under its three-day floor. Goals of 3 to 15 minutes: 70 of
-378 without resets (21, 13, 12, 10 and 14 a farm, medians 15.2 to 35.2 minutes, 2.6 to 2.2 goals an absence), 139 of
-376 after one reset, 160 of 363 after three and 128 of 362 after five (medians 1.8 to 3.7); 0 or 1 of the first ten
-dogs and 1 or 2 of the first ten managers a farm in range; 12 to 16 of 29 pens too soon.
+  N = 0: 5.25, 5.75, 6.00, 6.00, 6.50
+  N = 1: 4.50, 5.25, 5.50, 5.50, 5.75
+  N = 3: 4.00, 4.50, 4.75, 5.00, 4.75
+  N = 5: 3.50, 3.75, 4.50, 4.50, 4.75
+so mark 4 holds: the first farm two visits or more from each edge, every later farm at least as long as the first,
+and no farm later with more resets; but farm 5's fourth and fifth resets save it nothing (4.75 days with three and
+with five), since its first reset comes a visit sooner or later by the hour at which the farm begins. Goals of 3 to
+15 minutes: 138 of 435 without resets (28, 28, 29, 26 and 27 a farm, medians 12.6 to 19.4 minutes, 3.0 to 2.5 goals
+an absence), 199 of 422 after one reset (medians 5.6 to 8.5), 203 of 420 after three (3.0 to 4.5) and 110 of 421
+after five (1.8 to 2.4, 3 to 9 a farm completed by the reward before); 0 or 1 of the first ten dogs and 1 or 2 of the
+first ten managers a farm in range; 12 to 15 of 29 pens too soon. These are the first reset reckoned from the
+thirteenth pen (82T, paid by the fifth absence) below. The tables before (growth 5 throughout, stages to 3,500 s,
+resets of 2, 3, 4, 8 and 25 from the seventh pen, efforts 1 to 2) gave the first farm 5.00, 4.00, 3.25 and 2.75
+days, under the floor with five resets, and 70 of 378, 139 of 376, 160 of 363 and 128 of 362 goals in range.
 
 These figures are the campaign's since its bot weighs every open pen for its sheep and levels. Before, it weighed only
 the pens on screen (a pen off screen hides its buttons): once the camera had gone to the factory for a manager, it
 levelled the first four pens past their par (300B a level that added nothing) and left the newest pens empty, so that
 on one run the income stayed at 2.99B a second for three visits and the absence's gold fell short of the next wasteland
 (20.65T against 25.00T) twice. Where the camera happened to rest decided the days by whole visits, and any change to the
-game that moved it (the wild visitors') moved them: with that bot these tables gave the first farm 4.75, 3.50, 3.00 and
+game that moved it (the wild visitors') moved them: with that bot the tables before gave the first farm 4.75, 3.50, 3.00 and
 3.25 days (the fifth reset not worth taking) and 54 of 369 goals in range; growth 7 from pen 6 with stages to 2,500 s
 and resets of 2, 3, 5, 25 and 60 gave 4.25, 5.00, 3.50 and 2.75 with that bot and 4.50, 3.50, 3.25 and 2.75 with this.
 
