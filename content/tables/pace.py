@@ -21,85 +21,68 @@ them. When a change meets one, add it to `--fail-on` in tests/CMakeLists.txt. To
 single campaign's goal counts move by a few either way with any change to the pace (a change to how workers share
 the pens alone moved farm 2 from 5 to 9 goals in range and farm 4 from 13 to 10), so compare all five farms.
 
-Where they stand (main's tables, `--most-resets N` for N = 0, 1, 3, 5): the thirtieth pen on days 5.00, 3.75, 3.50,
-3.00 (farm 1), 5.00, 4.25, 3.75, 3.50 (2), 6.75, 4.75, 4.25, 3.75 (3), 6.75, 5.00, 4.00, 3.50 (4) and 7.25, 5.50,
-4.75, 4.25 (5); without resets 14, 16, 7, 5 and 5 goals a farm of about 74 in range (47 of 372, median 31.8 minutes,
-2.9 to 1.9 goals an absence), 0 or 1 of the first ten dogs and 1 or 2 of the first ten managers in range, and 12 to
-16 of 29 pens too soon. What a larger growth a stage does, measured by the campaign (not by the model alone):
-- INCOME_GROWTH 7 with STAGE_SECONDS {1: 55, 2: 230, 3: 450, 5: 700, 29: 1500} and FARM_EFFORT 1 to 1.5, the model's
-  best: 171 of 435 goals in range (29 to 38 a farm, median 13.7; the model said 169 of 441), but 19 minutes into the
-  first farm nothing is affordable for over a minute (15.35M gold, the next level 16.70M), a mark-4 fault that growth
-  7 from the first pen brings with today's efforts too, and farm 2 came a day before farm 1.
-- INCOME_GROWTH {1: 5, 6: 7, 29: 7} with those stages and today's efforts: no fault in the opening, 149 of 430 goals
-  in range (23 to 33 a farm, median 16.4; the model 138 of 435), days 4.50, 4.50, 5.50, 5.00, 5.25, dogs, managers
-  and pens about as today (0 or 1, 1 to 3, 14 to 17 too soon). But the resets stop paying: the first farm takes
-  3.00, 3.50 and 3.25 days with 1, 3 and 5 of them (farm 2 3.50, 4.00, 3.75), because a rebuilt farm is now quick at
-  a low multiple (ten visits after the reset at 2 and at 4 against thirteen and ten today) and slower at 25 (seven
-  against six). Raising the later multiples brings the first farm under its floor of 3 days (2, 4, 8, 20, 100: 2.50
-  days; 20 and 50 from pen 5's price: 2.75), and dearer resets wait a visit more each (2, 3, 5, 12, 50: farms 3 and
-  4 a visit later with five resets than with one). With one reset already at the floor, the four after it would have
-  to leave the first farm's day exactly where it is.
-  The nearest to mark 4 so far keeps that growth with RESETS ((6, 2), (6, 4), (5, 12), (5, 18), (5, 30)), the later
-  ones priced from pen 5 so that each is paid for at the next visit: with 0, 1, 3 and 5 resets farm 1 takes 4.50,
-  3.00, 3.00, 3.00 days, farm 2 4.50, 3.50, 3.50, 3.50, farm 3 5.50, 4.00, 3.25, 3.50, farm 4 5.00, 4.25, 3.50, 3.75
-  and farm 5 5.25, 4.50, 3.50, 3.75, with no fault; but resets 4 and 5 cost farms 3 to 5 a visit each, farm 4 comes
-  before farm 3, and after the third and fifth reset 122 of 412 and 127 of 424 goals are in range (median 2 to 5
-  minutes) against 137 of 358 and 120 of 357 today. Efforts of 1.95 and 2.2 for farms 4 and 5 made farm 4 one visit
-  later (5.25 days) and resets 4 and 5 worse (farms 4 and 5 two visits); 20 and 40 for resets 4 and 5 made farm 3
-  slower with five resets (3.75), and the first reset priced from pen 8 (18.8B, a visit later, with 25 and 40
-  for resets 4 and 5) made every farm slower with five resets (3.50, 3.50, 3.75, 4.00 on farms 1 to 4).
-- INCOME_GROWTH {1: 5, 6: 6, 29: 6} with those stages: 129 of 406 goals in range (20 to 32 a farm, median 16.7),
-  days 3.50, 4.25, 4.50, 5.25, 5.25 without resets; with 1 and 5 resets 3.00, 3.50, 3.75, 3.75, 4.25 and 3.00, 3.75,
-  3.75, 4.50, 4.25: the later resets cost farm 2 a visit and farm 4 three.
-So the gain on mark 1 that a steeper growth buys is bounded by mark 4's resets: whatever speeds a farm played again
-from its first pen at a low multiple must speed it more at a high one, and the first farm's 3 days leave no room
-below a first reset that lands on them. Today's tables stay until the reset multiples and prices are retuned with
-such a growth (each candidate run with N = 0, 1, 3 and 5).
+Where they stand (`--most-resets N` for N = 0, 1, 3, 5; the thirtieth pen's day on farms 1 to 5):
+  N = 0: 5.25, 5.75, 6.00, 6.00, 6.50
+  N = 1: 4.50, 5.25, 5.50, 5.50, 5.75
+  N = 3: 4.00, 4.50, 4.75, 5.00, 4.75
+  N = 5: 3.50, 3.75, 4.50, 4.50, 4.75
+so mark 4 holds: the first farm two visits or more from each edge, every later farm at least as long as the first,
+and no farm later with more resets; but farm 5's fourth and fifth resets save it nothing (4.75 days with three and
+with five), since its first reset comes a visit sooner or later by the hour at which the farm begins. Goals of 3 to
+15 minutes: 138 of 435 without resets (28, 28, 29, 26 and 27 a farm, medians 12.6 to 19.4 minutes, 3.0 to 2.5 goals
+an absence), 199 of 422 after one reset (medians 5.6 to 8.5), 203 of 420 after three (3.0 to 4.5) and 110 of 421
+after five (1.8 to 2.4, 3 to 9 a farm completed by the reward before); 0 or 1 of the first ten dogs and 1 or 2 of the
+first ten managers a farm in range; 12 to 15 of 29 pens too soon. These are the first reset reckoned from the
+thirteenth pen (82T, paid by the fifth absence) below. The tables before (growth 5 throughout, stages to 3,500 s,
+resets of 2, 3, 4, 8 and 25 from the seventh pen, efforts 1 to 2) gave the first farm 5.00, 4.00, 3.25 and 2.75
+days, under the floor with five resets, and 70 of 378, 139 of 376, 160 of 363 and 128 of 362 goals in range.
 
-A candidate that met mark 4 in full when it was played, and is not in the tables: INCOME_GROWTH {1: 5, 6: 7, 29: 7},
-STAGE_SECONDS {1: 55, 2: 230, 3: 450, 5: 700, 14: 1500, 29: 2500}, RESETS ((6, 2), (5, 3), (5, 5), (5, 25), (5, 60)) and
-goals that triple after the fifth reset. With N = 0, 1, 3, 5 the thirtieth pen came on days 4.75, 4.00, 3.50, 3.25 (farm
-1), 5.00, 4.25, 4.00, 3.50 (2), 5.25, 5.00, 4.25, 4.00 (3), 6.00, 4.50, 4.25, 3.50 (4) and 6.50, 5.75, 5.00, 3.75 (5):
-each reset brings every farm's thirtieth pen sooner, and every later farm is longer than the first, with no mark-4
-fault. Goals of 3 to 15 minutes without resets 28, 27, 29, 28 and 16 a farm (128 of 433, medians 16.4 to 25.4 minutes,
-3.1 to 2.5 goals an absence); after the last reset 167 of 428 (1 reset, medians 8.7 to 13.2), 151 of 415 (3, medians 4.3
-to 11.0) and 85 of 266 (5, medians 4.4 to 9.3). Dogs 0 or 1 and managers 1 to 3 of the first ten in range, and 15 or 16
-of 29 pens too soon, as before. Today's tables took, then, 5.00, 3.75, 3.50, 3.00 days (farm 1), 5.00, 4.25, 3.75, 3.50
-(2), 6.75, 4.75, 4.25, 3.75 (3), 6.75, 5.00, 4.00, 3.50 (4) and 7.25, 5.50, 4.75, 4.25 (5), with 47 of 372 goals in
-range without resets (median 31.8) and 112 of 370, 137 of 358 and 120 of 357 after 1, 3 and 5.
+These figures are the campaign's since its bot weighs every open pen for its sheep and levels. Before, it weighed only
+the pens on screen (a pen off screen hides its buttons): once the camera had gone to the factory for a manager, it
+levelled the first four pens past their par (300B a level that added nothing) and left the newest pens empty, so that
+on one run the income stayed at 2.99B a second for three visits and the absence's gold fell short of the next wasteland
+(20.65T against 25.00T) twice. Where the camera happened to rest decided the days by whole visits, and any change to the
+game that moved it (the wild visitors') moved them: with that bot the tables before gave the first farm 4.75, 3.50, 3.00 and
+3.25 days (the fifth reset not worth taking) and 54 of 369 goals in range; growth 7 from pen 6 with stages to 2,500 s
+and resets of 2, 3, 5, 25 and 60 gave 4.25, 5.00, 3.50 and 2.75 with that bot and 4.50, 3.50, 3.25 and 2.75 with this.
 
-Why each part of it is needed (every variant played by the campaign with N = 0, 1, 3 and 5):
-- INCOME_GROWTH 7 from the sixth pen: a visit's income then grows by more, so that more goals fit in it and fewer are
-  begun long before they are reached (mark 1's bound below). Growth 7 from the first pen brings, 19 minutes into the
-  first farm, a minute with nothing affordable (15.35M gold, the next level 16.70M); growth 9 from pen 6 the same at 12
-  minutes; growth 6 from pen 6 gains half as much (129 of 406).
-- STAGE_SECONDS to 1500 at pen 14 and 2500 at pen 29, not 1500 at pen 29: with the steeper growth and the cheaper stages
-  alone (149 of 430 in range) a farm rebuilt after one reset took ten visits, so that the first farm landed on its
-  three-day floor with one reset (3.00, 3.50 and 3.25 days with 1, 3 and 5) and the later resets could not be worth
-  taking. Dearer late stages give the first reset room: 4.00 days with it.
-- RESETS: a multiple saves visits by about the log, to the base of the growth, of its ratio to the last (the absence
-  buys log7 of its minutes times the multiple over a stage's minutes in stages), so with growth 7 the multiples must
-  spread further than with growth 5, up to 60 for the fifth; and each of resets 2 to 5 is reckoned from pen 5's price,
-  which the rebuilt farm's first absence pays, so that each costs one visit. Tried: 3 from pen 6 (570M, paid only at the
-  second absence on four farms of five), 12 for the third (the first farm 3.00 days with three resets: no room for the
-  fifth), 100 for the fifth (the first farm 2.75 days, a fault), 40 (3.75 days with five resets, later than with three).
-- `target_coef` 3 in the goal row for five resets (quests.py writes a row for each reset; 2 in the others): with
-  doubling goals the fifth reset's farm grows so fast a visit that goals last a median of 2.2 to 3.5 minutes and 64 are
-  completed by the reward before; tripling, 4.4 to 9.3 and 21. Tripling from the fourth reset made the first farm 2.75
-  days with five resets (a fault).
+Resets: they come one a visit, the first at visit t (the visit whose absence first pays it), so with k resets the
+thirtieth pen comes after t + k − 1 + R(M) visits, where R(M) is the visits that a farm takes from its first pen at
+multiple M. Every price then costs 1/M as many seconds of income, so each absence buys logG M stages more (G the
+growth a stage): on a growth of 7 with stages to 3,000 s R fits 12 / (0.6 + log7 M), 21 visits at M = 1, 13 at 2,
+9 at 4 and 6 at 16. Each
+step of k must then raise M by enough to save more than the visit that the reset costs, and t sets how far the first
+reset's day stands from the three-day floor. A later farm's absences are smaller by its effort, so its first reset
+may come a visit later than the first farm's, and a farm begun at another hour of the day meets the night's absence
+at another visit: a reset price that one of those absences only just pays moves that farm by a visit from run to run.
 
-These figures sit close to mark 4's edges: a step of a quarter day is one visit, and single steps go either way by a
-visit with the day on which a reset falls (the fifth multiple at 40, 60 or 100 gives the first farm 3.75, 3.00 or 2.75
-days), so after any change to the pace run all four again. That is why the candidate is not in the tables: played again
-after a later change to the wild visitors (the game's code, not a table), the same tables gave the first farm 4.25,
-5.00, 3.50 and 2.75 days, a reset that cost three visits and a fifth that broke the three-day floor; today's tables
-moved too (the first farm 4.75 days in place of 5.00). In those runs some visits begin at the income of the visit
-before: the absence's gold falls just short of the next pen (20.65T after 3 h 50 away, the pen 25.00T), so that visit
-goes to levels and the pen waits for the next absence. The absence's gold itself always arrives: its popup opened at
-every one of 115 visits of main's tables (0 and 1 reset, three farms), and its coins fly into the wallet within two
-seconds of taking it, so a look at the wallet in the visit's first second still finds it in the pending store. A
-table whose days sit on such an edge moves by a visit with any change to the game, so a candidate must keep a visit
-from each of mark 4's edges before it is taken.
+Candidates played with this bot (INCOME_GROWTH {1: 5, 6: 7, 29: 7}, STAGE_SECONDS {1: 55, 2: 230, 3: 450, 5: 700,
+14: 1700, 29: 3000}; days for N = 0, 1, 3, 5):
+- RESETS ((9, 2), (5, 3), (5, 4), (5, 8), (5, 16)), FARM_EFFORT (1.0, 1.4, 1.6, 1.8, 2.0): farm 1 5.25, 4.00, 3.50,
+  3.25, farms 2 to 5 later and each reset sooner, 133 of 434 goals in range without resets (median 12.6 to 19.9),
+  205 of 431, 197 of 418 and 152 of 421 after 1, 3 and 5; but with `--seed 2` farm 1 took 4.25, 3.50 and 3.50 days
+  with 1, 3 and 5 resets (five no sooner than three).
+- RESETS ((12, 2), (5, 3), (5, 5), (5, 12), (5, 50)), the first reset paid by the fifth absence (82T; the fourth pays
+  9.2T, the fifth 118.7T): farm 1 5.25, 4.50, 4.00, 3.50 (the same with `--seed 2` for five resets), two visits or more
+  from each of mark 4's edges, and 138 of 435 goals in range without resets (median 12.6 to 19.4), 199 of 422 after
+  one reset, 203 of 420 after three, 110 of 421 after five (medians 1.8 to 2.4). Farm 5 then misses: with efforts 1.4
+  to 2.0 its first reset came two visits after farm 1's and saved nothing (6.50 days with it and without); with 1.35,
+  1.5, 1.65 and 1.8 it came a visit sooner or later by the hour at which the farm began (4.75 days with three resets
+  and with five); with 1.7 and with 1.65, 6.00 without a reset against 6.00 and 6.25 with one. Farms 2 to 4 held with
+  efforts 1.35, 1.5 and 1.65 (5.75, 5.25, 4.50, 3.75; 6.00, 5.50, 4.75, 4.50; 6.00, 5.50, 5.00, 4.50). A cheaper
+  thirteenth stage (850 s, so that the first reset costs 50T) gave farm 1 5.00, 4.50, 3.75, 3.50 and farm 2 6.00,
+  5.25, 4.25, 4.25.
+- Resets 2 to 5 of 3, 4, 8 and 25 with that first reset gave farm 1 4.25 days with three, a visit from 4.50 with one;
+  3, 5, 10 and 30 left farm 2 at 4.50 with three and with five; 3, 5, 10 and 60 farm 1 at 3.25 with five.
+- Stages of 1,500 at pen 14 and 2,500 at pen 29 put farm 1 at 4.50 days without resets, too little room above the
+  floor; 2,000 and 3,500 gave 5.50. Efforts of 1.25 for farm 2 let it finish before farm 1 with three resets.
+- target_coef 3 after the third reset on the first of these (quests.py writes a goal row for each count of resets,
+  and GOLD_TARGET_GROWTH gives its growth for each) put 125 of 271 goals in
+  range after five (46 %, medians 2.8 to 5.8, 3 completed by the reward before, against 152 of 421 and 8) and made
+  farm 1 a visit slower with five resets.
+What is left: a first reset whose price stands well clear of every farm's absences at every hour of the day, so that
+each farm's first reset comes at the same visit from run to run; the farm efforts then only set how much longer each
+farm is.
 
 Why they are missed, with the bounds that any table meets under the game's fixed rules (an absence pays half its time of
 income, up to six hours; every gold gained counts toward the goal; a goal's target is a whole `target_coef` ≥ 2 times
@@ -197,19 +180,19 @@ falls behind it later, and the first farm took 8.75 to 10 days.
 """
 
 #: What a stage costs, in seconds of the income before it, by pen. The main knob: it changes prices and no output.
-STAGE_SECONDS = {1: 55, 2: 230, 3: 450, 5: 700, 8: 1100, 14: 1600, 29: 3500}
+STAGE_SECONDS = {1: 55, 2: 230, 3: 450, 5: 700, 14: 1700, 29: 3000}
 #: The first stage has no income before it, so its cost is given in gold.
 FIRST_STAGE_GOLD = 3300
 #: How a stage's cost is shared out. The wasteland comes on top, before every third pen.
 PEN_SHARE, SHEEP_SHARE, LEVELS_SHARE, FACTORY_SHARE, WASTELAND_SHARE = 0.3, 0.2, 0.25, 0.25, 0.2
 #: Multiplies everything on a farm but the prices of its pens, which resets need to be the same everywhere.
-FARM_EFFORT = (1.0, 1.25, 1.5, 1.75, 2.0)
+FARM_EFFORT = (1.0, 1.35, 1.5, 1.65, 1.8)
 #: Minutes that each wasteland takes to build, before FARM_EFFORT. The first is open from the start. Each fits in a
 #: visit, so that a farm rebuilt after a reset is held up by its gold and not by waiting for builders.
 CONSTRUCTION_MINUTES = (1, 2, 3, 4, 5, 6, 7, 8, 9, 10)
 
 #: By how much each pen at par out-earns the one before, by pen: a slower opening is a smaller growth early on.
-INCOME_GROWTH = {1: 5, 29: 5}
+INCOME_GROWTH = {1: 5, 6: 7, 29: 7}
 #: The level that a pen has reached when the next one is bought, by pen.
 PAR_LEVEL = {0: 16, 3: 35, 9: 65, 18: 110, 29: 155}
 #: The factory's level at the end of the first stage, and the levels that each further stage adds.
@@ -224,4 +207,4 @@ SHEEP_COST_GROWTH = 1.45
 #: Each reset: the pen whose price it is reckoned from, and the profit multiple after it (not on top of the last one).
 #: A reset throws the farm's pens away, so it is worth taking only while it costs little to build them again: each is
 #: paid for by the first absence after the one before, and each multiple saves about the visit that rebuilding costs.
-RESETS = ((6, 2), (6, 3), (6, 4), (6, 8), (6, 25))
+RESETS = ((12, 2), (5, 3), (5, 5), (5, 12), (5, 50))

@@ -22,7 +22,10 @@ last word. It overstated a growth of 6 a stage threefold (36 more goals in range
 of 7 (169 of 441 against the campaign's 171 of 435; 138 of 435 against 149 of 430 from the sixth pen on). With resets it
 was slower than the campaign on the tables of growth 5 (the first farm 4.75, 4.50, 4.00 and 3.50 days with 0, 1, 3 and 5
 resets, against 5.00, 3.75, 3.50 and 3.00) but close on a growth of 7 (4.50, 4.25, 3.00 and 3.25 against 4.75, 4.00,
-3.00 and 3.25), on which the present resets were searched; the campaign still decides, a visit either way.
+3.00 and 3.25). Since the campaign's bot weighs the pens off screen too, it is quicker than the model with resets: on
+today's tables the first farm 5.00, 4.00, 3.25 and 2.75 days with 0, 1, 3 and 5 resets against the model's 4.75, 4.50,
+4.00 and 3.50, and on a growth of 7 with the first reset at the fifth visit 5.25, 4.50, 4.00 and 3.50 against 4.75,
+5.25, 4.25 and 4.50. Fit the constants again before trusting the model with resets.
 """
 
 import argparse
@@ -157,7 +160,7 @@ def play_farm(number, log, most_resets=0):
     goals = 0
     goal_income = farm.income
     first_target = quests.FIRST_GOLD_TARGET
-    coef = quests.GOLD_TARGET_GROWTH
+    coef = quests.GOLD_TARGET_GROWTH[0]
     counters = {"dog": 1 if number == 0 else 0, "manager": 0}
     owed = {"dog": 0, "manager": 0}
     clock = 0.0
@@ -238,7 +241,7 @@ def play_farm(number, log, most_resets=0):
 
     def reset_if_paid():
         """As the campaign's bot does with --resets: at a visit's start, once the absence's gold pays for it."""
-        nonlocal farm, resets, farm_start, gold, quest_gold, goals, goal_income, first_target, counters, owed
+        nonlocal farm, resets, farm_start, gold, quest_gold, goals, goal_income, first_target, coef, counters, owed
         nonlocal manager_offered, last_pen
         if resets >= min(most_resets, len(pace.RESETS)):
             return
@@ -254,6 +257,7 @@ def play_farm(number, log, most_resets=0):
         goals = 0
         goal_income = farm.income
         first_target = quests.FIRST_GOLD_TARGET * multiple
+        coef = quests.GOLD_TARGET_GROWTH[resets]
         counters = {"dog": 0, "manager": 0}
         owed = {"dog": 0, "manager": 0}
         manager_offered = False

@@ -36,7 +36,8 @@ RESEARCH_TIERS = (
 #: The first goal is a few minutes of the income that the tutorial leaves. Each goal is then twice the last, the least
 #: that the code allows: a farm's income doubles faster than that in play, so goals come quicker as it grows, and an
 #: absence pays several at once; a steeper growth falls behind the income after a few visits and never catches up.
-FIRST_GOLD_TARGET, GOLD_TARGET_GROWTH = 1000, 2
+#: The growth is given for each count of the farm's resets, since each has a row of its own.
+FIRST_GOLD_TARGET, GOLD_TARGET_GROWTH = 1000, (2, 2, 2, 2, 2, 2)
 #: Minutes of income that a goal pays: less than the shortest goal, so that no reward completes the next one.
 GOLD_QUEST_MINUTES, GOLD_QUEST_GEM_PERCENT = 1, 30
 #: Gems: drawing weight.
@@ -82,7 +83,7 @@ def gold_quests():
         # After a reset the income is that reset's multiple of what it was, and so are the goals.
         for resets, multiple in enumerate((1, *(increase for _, increase in pace.RESETS))):
             yield {"map_index": farm, "map_reset": resets, "target_gold": FIRST_GOLD_TARGET,
-                   "target_coef": GOLD_TARGET_GROWTH, "target_coef_multiple": multiple,
+                   "target_coef": GOLD_TARGET_GROWTH[resets], "target_coef_multiple": multiple,
                    "reward_gold_time": GOLD_QUEST_MINUTES, "reward_gem_rate": GOLD_QUEST_GEM_PERCENT}
 
 

@@ -75,6 +75,62 @@ std::string Clock(double seconds)
     return fmt::format("{}h{:02}m", minutes / 60, minutes % 60);
 }
 
+struct Choice {
+    BigInteger cost;
+    std::function<void()> buy;
+    /// Only a chance at a better unit: never saved up for, and never with the gold for the next level.
+    bool isSpare = false;
+};
+
+bool HasActive(const Node& node, std::string_view name)
+{
+    if (!node.IsActiveInHierarchy())
+        return false;
+    if (node.GetName() == name)
+        return true;
+    return std::ranges::any_of(node.Children(), [name](const auto& child) { return HasActive(*child, name); });
+}
+
+bool HasButton(const ObjectStructure& structure, std::string_view name)
+{
+    return HasActive(*structure.GetNode(), name);
+}
+
+/// A pen off screen hides its buttons, which a player scrolls to, so they count as shown while it is open.
+bool HasPenButton(const StructureSheepfold& pen, std::string_view name)
+{
+    return HasButton(pen, name) || (pen.GetSheepfoldState() == EventSheepfoldState::Open && !pen.IsOnScreen());
+}
+
+/// The cheapest step that speeds up the pens: a sheep or the next levels of an open pen.
+std::optional<Choice> CheapestForPens()
+{
+    std::optional<Choice> cheapest;
+    const auto consider = [&cheapest](BigInteger cost, std::function<void()> buy) {
+        if (!cheapest || cost < cheapest->cost)
+            cheapest = Choice{std::move(cost), std::move(buy)};
+    };
+    const BigInteger gold = Game::Wallet().GetGold();
+    for (StructureSheepfold* pen : Game::Maker().GetTotalListSheepfold()) {
+        if (!pen->isOpen())
+            continue;
+        if (!pen->IsMaxSheepCount() && HasPenButton(*pen, "m_buttonBuySheep"))
+            consider(pen->GetCostSheep(), [pen] {
+                if (auto* field = pen->GetNode()->GetComponentInChildren<SheepfoldFieldOpen>())
+                    field->OnClickPurchaseSheep();
+            });
+        const UpgradePlan plan =
+            UpgradePlan::ForSheepfold(0, pen->GetCurrentLevel(), pen->GetMaxLevel(), gold,
+                                      [pen](int level) { return pen->GetCostSheepfoldUpgrade(level); });
+        if (!plan.IsAtMaximum() && HasPenButton(*pen, "m_buttonUpgrade"))
+            consider(plan.cost, [pen, plan] {
+                if (const int gems = pen->BuyUpgrade(plan); gems > 0)
+                    Game::Wallet().AddGem(gems);
+            });
+    }
+    return cheapest;
+}
+
 class Campaign {
 public:
     Campaign(Driver& driver, const CampaignOptions& options, std::ostream& out)
@@ -236,13 +292,6 @@ private:
         return false;
     }
 
-    struct Choice {
-        BigInteger cost;
-        std::function<void()> buy;
-        /// Only a chance at a better unit: never saved up for, and never with the gold for the next level.
-        bool isSpare = false;
-    };
-
     /// Buys one thing, if one is worth buying now. `couldAfford` tells whether anything at all was affordable.
     bool Spend(bool& couldAfford)
     {
@@ -296,20 +345,6 @@ private:
                 return Choice{pen->GetCostBuyForGold(), [this, pen] { TapButtonOf(*pen, FreeButtons[0]); }};
         }
         return std::nullopt;
-    }
-
-    static bool HasButton(const ObjectStructure& structure, std::string_view name)
-    {
-        return HasActive(*structure.GetNode(), name);
-    }
-
-    static bool HasActive(const Node& node, std::string_view name)
-    {
-        if (!node.IsActiveInHierarchy())
-            return false;
-        if (node.GetName() == name)
-            return true;
-        return std::ranges::any_of(node.Children(), [name](const auto& child) { return HasActive(*child, name); });
     }
 
     /// A dog for a pen that takes one and has none, the factory's first manager, or else a further dog or manager, a
@@ -399,34 +434,6 @@ private:
         if (pens <= carts && pens <= ships)
             return CheapestForPens();
         return FactoryLevel();
-    }
-
-    std::optional<Choice> CheapestForPens()
-    {
-        std::optional<Choice> cheapest;
-        const auto consider = [&cheapest](BigInteger cost, std::function<void()> buy) {
-            if (!cheapest || cost < cheapest->cost)
-                cheapest = Choice{std::move(cost), std::move(buy)};
-        };
-        const BigInteger gold = Game::Wallet().GetGold();
-        for (StructureSheepfold* pen : Game::Maker().GetTotalListSheepfold()) {
-            if (!pen->isOpen())
-                continue;
-            if (!pen->IsMaxSheepCount() && HasButton(*pen, "m_buttonBuySheep"))
-                consider(pen->GetCostSheep(), [pen] {
-                    if (auto* field = pen->GetNode()->GetComponentInChildren<SheepfoldFieldOpen>())
-                        field->OnClickPurchaseSheep();
-                });
-            const UpgradePlan plan =
-                UpgradePlan::ForSheepfold(0, pen->GetCurrentLevel(), pen->GetMaxLevel(), gold,
-                                          [pen](int level) { return pen->GetCostSheepfoldUpgrade(level); });
-            if (!plan.IsAtMaximum() && HasButton(*pen, "m_buttonUpgrade"))
-                consider(plan.cost, [pen, plan] {
-                    if (const int gems = pen->BuyUpgrade(plan); gems > 0)
-                        Game::Wallet().AddGem(gems);
-                });
-        }
-        return cheapest;
     }
 
     std::optional<Choice> FactoryLevel()
@@ -599,6 +606,12 @@ private:
 };
 
 } // namespace
+
+std::optional<BigInteger> CheapestStepForPens()
+{
+    std::optional<Choice> step = CheapestForPens();
+    return step ? std::optional(step->cost) : std::nullopt;
+}
 
 std::vector<std::string> RunCampaign(const DriverOptions& options, const CampaignOptions& campaign, std::ostream& out)
 {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/BigInteger.h"
 #include "playtest/Driver.h"
 
 #include <iosfwd>
+#include <optional>
 #include <vector>
 
 struct CampaignOptions {
@@ -23,3 +25,7 @@ struct CampaignOptions {
 /// slowest link of the chain, and saving up for the next pen. It prints when it reached each pen and each farm, and
 /// returns the faults against the pace that the game promises a new player.
 std::vector<std::string> RunCampaign(const DriverOptions& options, const CampaignOptions& campaign, std::ostream& out);
+
+/// The price of the cheapest sheep or levels that the campaign's bot would buy for the pens of the farm in play. Like a
+/// player who scrolls the farm, it weighs every open pen, and not only those on screen.
+std::optional<BigInteger> CheapestStepForPens();
