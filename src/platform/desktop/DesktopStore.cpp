@@ -79,12 +79,20 @@ void DesktopStore::Sell(Product product)
     product.transactionID = Format("stand-in-{0:D4}", receipts.size() + 1);
     receipts.push_back({product.transactionID, product.id, true});
     FaultPoint::Reach("purchase.before-receipt");
-    if (!WriteReceipts(receipts)) {
-        m_listener.purchaseFailed(product, StoreFailure::PaymentDeclined);
-        return;
-    }
-    FaultPoint::Reach("purchase.after-receipt");
-    m_listener.processPurchase(product);
+    // As a store's own answer would, the purchase comes on the next frame, from the thread that writes its receipt: the
+    // disk is then waited for beside the frame of the tap and not in it, and what is left of the wait, if any, in the
+    // next frame, so that the purchase is on disk before the game grants it.
+    m_writing = std::async(std::launch::async, [file = m_receiptFile, text = ReceiptText(receipts)] {
+                    return Files::Replace(file, text);
+                }).share();
+    CallLater({this, [this, product, written = m_writing] {
+                   if (!written.get()) {
+                       m_listener.purchaseFailed(product, StoreFailure::PaymentDeclined);
+                       return;
+                   }
+                   FaultPoint::Reach("purchase.after-receipt");
+                   m_listener.processPurchase(product);
+               }});
 }
 
 void DesktopStore::RestoreTransactions(Callback<bool> done)
@@ -120,6 +128,9 @@ void DesktopStore::Confirm(const std::string& transaction)
 
 std::vector<DesktopStore::Receipt> DesktopStore::ReadReceipts() const
 {
+    // One writer at a time: a receipt still being written would otherwise be read without it, or written over.
+    if (m_writing.valid())
+        m_writing.wait();
     std::istringstream lines(Files::Read(m_receiptFile).value_or(""));
     std::vector<Receipt> receipts;
     for (std::string line; std::getline(lines, line);) {
@@ -134,12 +145,17 @@ std::vector<DesktopStore::Receipt> DesktopStore::ReadReceipts() const
     return receipts;
 }
 
-bool DesktopStore::WriteReceipts(const std::vector<Receipt>& receipts) const
+std::string DesktopStore::ReceiptText(const std::vector<Receipt>& receipts)
 {
     std::string text;
     for (const Receipt& receipt : receipts)
         text += receipt.transaction + ' ' + receipt.id + (receipt.isPending ? " pending\n" : "\n");
-    return Files::Replace(m_receiptFile, text);
+    return text;
+}
+
+bool DesktopStore::WriteReceipts(const std::vector<Receipt>& receipts) const
+{
+    return Files::Replace(m_receiptFile, ReceiptText(receipts));
 }
 
 void DesktopStore::Deliver(const std::function<bool(const Receipt&, const Product&)>& deliver)

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -33,10 +34,13 @@ private:
     void Confirm(const std::string& transaction);
     std::vector<Receipt> ReadReceipts() const;
     bool WriteReceipts(const std::vector<Receipt>& receipts) const;
+    static std::string ReceiptText(const std::vector<Receipt>& receipts);
     /// Each receipt that `deliver` picks, as a purchase of its listed product.
     void Deliver(const std::function<bool(const Receipt&, const Product&)>& deliver);
 
     std::filesystem::path m_receiptFile;
     ProductCollection m_products;
     Listener m_listener;
+    /// The last receipts written on a thread of their own; reading and writing them again wait for it.
+    std::shared_future<bool> m_writing;
 };
