@@ -139,7 +139,8 @@ void Display::State::Compose(Node& root)
     const bool isHandingOver = ahead.IsDrawingPictures();
     if (ahead.IsDrawing())
         ahead.HandOverFinished(surface->atlas);
-    const bool isCollected = !held.empty() && !PrepareHeld(root, isHandingOver);
+    // Glyphs left for the next frame hold the screens too: drawn here, they would all be drawn at once after all.
+    const bool isCollected = !held.empty() && !PrepareHeld(root, isHandingOver || ahead.IsDrawing());
     Clear();
     surface->batcher.Begin();
 

@@ -23,6 +23,8 @@ namespace {
 constexpr float LargestRasterSide = 4096;
 constexpr float LargestGlyph = 400;
 constexpr int GlyphsDrawnAtOnce = 16;
+/// How many glyphs a held screen's hand-over gives the threads at a time.
+constexpr int GlyphsHandedOverAtOnce = 32;
 /// A raster may be blown up by this much before a larger one is made, which covers bounces and punches.
 constexpr float ToleratedZoom = 1.2f;
 constexpr float ToleratedStretch = 1.05f;
@@ -334,15 +336,21 @@ void RasterQueue::Start(Atlas&, RasterStore& store)
 
 bool RasterQueue::HandOverFinished(Atlas& atlas)
 {
-    // Without waiting, a frame spends at most this long drawing glyphs and making textures.
+    // A frame spends about this long drawing glyphs and making textures.
     constexpr std::chrono::milliseconds LongestHandOver{4};
     const auto until = std::chrono::steady_clock::now() + LongestHandOver;
-    if (!m_startedGlyphs.empty()) {
-        // The frames drawn meanwhile may have made some themselves.
-        std::erase_if(m_startedGlyphs, [&atlas](const GlyphRequest& request) {
-            return request.typeface->FindGlyph(atlas, request.glyph);
-        });
-        Job({}, std::exchange(m_startedGlyphs, {}), *m_store).HandOver(atlas, true);
+    // The frames drawn meanwhile may have made some themselves.
+    std::erase_if(m_startedGlyphs,
+                  [&atlas](const GlyphRequest& request) { return request.typeface->FindGlyph(atlas, request.glyph); });
+    // The glyphs go a few at a time, at least once a frame, so that a screen of many words spreads them over frames
+    // rather than drawing them all in one.
+    for (bool isFirst = true; !m_startedGlyphs.empty() && (isFirst || std::chrono::steady_clock::now() < until);
+         isFirst = false) {
+        const auto few =
+            m_startedGlyphs.begin() + std::min<std::ptrdiff_t>(GlyphsHandedOverAtOnce, std::ssize(m_startedGlyphs));
+        Job({}, {std::make_move_iterator(m_startedGlyphs.begin()), std::make_move_iterator(few)}, *m_store)
+            .HandOver(atlas, true);
+        m_startedGlyphs.erase(m_startedGlyphs.begin(), few);
     }
     if (m_job && m_job->HandOver(atlas, false, until))
         m_job.reset();

@@ -33,8 +33,8 @@ public:
     /// HandOverFinished, returning at once. The store must outlive it. Glyphs are not left to those threads, since the
     /// fonts that they draw with are shared with laying out text, which goes on meanwhile.
     void Start(Atlas& atlas, RasterStore& store);
-    /// Draws the glyphs kept by Start into the atlas, then hands it what the drawing of pictures has finished, in the
-    /// order asked for, for a few milliseconds in all. False while any is left.
+    /// Draws the glyphs kept by Start into the atlas, a few at a time and at least once, then hands it what the drawing
+    /// of pictures has finished, in the order asked for, for a few milliseconds in all. False while any is left.
     bool HandOverFinished(Atlas& atlas);
     /// Between Start and the HandOverFinished that has handed over its last raster.
     bool IsDrawing() const { return m_job != nullptr || !m_startedGlyphs.empty(); }
