@@ -1,5 +1,7 @@
 #include "support/DrawingFixture.h"
 
+#include <fmt/format.h>
+
 #include <chrono>
 #include <thread>
 
@@ -74,24 +76,41 @@ TEST_F(HeldScreenTest, AScreenIsShownOnceItsPicturesAreReadyAndTheFramesMeanwhil
     EXPECT_FALSE(IsHolding());
 }
 
-TEST_F(HeldScreenTest, ItsNewGlyphsAreDrawnInTheFrameAfterTheOneThatFindsThem)
+TEST_F(HeldScreenTest, ItsNewGlyphsAreDrawnInTheFramesAfterTheOneThatFindsThemAndItShowsWithTheLast)
 {
-    // More letters than a frame draws on the spot.
-    Node* screen = Show("<Text text='ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz' fontSize='30' "
-                        "color='#FF0000' width='700' x='0' y='-200'/>");
-    m_engine.GetDisplay().HoldUntilReady(*screen);
-    Draw();
-    const size_t before = m_engine.GetDisplay().Statistics().rastersMade;
-    const size_t opening = Draw().rastersMade;
-    EXPECT_EQ(Count(Red), 0);
-    EXPECT_LT(opening - before, 26u);
+    // More letters than a frame draws on the spot; and then a screen of many words, more than a frame's hand-over
+    // draws.
+    const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz";
+    std::string wordy;
+    for (int size = 30; size <= 80; size += 10)
+        wordy += fmt::format("<Text text='{}' fontSize='{}' color='#FF0000' width='700' x='0' y='0'/>", letters, size);
+    for (const std::string& elements :
+         {fmt::format("<Text text='{}' fontSize='30' color='#FF0000' width='700' x='0' y='-200'/>", letters), wordy}) {
+        SCOPED_TRACE(elements.size());
+        Node* screen = Show(elements);
+        m_engine.GetDisplay().HoldUntilReady(*screen);
+        Draw();
+        const size_t before = m_engine.GetDisplay().Statistics().rastersMade;
+        size_t made = Draw().rastersMade;
+        EXPECT_EQ(Count(Red), 0);
+        EXPECT_LT(made - before, 26u);
 
-    // Glyphs alone make no textures, so the screen shows in the frame that draws them.
-    const size_t next = Draw().rastersMade;
-    EXPECT_GT(Count(Red), 0);
-    EXPECT_FALSE(IsHolding());
-    EXPECT_GT(next, opening);
-    EXPECT_EQ(Draw().rastersMade, next);
+        // Glyphs alone make no textures, so the screen shows in the frame that draws the last of them.
+        int framesDrawing = 0;
+        for (int frames = 0; IsHolding() && frames < 1000; ++frames) {
+            made = Draw().rastersMade;
+            EXPECT_EQ(Count(Red) > 0, !IsHolding());
+            ++framesDrawing;
+        }
+        EXPECT_FALSE(IsHolding());
+        EXPECT_GT(Count(Red), 0);
+        EXPECT_EQ(Draw().rastersMade, made);
+        if (elements == wordy) {
+            EXPECT_GT(framesDrawing, 1) << made - before << " glyphs";
+        }
+        screen->SetActive(false);
+        Draw();
+    }
 }
 
 TEST_F(HeldScreenTest, APictureFoundBrokenWhileAHeldScreenWaitsForItIsReportedOnce)
