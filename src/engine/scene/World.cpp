@@ -79,11 +79,28 @@ void World::CatchUpAnimators(bool isEverything)
     if (m_behind.empty())
         return;
     const AnimatorSight sight = AnimatorSight::Now();
+    // Most held back stay out of sight frame after frame: a test that read the same as the last one, which found the
+    // animator out of sight, would find it so again.
+    const auto isSeen = [&sight](Animator& animator) {
+        const Node* bounding = AnimatorSight::Bounding(*animator.GetNode());
+        if (!bounding)
+            return true;
+        Animator::Unseen& unseen = animator.m_unseen;
+        const std::uint32_t revision = (bounding->Resolved(), bounding->m_revision);
+        const Vec2 extent = *bounding->GetDrawnExtent();
+        if (unseen.sight == sight.stamp && unseen.revision == revision && unseen.extent == extent &&
+            unseen.bounding.Get() == bounding)
+            return false;
+        if (sight.ShowsBounded(bounding))
+            return true;
+        unseen = {bounding, extent, revision, sight.stamp};
+        return false;
+    };
     bool isShown = false;
     std::erase_if(m_behind, [&](Animator* animator) {
         if (!animator)
             return true;
-        if (animator->IsBehind() && (isEverything || sight.Shows(*animator->GetNode()))) {
+        if (animator->IsBehind() && (isEverything || isSeen(*animator))) {
             animator->ComeIntoSight();
             isShown = true;
         }
