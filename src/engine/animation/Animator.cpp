@@ -357,8 +357,7 @@ void Animator::AskAhead(int stage) const
         } else if (stage == 2) {
             askFor(state->bindings.data(), state->bindings.size() * sizeof(State::Binding));
         } else {
-            // What a clip writes of a node, and what marking it stale reads, lie in its first four lines. A node's
-            // tracks mostly follow each other.
+            // What a clip writes of a node lies in its first four lines. A node's tracks mostly follow each other.
             const Node* last = nullptr;
             for (const State::Binding& binding : state->bindings)
                 if (const Node* node = binding.node; node && node != std::exchange(last, node))

@@ -279,12 +279,13 @@ private:
     /// The value of `s_changes` when the placement was last found up to date.
     mutable std::uint64_t m_checkedAt = ~std::uint64_t{0};
     static inline std::uint64_t s_changes = 0;
+    /// Every reading of a placement after a change looks at the parent's count.
+    Node* m_parent = nullptr;
     std::optional<Vec2> m_drawnExtent;
     Graphic* m_graphic = nullptr;
     std::vector<std::unique_ptr<Node>> m_children;
     mutable Placement m_placement;
     // Then what the placement is made from.
-    Node* m_parent = nullptr;
     Vec2 m_pivot{0.5f};
     Vec3 m_position{0};
     Vec2 m_scale{1};
