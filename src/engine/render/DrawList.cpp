@@ -1,5 +1,6 @@
 #include "engine/render/DrawList.h"
 
+#include "engine/base/Prefetch.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphic.h"
 
@@ -14,6 +15,8 @@ void DrawList::Collect(const Node& root, const Affine& screenToPixels, const Rec
     m_items.clear();
     m_places.clear();
     m_heldReached.clear();
+    std::swap(m_walked, m_lastWalked);
+    m_walked.clear();
     Visit(root, {root.GetLayer(), root.GetOrder(), 1, viewport});
     Sort();
 }
@@ -41,6 +44,8 @@ void DrawList::CollectHeld(const DrawList& outer, const Node& held)
     m_places.clear();
     m_held.clear();
     m_heldReached.clear();
+    std::swap(m_walked, m_lastWalked);
+    m_walked.clear();
     for (const Reached& reached : outer.m_heldReached) {
         if (reached.node == &held)
             Visit(held, reached.state);
@@ -50,8 +55,18 @@ void DrawList::CollectHeld(const DrawList& outer, const Node& held)
 
 void DrawList::Paint(Painter& painter) const
 {
-    for (const Place& place : m_places) {
-        const Item& item = m_items[place.item];
+    // Painting a graphic waits on memory: the graphic, what it painted last and what that holds lie apart. The order
+    // is known, so each is asked for a few graphics ahead, in the order that they are reached.
+    constexpr size_t Ahead = 8;
+    const size_t count = m_places.size();
+    for (size_t index = 0; index < count; ++index) {
+        if (index + Ahead < count)
+            __builtin_prefetch(m_items[m_places[index + Ahead].item].graphic);
+        if (index + Ahead / 2 < count)
+            m_items[m_places[index + Ahead / 2].item].graphic->PrefetchKept();
+        if (index + Ahead / 4 < count)
+            m_items[m_places[index + Ahead / 4].item].graphic->PrefetchKeptContents();
+        const Item& item = m_items[m_places[index].item];
         painter.Paint(*item.graphic, item.target);
     }
 }
@@ -67,6 +82,8 @@ std::vector<Graphic*> DrawList::Graphics() const
 
 void DrawList::Visit(const Node& node, Inherited state)
 {
+    AskAhead();
+    m_walked.push_back({&node, node.GetGraphic(), node.Children().data()});
     if (!m_held.empty() && std::ranges::count(m_held, &node) > 0) {
         m_heldReached.push_back({&node, state});
         return;
@@ -93,6 +110,22 @@ void DrawList::Visit(const Node& node, Inherited state)
         __builtin_prefetch(child.get());
     for (const auto& child : node.Children())
         Visit(*child, state);
+}
+
+void DrawList::AskAhead()
+{
+    // Most of the tree is as it was in the frame before, so the walk goes the same way: the nodes are asked for well
+    // ahead, and their graphics and lists of children, which are found only once the node has come, half as far.
+    constexpr size_t NodesAhead = 16;
+    constexpr size_t NodeBytes = 3 * CacheLineBytes;
+    const size_t visit = m_walked.size();
+    if (visit + NodesAhead < m_lastWalked.size())
+        Prefetch(m_lastWalked[visit + NodesAhead].node, NodeBytes);
+    if (visit + NodesAhead / 2 < m_lastWalked.size()) {
+        const Walked& soon = m_lastWalked[visit + NodesAhead / 2];
+        Prefetch(soon.graphic, 2 * CacheLineBytes);
+        Prefetch(soon.children);
+    }
 }
 
 void DrawList::Add(const Node& node, Graphic& graphic, const Inherited& state)

@@ -52,6 +52,17 @@ private:
     };
 
     void Sort();
+    /// Asks for the memory of the nodes that the walk will soon reach, as the last walk reached them.
+    void AskAhead();
+
+    /// Where a node that a walk reached keeps what the walk reads. The next walk only asks for that memory, ahead,
+    /// and never reads it: the node may be gone since.
+    struct Walked {
+        const void* node;
+        const void* graphic;
+        const void* children;
+    };
+    std::vector<Walked> m_walked, m_lastWalked;
 
     std::vector<const Node*> m_held;
     std::vector<Reached> m_heldReached;

@@ -36,6 +36,9 @@ public:
     virtual bool PaintsAlike() const { return false; }
     /// Changes with everything else that Paint reads.
     virtual uint64_t GetRevision() const { return m_revision; }
+    /// Ask for the memory of what it painted last, and then for what that holds, without waiting for either.
+    void PrefetchKept() const;
+    void PrefetchKeptContents() const;
 
 protected:
     /// Each change to what Paint reads, other than the node's place, size and opacity, calls this.

@@ -1,5 +1,6 @@
 #include "engine/render/Painter.h"
 
+#include "engine/base/Prefetch.h"
 #include "engine/render/Batcher.h"
 #include "engine/render/Graphic.h"
 #include "engine/render/Picture.h"
@@ -554,4 +555,19 @@ void Painter::Emit(const Texture& texture, const Rect& rect, const Rect& uv, Col
     const bool isCover = cover == OpaqueByte && !hides.IsEmpty() && m_cuts.empty() && IsUpright();
     m_batcher.Add(texture, blend, std::span(vertices.data(), count),
                   isCover ? m_target.toPixels.Bounds(hides).Intersection(m_target.clip) : Rect{});
+}
+
+void Graphic::PrefetchKept() const
+{
+    if (const KeptPainting* kept = m_kept.get())
+        Prefetch(kept, sizeof *kept);
+}
+
+void Graphic::PrefetchKeptContents() const
+{
+    if (const KeptPainting* kept = m_kept.get(); kept && kept->isKept) {
+        Prefetch(kept->pieces.data());
+        Prefetch(kept->vertices.data(), 2 * CacheLineBytes);
+        Prefetch(kept->rasters.data());
+    }
 }

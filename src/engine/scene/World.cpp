@@ -1,6 +1,7 @@
 #include "engine/scene/World.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/base/Prefetch.h"
 #include "engine/widgets/Layout.h"
 
 World::World()
@@ -97,7 +98,22 @@ void World::CatchUpAnimators(bool isEverything)
         return false;
     };
     bool isShown = false;
+    // Each test waits on memory: the animator, its node and those above it lie apart. The list is long and in no
+    // order, so the memory of the tests ahead is asked for early: the animator eight on, the nodes of the one four on.
+    constexpr std::size_t Ahead = 8;
+    std::size_t tested = 0;
     std::erase_if(m_behind, [&](Animator* animator) {
+        if (const std::size_t later = tested + Ahead; later < m_behind.size())
+            Prefetch(m_behind[later].Get());
+        if (const std::size_t nearer = tested + Ahead / 2; nearer < m_behind.size()) {
+            if (const Animator* next = m_behind[nearer]) {
+                const Node& node = *next->GetNode();
+                Prefetch(&node.m_opacity);
+                Prefetch(&node.m_placement, sizeof node.m_placement);
+                Prefetch(&node.m_parent);
+            }
+        }
+        ++tested;
         if (!animator)
             return true;
         if (animator->IsBehind() && (isEverything || isSeen(*animator))) {
