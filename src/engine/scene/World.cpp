@@ -99,7 +99,8 @@ void World::CatchUpAnimators(bool isEverything)
     };
     bool isShown = false;
     // Each test waits on memory: the animator, its node and those above it lie apart. The list is long and in no
-    // order, so the memory of the tests ahead is asked for early: the animator eight on, the nodes of the one four on.
+    // order, so the memory of the tests ahead is asked for early: the animator eight on, the nodes of the one four on,
+    // and the parent of the one two on, whose count tells whether anything above has moved.
     constexpr std::size_t Ahead = 8;
     std::size_t tested = 0;
     std::erase_if(m_behind, [&](Animator* animator) {
@@ -113,6 +114,9 @@ void World::CatchUpAnimators(bool isEverything)
                 Prefetch(&node.m_parent);
             }
         }
+        if (const std::size_t next = tested + 2; next < m_behind.size())
+            if (const Animator* soon = m_behind[next]; soon && soon->GetNode()->m_parent)
+                Prefetch(&soon->GetNode()->m_parent->m_revision, sizeof(Node::m_revision) + sizeof(Node::m_checkedAt));
         ++tested;
         if (!animator)
             return true;
