@@ -77,6 +77,8 @@ void Engine::Handle(const DisplayEvent& event)
 
 void Engine::Step(double realSeconds)
 {
+    // Drawing and sending the last frame have pushed what the step and the next drawing read out of the caches.
+    m_display->AskForLastFrame();
     AdvanceClocks(realSeconds);
     m_world->Routines().CollectDue();
     Input::Get().Dispatch();

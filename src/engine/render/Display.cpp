@@ -91,6 +91,8 @@ struct Display::State {
     Color background;
     RasterStore rasterStore;
     int keptGraphics = 0;
+    /// Whether a frame was drawn since its memory was last asked for.
+    bool isFrameToAskFor = false;
     struct Held {
         const Node* node;
         std::chrono::steady_clock::time_point since = std::chrono::steady_clock::now();
@@ -132,6 +134,7 @@ void Display::State::Compose(Node& root)
     Engine::Get().GetWorld().CatchUpAnimators();
     background = Camera::Main() ? Camera::Main()->GetBackground() : Color::Black();
     GetSurface();
+    isFrameToAskFor = true;
     SettleRasterScale();
     surface->atlas.BeginFrame();
     // Handing pictures to the graphics card takes time too, so a held node is shown in the frame after the last. The
@@ -332,6 +335,12 @@ void Display::Draw(Node& root)
         m_state->surface->window.Finish();
     else
         m_state->surface->window.Present();
+}
+
+void Display::AskForLastFrame()
+{
+    if (std::exchange(m_state->isFrameToAskFor, false))
+        m_state->surface->drawList.AskForLastWalk();
 }
 
 bool Display::SaveScreenshot(Node& root, const std::filesystem::path& file)

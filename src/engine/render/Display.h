@@ -64,6 +64,9 @@ public:
     std::vector<DisplayEvent> PollEvents(double waitSeconds);
     /// Draws the tree through both cameras and shows it.
     void Draw(Node& root);
+    /// Asks for the memory that the last frame's drawing read, without waiting for it; nothing unless a frame was
+    /// drawn since the last ask. The step reads much of it too, so the game asks before each step.
+    void AskForLastFrame();
     /// Draws the tree and writes it as a PNG file.
     bool SaveScreenshot(Node& root, const std::filesystem::path& file);
 

@@ -128,6 +128,20 @@ void DrawList::AskAhead()
     }
 }
 
+void DrawList::AskForLastWalk() const
+{
+    // A loop of asks for addresses known in advance has many on their way at once, where the walk itself waits for
+    // each node before it learns where the next lies. A node's first four lines hold what the walk and the step read.
+    constexpr size_t NodeBytes = 4 * CacheLineBytes;
+    for (const Walked& walked : m_walked) {
+        Prefetch(walked.node, NodeBytes);
+        if (walked.graphic)
+            Prefetch(walked.graphic, 2 * CacheLineBytes);
+        if (walked.children)
+            Prefetch(walked.children);
+    }
+}
+
 void DrawList::Add(const Node& node, Graphic& graphic, const Inherited& state)
 {
     if (state.layer == Layer::Farm && !m_isFarmDrawn)

@@ -21,6 +21,9 @@ public:
     std::vector<const Node*> HeldReached() const;
     /// Collects only the subtree of a held node that `outer` reached, as `outer` would have collected it.
     void CollectHeld(const DrawList& outer, const Node& held);
+    /// Asks, all at once and without waiting, for the memory that the last Collect read. The next one, and the step
+    /// before it, read much the same, and drawing and sending the frame have since pushed it out of the caches.
+    void AskForLastWalk() const;
 
 private:
     /// What a node passes on to its children.
@@ -55,8 +58,8 @@ private:
     /// Asks for the memory of the nodes that the walk will soon reach, as the last walk reached them.
     void AskAhead();
 
-    /// Where a node that a walk reached keeps what the walk reads. The next walk only asks for that memory, ahead,
-    /// and never reads it: the node may be gone since.
+    /// Where a node that a walk reached keeps what the walk reads. The next frame only asks for that memory and never
+    /// reads it: the node may be gone since.
     struct Walked {
         const void* node;
         const void* graphic;
