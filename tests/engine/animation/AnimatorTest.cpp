@@ -200,10 +200,22 @@ TEST_F(AnimatorTest, AHeldBackRigWakesWhenAnythingItsSightDependsOnChanges)
         void (*change)(Node& eye, Node& far, Node& rig);
     };
     const Case cases[] = {
-        {"the camera moved", false, [](Node& eye, Node&, Node&) { eye.SetLocalPosition(Vec3{40, 0, 0}); }},
-        {"the rig moved", false, [](Node&, Node&, Node& rig) { rig.SetLocalPosition(Vec3{-40, 0, 0}); }},
-        {"the node above moved", false, [](Node&, Node& far, Node&) { far.SetLocalPosition(Vec3{0, 0, 0}); }},
-        {"its extent grew", false, [](Node&, Node&, Node& rig) { rig.SetDrawnExtent(Vec2{9000, 9000}); }},
+        {"the camera moved", false,
+         [](Node& eye, Node&, Node&) {
+             eye.SetLocalPosition(Vec3{40, 0, 0});
+         }},
+        {"the rig moved", false,
+         [](Node&, Node&, Node& rig) {
+             rig.SetLocalPosition(Vec3{-40, 0, 0});
+         }},
+        {"the node above moved", false,
+         [](Node&, Node& far, Node&) {
+             far.SetLocalPosition(Vec3{0, 0, 0});
+         }},
+        {"its extent grew", false,
+         [](Node&, Node&, Node& rig) {
+             rig.SetDrawnExtent(Vec2{9000, 9000});
+         }},
         {"nothing bounds it any more", true, [](Node&, Node& far, Node&) { far.SetDrawnExtent(std::nullopt); }},
     };
     for (const Case& test : cases) {

@@ -179,30 +179,50 @@ TEST_F(NodeTest, AChangeAboveReachesEveryReadingOfAPlacementBelow)
     };
     const auto read = [](const Node& node) {
         const Affine& toWorld = node.LocalToWorld();
-        return Reading{toWorld.xAxis,          toWorld.yAxis,  toWorld.origin,    node.GetPosition(),
-                       node.GetLocalPosition(), node.GetSize(), node.GetWorldRect(), ScreenRectOf(node),
-                       node.GetLayer()};
+        return Reading{toWorld.xAxis,       toWorld.yAxis,           toWorld.origin,
+                       node.GetPosition(),  node.GetLocalPosition(), node.GetSize(),
+                       node.GetWorldRect(), ScreenRectOf(node),      node.GetLayer()};
     };
     struct Change {
         std::string_view name;
         void (*apply)(Tree&);
     };
     const Change changes[] = {
-        {"moved", [](Tree& tree) { tree.top->SetLocalPosition(Vec3{4, -1, 2}); }},
-        {"placed in the world", [](Tree& tree) { tree.top->SetPosition(Vec3{-2, 3, 1}); }},
-        {"scaled", [](Tree& tree) { tree.top->SetScale({2, -0.5f}); }},
+        {"moved",
+         [](Tree& tree) {
+             tree.top->SetLocalPosition(Vec3{4, -1, 2});
+         }},
+        {"placed in the world",
+         [](Tree& tree) {
+             tree.top->SetPosition(Vec3{-2, 3, 1});
+         }},
+        {"scaled",
+         [](Tree& tree) {
+             tree.top->SetScale({2, -0.5f});
+         }},
         {"turned", [](Tree& tree) { tree.top->SetRotation(30); }},
-        {"posed", [](Tree& tree) { tree.top->SetPose({.offset = Vec2{0.5f, 0}, .scale = Vec2{1.5f}, .rotation = -10}); }},
+        {"posed",
+         [](Tree& tree) {
+             tree.top->SetPose({.offset = Vec2{0.5f, 0}, .scale = Vec2{1.5f}, .rotation = -10});
+         }},
         {"on the interface", [](Tree& tree) { tree.top->SetLayer(Layer::Interface); }},
-        {"a rectangle above", [](Tree& tree) {
+        {"a rectangle above",
+         [](Tree& tree) {
              tree.top->MakeRect();
              tree.top->SetPivot({0, 0});
              tree.top->SetSize({40, 20});
          }},
-        {"resized between", [](Tree& tree) { tree.middle->SetSize({300, 40}); }},
-        {"pivoted between", [](Tree& tree) { tree.middle->SetPivot({0, 1}); }},
+        {"resized between",
+         [](Tree& tree) {
+             tree.middle->SetSize({300, 40});
+         }},
+        {"pivoted between",
+         [](Tree& tree) {
+             tree.middle->SetPivot({0, 1});
+         }},
         {"moved to another parent", [](Tree& tree) { tree.middle->SetParent(tree.elsewhere); }},
-        {"the parent moved in the world", [](Tree& tree) {
+        {"the parent moved in the world",
+         [](Tree& tree) {
              tree.elsewhere->SetLocalPosition(Vec3{2, 2, 0});
              tree.middle->SetParent(tree.elsewhere, true);
              tree.elsewhere->SetScale(3);
