@@ -181,10 +181,12 @@ STAGE_SECONDS = {1: 55, 2: 230, 3: 450, 5: 700, 14: 1700, 29: 3000}
 FIRST_STAGE_GOLD = 3300
 #: How a stage's cost is shared out. The wasteland comes on top, before every third pen.
 PEN_SHARE, SHEEP_SHARE, LEVELS_SHARE, FACTORY_SHARE, WASTELAND_SHARE = 0.3, 0.2, 0.25, 0.25, 0.2
-#: Multiplies everything on a farm but the prices of its pens, which resets need to be the same everywhere.
+#: Multiplies everything on a farm but the prices of its pens, which resets need to be the same everywhere, and the
+#: minutes that its wastelands take to build.
 FARM_EFFORT = (1.0, 1.35, 1.5, 1.65, 1.8)
-#: Minutes that each wasteland takes to build, before FARM_EFFORT. The first is open from the start. Each fits in a
-#: visit, so that a farm rebuilt after a reset is held up by its gold and not by waiting for builders.
+#: Minutes that each wasteland takes to build, on every farm. The first is open from the start. Each fits in a visit,
+#: so that a farm rebuilt after a reset is held up by its gold and not by waiting for builders (times a later farm's
+#: effort the last ones took up to 18 minutes, and a farm rebuilt at a large multiple gained one group a visit).
 CONSTRUCTION_MINUTES = (1, 2, 3, 4, 5, 6, 7, 8, 9, 10)
 
 #: By how much each pen at par out-earns the one before, by pen: a slower opening is a smaller growth early on.
@@ -203,4 +205,4 @@ SHEEP_COST_GROWTH = 1.45
 #: Each reset: the pen whose price it is reckoned from, and the profit multiple after it (not on top of the last one).
 #: A reset throws the farm's pens away, so it is worth taking only while it costs little to build them again: each is
 #: paid for by the first absence after the one before, and each multiple saves about the visit that rebuilding costs.
-RESETS = ((12, 2), (5, 3), (5, 5), (5, 12), (5, 50))
+RESETS = ((11, 2), (5, 3), (5, 5), (5, 12), (5, 50))

@@ -121,7 +121,7 @@ class Farm:
         if kind == "wasteland":
             group = self.open_pens // GROUP_SIZE
             self.wasteland_bought.add(group)
-            minutes = pace.CONSTRUCTION_MINUTES[group] * self.effort
+            minutes = pace.CONSTRUCTION_MINUTES[group]
             self.wasteland_ready[group] = clock + round(minutes) * MINUTE
             return
         pen = self.open_pens
