@@ -28,13 +28,15 @@ then with `--seed 2`):
   N = 3: 3.50, 4.25, 4.00, 4.25, 4.50 | 3.75, 3.75, 4.25, 4.00, 4.50
   N = 5: 3.25, 3.25, 3.50, 3.50, 3.50 | 3.25, 3.50, 3.50, 3.50, 3.50
 so mark 4 holds: every reset makes every farm sooner than one reset fewer, on both seeds; the first farm is a visit or
-more from each edge (3.25 days with five resets) and every later farm at least as long as the first. Goals of 3 to 15
+more from each edge (3.25 days with five resets) and every later farm at least as long as the first. It holds with no
+visit to spare: with `--seed 3` five resets gave 3.25, 3.00, 3.50, 3.50 and 3.50 days (three 3.75, 4.25, 4.25, 4.25 and
+4.50), farm 2 taking its first reset at the third visit and finishing a visit before the first farm. Goals of 3 to 15
 minutes, seed 1 (seed 2): 145 of 436 (146 of 429) without resets, medians 12.6 to 16.7 minutes a farm and 3.1 to 2.6
 goals an absence; 202 of 431 (191 of 425) after one reset; 195 of 424 (194 of 416) after three; 76 of 422 (77 of 419)
-after five, medians 1.4 to 1.7 and 9 to 15 a farm completed by the reward before. Without resets 0 or 1 of the first
-ten dogs and 1 or 2 of the first ten managers a farm are in range (none after five) and 13 to 16 of 29 pens come too
-soon (15 to 17 after five). The campaign's bot weighs every open pen for its sheep and levels: when it weighed only
-those on screen, where the camera rested decided the days by whole visits.
+after five, medians 1.4 to 1.7 and 9 to 15 a farm completed by the reward before. Without resets 0 or 1 of the first ten
+dogs and 1 or 2 of the first ten managers a farm are in range (none after five) and 13 to 16 of 29 pens come too soon
+(15 to 17 after five). The campaign's bot weighs every open pen for its sheep and levels: when it weighed only those on
+screen, where the camera rested decided the days by whole visits.
 
 The tables before these built a later farm's wastelands in CONSTRUCTION_MINUTES times its effort and reckoned the
 first reset from the thirteenth pen (82T, the fifth absence's): 5.25, 4.50, 4.00 and 3.50 days on the first farm with
@@ -75,8 +77,9 @@ at the fifth visit, 90 of 212 and 81 of 213 goals were in range after five reset
 3.6, 1 to 3 a farm completed by the reward before (7 to 15), one farm of ten a visit slower; on the tables before they
 made farm 2 a visit or two slower with five resets (4.25 days, as with three on seed 2), and a growth of 3 likewise,
 since fewer goals pay less reward gold. With the first farm at 3.25 days with five resets that visit is not to spare.
-What is left: the goals after the fifth reset (a growth of 4 there, played on both seeds with these tables), and a
-first reset whose visit does not move with the hour.
+What is left: a first reset whose visit does not move with the hour (at the third, a later farm with five resets
+comes before the first farm, as on seed 3), which needs the later farms' early visits to spread less than a visit's
+growth, and the goals after the fifth reset (a growth of 4 there, played on both seeds with these tables).
 
 Why they are missed, with the bounds that any table meets under the game's fixed rules (an absence pays half its time of
 income, up to six hours; every gold gained counts toward the goal; a goal's target is a whole `target_coef` ≥ 2 times
