@@ -21,68 +21,63 @@ them. When a change meets one, add it to `--fail-on` in tests/CMakeLists.txt. To
 single campaign's goal counts move by a few either way with any change to the pace (a change to how workers share
 the pens alone moved farm 2 from 5 to 9 goals in range and farm 4 from 13 to 10), so compare all five farms.
 
-Where they stand (`--most-resets N` for N = 0, 1, 3, 5; the thirtieth pen's day on farms 1 to 5):
-  N = 0: 5.25, 5.75, 6.00, 6.00, 6.50
-  N = 1: 4.50, 5.25, 5.50, 5.50, 5.75
-  N = 3: 4.00, 4.50, 4.75, 5.00, 4.75
-  N = 5: 3.50, 3.75, 4.50, 4.50, 4.75
-so mark 4 holds: the first farm two visits or more from each edge, every later farm at least as long as the first,
-and no farm later with more resets; but farm 5's fourth and fifth resets save it nothing (4.75 days with three and
-with five), since its first reset comes a visit sooner or later by the hour at which the farm begins. Goals of 3 to
-15 minutes: 138 of 435 without resets (28, 28, 29, 26 and 27 a farm, medians 12.6 to 19.4 minutes, 3.0 to 2.5 goals
-an absence), 199 of 422 after one reset (medians 5.6 to 8.5), 203 of 420 after three (3.0 to 4.5) and 110 of 421
-after five (1.8 to 2.4, 3 to 9 a farm completed by the reward before); 0 or 1 of the first ten dogs and 1 or 2 of the
-first ten managers a farm in range; 12 to 15 of 29 pens too soon. These are the first reset reckoned from the
-thirteenth pen (82T, paid by the fifth absence) below. The tables before (growth 5 throughout, stages to 3,500 s,
-resets of 2, 3, 4, 8 and 25 from the seventh pen, efforts 1 to 2) gave the first farm 5.00, 4.00, 3.25 and 2.75
-days, under the floor with five resets, and 70 of 378, 139 of 376, 160 of 363 and 128 of 362 goals in range.
-
-These figures are the campaign's since its bot weighs every open pen for its sheep and levels. Before, it weighed only
-the pens on screen (a pen off screen hides its buttons): once the camera had gone to the factory for a manager, it
-levelled the first four pens past their par (300B a level that added nothing) and left the newest pens empty, so that
-on one run the income stayed at 2.99B a second for three visits and the absence's gold fell short of the next wasteland
-(20.65T against 25.00T) twice. Where the camera happened to rest decided the days by whole visits, and any change to the
-game that moved it (the wild visitors') moved them: with that bot the tables before gave the first farm 4.75, 3.50, 3.00 and
-3.25 days (the fifth reset not worth taking) and 54 of 369 goals in range; growth 7 from pen 6 with stages to 2,500 s
-and resets of 2, 3, 5, 25 and 60 gave 4.25, 5.00, 3.50 and 2.75 with that bot and 4.50, 3.50, 3.25 and 2.75 with this.
+Where they stand (`--most-resets N` for N = 0, 1, 3, 5; the thirtieth pen's day on farms 1 to 5 with `--seed 1`,
+then with `--seed 2`):
+  N = 0: 5.25, 5.75, 6.00, 6.00, 6.50 | 5.00, 6.00, 6.00, 6.00, 6.50
+  N = 1: 4.50, 5.25, 5.50, 5.50, 5.75 | 4.50, 5.25, 5.50, 5.75, 6.00
+  N = 3: 4.00, 4.50, 4.75, 5.00, 4.75 | 3.75, 4.25, 4.50, 4.75, 4.75
+  N = 5: 3.50, 3.75, 4.50, 4.50, 4.75 | 3.50, 4.00, 4.50, 4.50, 4.50
+so mark 4 holds but for "every reset worth taking": the first farm is two visits or more from each edge and every
+later farm at least as long as the first, but the fourth and fifth resets save farm 5 nothing on seed 1 (4.75 days
+with three and with five) and farm 3 nothing on seed 2 (4.50). Goals of 3 to 15 minutes, seed 1 (seed 2): 138 of 435
+(140 of 432) without resets, medians 12.6 to 19.4 minutes a farm and 3.0 to 2.5 goals an absence; 199 of 422 (188 of
+423) after one reset; 203 of 420 (194 of 418) after three; 110 of 421 (111 of 422) after five, medians 1.5 to 3.0 and 3
+to 14 a farm completed by the reward before. Without resets 0 or 1 of the first ten dogs and 1 or 2 of the first ten
+managers a farm are in range (none after five) and 12 to 15 of 29 pens come too soon (15 to 17 after five). The
+campaign's bot weighs every open pen for its sheep and levels: when it weighed only those on screen, where the camera
+rested decided the days by whole visits.
 
 Resets: they come one a visit, the first at visit t (the visit whose absence first pays it), so with k resets the
 thirtieth pen comes after t + k − 1 + R(M) visits, where R(M) is the visits that a farm takes from its first pen at
-multiple M. Every price then costs 1/M as many seconds of income, so each absence buys logG M stages more (G the
-growth a stage): on a growth of 7 with stages to 3,000 s R fits 12 / (0.6 + log7 M), 21 visits at M = 1, 13 at 2,
-9 at 4 and 6 at 16. Each
-step of k must then raise M by enough to save more than the visit that the reset costs, and t sets how far the first
-reset's day stands from the three-day floor. A later farm's absences are smaller by its effort, so its first reset
-may come a visit later than the first farm's, and a farm begun at another hour of the day meets the night's absence
-at another visit: a reset price that one of those absences only just pays moves that farm by a visit from run to run.
+multiple M: on the first farm R(1) 21, R(2) 13, R(5) 9 and R(50) 5. A visit's chance (the hour at which a farm begins
+moves which of its absences is the night's) moves a farm's day by a visit either way, so each step in N should save
+two visits; on the first farm that fixes the ladder: N = 5 a visit or more above the floor (13 visits), so R(M5) 4 or
+5 and M5 50 or more; R(M3) four visits more, M3 about 5; R(M1) four more again, M1 2; and t 5, so that N = 0 stays
+two visits slower. On a later farm the first reset then saves 1 to 3 visits only: both a farm at 2 and one not reset
+make about a pen a visit from the eighteenth pen on (the one at 2 has log7 2, a third of a pen, more), so that the
+same chance can leave a later farm as late with its first reset as without it.
 
-Candidates played with this bot (INCOME_GROWTH {1: 5, 6: 7, 29: 7}, STAGE_SECONDS {1: 55, 2: 230, 3: 450, 5: 700,
-14: 1700, 29: 3000}; days for N = 0, 1, 3, 5):
-- RESETS ((9, 2), (5, 3), (5, 4), (5, 8), (5, 16)), FARM_EFFORT (1.0, 1.4, 1.6, 1.8, 2.0): farm 1 5.25, 4.00, 3.50,
-  3.25, farms 2 to 5 later and each reset sooner, 133 of 434 goals in range without resets (median 12.6 to 19.9),
-  205 of 431, 197 of 418 and 152 of 421 after 1, 3 and 5; but with `--seed 2` farm 1 took 4.25, 3.50 and 3.50 days
-  with 1, 3 and 5 resets (five no sooner than three).
-- RESETS ((12, 2), (5, 3), (5, 5), (5, 12), (5, 50)), the first reset paid by the fifth absence (82T; the fourth pays
-  9.2T, the fifth 118.7T): farm 1 5.25, 4.50, 4.00, 3.50 (the same with `--seed 2` for five resets), two visits or more
-  from each of mark 4's edges, and 138 of 435 goals in range without resets (median 12.6 to 19.4), 199 of 422 after
-  one reset, 203 of 420 after three, 110 of 421 after five (medians 1.8 to 2.4). Farm 5 then misses: with efforts 1.4
-  to 2.0 its first reset came two visits after farm 1's and saved nothing (6.50 days with it and without); with 1.35,
-  1.5, 1.65 and 1.8 it came a visit sooner or later by the hour at which the farm began (4.75 days with three resets
-  and with five); with 1.7 and with 1.65, 6.00 without a reset against 6.00 and 6.25 with one. Farms 2 to 4 held with
-  efforts 1.35, 1.5 and 1.65 (5.75, 5.25, 4.50, 3.75; 6.00, 5.50, 4.75, 4.50; 6.00, 5.50, 5.00, 4.50). A cheaper
-  thirteenth stage (850 s, so that the first reset costs 50T) gave farm 1 5.00, 4.50, 3.75, 3.50 and farm 2 6.00,
-  5.25, 4.25, 4.25.
-- Resets 2 to 5 of 3, 4, 8 and 25 with that first reset gave farm 1 4.25 days with three, a visit from 4.50 with one;
-  3, 5, 10 and 30 left farm 2 at 4.50 with three and with five; 3, 5, 10 and 60 farm 1 at 3.25 with five.
-- Stages of 1,500 at pen 14 and 2,500 at pen 29 put farm 1 at 4.50 days without resets, too little room above the
-  floor; 2,000 and 3,500 gave 5.50. Efforts of 1.25 for farm 2 let it finish before farm 1 with three resets.
-- target_coef 3 after the third reset on the first of these (quests.py writes a goal row for each count of resets,
-  and GOLD_TARGET_GROWTH gives its growth for each) put 125 of 271 goals in
-  range after five (46 %, medians 2.8 to 5.8, 3 completed by the reward before, against 152 of 421 and 8) and made
-  farm 1 a visit slower with five resets.
-What is left: a first reset whose price stands well clear of every farm's absences at every hour of the day, so that
-each farm's first reset comes at the same visit from run to run; the farm efforts then only set how much longer each
-farm is.
+Where the first reset falls: the gold with which the fourth and fifth visits began, over eight runs (seeds 1 and 2):
+farm 1 9.2 to 12.3T and 119 to 236T; farm 2 15.6 to 20T or, when its third visit began with 5T or more, 52 to 138T,
+and 188 to 412T; farms 3 to 5 7.9 to 55T and 67.5 to 443T, farm 5 lowest (71.5 to 106T at the fifth). The first reset's
+82T lies inside farm 5's fifth-visit range, which is what moved it a visit; no price stands clear of every farm: the
+only gap common to all but farm 2 is 18 to 67T, and farm 2 then takes its reset a visit sooner or later by the hour. A
+thirteenth stage of 600 s (the first reset 36T, in that gap) put every first reset at the fifth visit with five resets
+but farm 2's at the fourth with three (4.00 days with three and with five), and the first farm only a visit apart.
+
+Builders: a wasteland takes CONSTRUCTION_MINUTES times the farm's effort, so on farms 3 to 5 those from the sixth group
+take 11 to 18 minutes, longer than a visit, and a farm rebuilt at a large multiple gains one group of three pens a
+visit with gold to spare (farm 5 after its fifth reset: pens 13 to 30 in six visits). That is why the last resets save
+the later farms so little. With every wasteland built in the first farm's minutes on every farm, the fourth and fifth
+resets saved farms 3 to 5 three or four visits on both seeds (farms 1 and 2 one or two) and every first reset came at
+the fifth visit on seed 1:
+  N = 0: 5.25, 5.50, 5.75, 6.00, 6.25 | 5.00, 5.50, 5.75, 5.75, 6.00
+  N = 1: 4.50, 5.25, 5.50, 5.75, 5.50 | 4.50, 5.25, 5.25, 5.75, 5.75
+  N = 3: 4.00, 4.25, 4.50, 4.50, 4.50 | 3.75, 4.00, 4.50, 4.50, 4.75
+  N = 5: 3.50, 3.75, 3.75, 3.75, 3.75 | 3.50, 3.75, 3.75, 3.75, 3.75
+But the later farms without resets came a visit sooner and with one reset not, so the first reset saved
+farm 4 nothing on seed 2 (5.75 days); efforts of 1.4, 1.6, 1.8 and 2.0 with it left farm 2 at 5.50 with none and with
+one on seed 1. Goals growing 4 times after the fifth reset (GOLD_TARGET_GROWTH (2, 2, 2, 2, 2, 4)) with those builders:
+90 of 212 and 81 of 213 goals in range after five resets (75 of 421 before), medians 2.5 to 3.6, 1 to 3 a farm
+completed by the reward before (7 to 15), and one farm of ten a visit slower; on these tables it made farm 2 a visit
+or two slower with five resets (4.25 days, as with three on seed 2), since the fewer goals pay less reward gold.
+Before these (the last round of this search): growth 7 from the sixth pen with stages to 1,700 s at pen 14 and 3,000 at
+29 (these tables) against 1,500/2,500 (the first farm at 4.50 days without resets, too near the floor) and 2,000/3,500
+(5.50); first resets from the tenth pen (farm 1 3.50 days with three and with five on seed 2) and from the thirteenth;
+fifth multiples of 16 to 60 and fourth of 8 to 12; efforts from 1.25 (farm 2 sooner than farm 1) to 2.0.
+What is left: a later farm's first reset that saves two visits or more, with builders that keep pace with a rebuilt
+farm. The first farm's ladder leaves no room in the multiples, so it is the later farms' pace without resets, or
+their first rebuild's, that has to change.
 
 Why they are missed, with the bounds that any table meets under the game's fixed rules (an absence pays half its time of
 income, up to six hours; every gold gained counts toward the goal; a goal's target is a whole `target_coef` ≥ 2 times
@@ -118,9 +113,10 @@ tables it was measured on.
   (21, 14, 12, 6 and 8 a farm, medians 21 to 34 minutes against 24 to 37), 12 more and not 36, with every farm a
   quarter to three quarters of a day slower and the resets as worth taking as before. That is within a run's noise,
   so it was not taken. The search's best was then played by the campaign, which bore the model out this time (171
-  goals in range against 169) and broke mark 4 (above, under "Where they stand"). target_coef 3 or 4 does worse
-  (median 49 and 58 minutes on the first farm); the first target only moves the goals' phase (300 to 850 in place of
-  1,000: 8 to 16 goals a farm in range against 5 to 15).
+  goals in range against 169) and broke mark 4 (with the bot of the time the first farm took 4.25, 5.00, 3.50 and
+  2.75 days with 0, 1, 3 and 5 resets). target_coef 3 or 4 does worse without resets (median 49 and 58 minutes on the
+  first farm), and better after the fifth reset ("Builders" above); the first target only moves the goals' phase (300
+  to 850 in place of 1,000: 8 to 16 goals a farm in range against 5 to 15).
 - Mark 2: a sheep makes at least 1 gold a second (its wool must last its cycle of about 8 s), the tutorial leaves two
   and the second pen comes within two minutes, so the first manager (100 gold, offered from the factory's level 5,
   which is the game's rule) and the first dogs (200 and 400, offered from a pen's level 5, and on the first farm's

@@ -13,19 +13,24 @@ its time of income, up to six hours. With `--most-resets N` it resets each farm,
 begins with the reset's price, and plays it again from its first pen with every output times the reset's multiple and
 the goals too; the figures are then those of the farm after its last reset, as the campaign's closing lines give them.
 
-It leaves out the production chain, the milestones' jumps and the units' effects. Fitted to the campaign on the tables
-of the time, it came within half a day of its days and five goals of its counts a farm (farms 1 to 5: 4.75, 5.50, 5.75,
-6.50 and 7.00 days, 13, 9, 9, 5 and 4 goals of about 74 in range, medians 28 to 46 minutes, against 4.75, 5.50, 5.50,
-6.25 and 6.50 days, 12, 9, 9, 10 and 9 goals, medians 24 to 37). It shows which way a knob moves a mark and about how
-far; a single campaign's goal counts move by a few either way with any change to its pace, and the real campaign has the
-last word. It overstated a growth of 6 a stage threefold (36 more goals in range against 12), and came close on a growth
-of 7 (169 of 441 against the campaign's 171 of 435; 138 of 435 against 149 of 430 from the sixth pen on). With resets it
-was slower than the campaign on the tables of growth 5 (the first farm 4.75, 4.50, 4.00 and 3.50 days with 0, 1, 3 and 5
-resets, against 5.00, 3.75, 3.50 and 3.00) but close on a growth of 7 (4.50, 4.25, 3.00 and 3.25 against 4.75, 4.00,
-3.00 and 3.25). Since the campaign's bot weighs the pens off screen too, it is quicker than the model with resets: on
-today's tables the first farm 5.00, 4.00, 3.25 and 2.75 days with 0, 1, 3 and 5 resets against the model's 4.75, 4.50,
-4.00 and 3.50, and on a growth of 7 with the first reset at the fifth visit 5.25, 4.50, 4.00 and 3.50 against 4.75,
-5.25, 4.25 and 4.50. Fit the constants again before trusting the model with resets.
+It leaves out the production chain, the milestones' jumps and the units' effects. It plays the farms one after the
+other, each begun in the visit and at the second at which the one before was done, as the campaign does, so that a farm
+meets the night's absence at the same visits as there. Its four fitted constants below were fitted to three table sets
+played by the campaign (these tables with seeds 1 and 2; the same with every wasteland built in the first farm's minutes
+on every farm; and the tables before them, growth 5 a stage with stages to 3,500 s and resets of 2, 3, 4, 8 and 25 from
+the seventh pen), 60 farms in all with 0, 1, 3 and 5 resets: the thirtieth pen's day came within a quarter of a day of
+the campaign's (the mean of two seeds where there were two) on 44 of them and within half a day on 54, 0.25 days off on
+average and 1.25 at most. On these tables (the campaign's figures in brackets, seed 1): farms 1 to 5 without resets
+4.50, 5.25, 5.50, 6.00, 6.25 (5.25, 5.75, 6.00, 6.00, 6.50), with one 4.50, 5.00, 5.50, 5.75, 5.75 (4.50, 5.25, 5.50,
+5.50, 5.75), with three 3.50, 4.00, 4.75, 5.00, 5.00 (4.00, 4.50, 4.75, 5.00, 4.75), with five 3.50, 4.25, 4.75, 4.75,
+5.00 (3.50, 3.75, 4.50, 4.50, 4.75); gold goals in range 144 of 427 without resets (138 of 435), 211 of 433 after one
+(199 of 422), 217 of 431 after three (203 of 420), the farms' medians within three minutes and their goals an absence
+within half a goal of the campaign's. After five resets it takes more goals than the campaign (687 against 421), more of
+them completed by the reward. So it is good for a farm's day to about a visit, which is the size of the steps that a
+reset is worth, and no better: a visit either way decides whether a reset saves anything, and only the campaign settles
+that, on more than one seed. Before the fit (a logarithm past par, the farms each begun at nine o'clock) it was a day
+slower than the campaign with resets, because the bot levels far past par on a farm reset at a large multiple, where
+levels cost so few seconds of income.
 """
 
 import argparse
@@ -55,16 +60,25 @@ FIRST_UNIT_COST = 100
 #: The income when the tutorial ends, and the factory level at which the first manager is offered, in seconds.
 TUTORIAL_INCOME = 1.0
 MANAGER_OFFERED_AFTER = 40
-#: Fitted to a real campaign: the share of the even-spending income that the bot gets from its gold below par (the
-#: chain's bottlenecks, purchases out of order), and the share above par, where levels cost more and more for the
-#: same wool.
-EFFICIENCY, PAST_PAR = 0.8, 0.2
+#: Fitted to the campaign: the share of the even-spending income that the bot gets from its gold below par (the
+#: chain's bottlenecks, purchases out of order), and what its gold past par brings: PAST_PAR times what the same gold
+#: brings below par for the first stage's worth of it, falling off as a power of the gold spent past par
+#: (PAST_PAR_POWER; at 0 a logarithm). Levels past par cost more and more for the same wool, but on a farm reset at a large multiple they cost
+#: so few seconds of income that the bot climbs far past par.
+EFFICIENCY, PAST_PAR, PAST_PAR_POWER = 0.4, 0.2, 0.95
 #: Fitted too: the share of the absence's gold that has become income when the goals that it reached are taken. The
 #: coins land over a few seconds and the bot takes each goal as its button shows, so the goals of a visit's start are
 #: measured against an income that the rest of that gold has not yet raised.
-SPENT_BEFORE_CLAIMS = 0.1
+SPENT_BEFORE_CLAIMS = 0.5
 #: A farm that takes longer is stuck.
 MOST_DAYS = 30
+
+
+def past_par_gain(spent):
+    """What gold past par brings, for `spent` stages' worth of it: ((1 + spent)^p - 1) / p, log(1 + spent) at p 0."""
+    if PAST_PAR_POWER == 0:
+        return math.log1p(spent)
+    return ((1 + spent) ** PAST_PAR_POWER - 1) / PAST_PAR_POWER
 
 
 class Farm:
@@ -131,9 +145,9 @@ class Farm:
             # Past par, levels cost more and more for the same wool: each further stage's worth of gold brings less.
             last = self.open_pens - 1
             scale = self.content(last)
-            before = math.log1p(self.past_par / scale)
+            before = past_par_gain(self.past_par / scale)
             self.past_par += gold - spent
-            self.income += (math.log1p(self.past_par / scale) - before) * scale * self.slope[last] * PAST_PAR
+            self.income += (past_par_gain(self.past_par / scale) - before) * scale * self.slope[last] * PAST_PAR
             spent = gold
         return spent
 
@@ -150,7 +164,9 @@ class Figures:
         self.absence_goals = []
 
 
-def play_farm(number, log, most_resets=0):
+def play_farm(number, log, most_resets=0, start=(0, 0)):
+    """Plays a farm from `start`, the visit (counted from the first farm's first) and the second in it at which the
+    farm before was done, as the campaign goes on to the next farm within the same visit."""
     farm = Farm(pace.FARM_EFFORT[number])
     figures = Figures(number)
     resets = 0
@@ -165,7 +181,7 @@ def play_farm(number, log, most_resets=0):
     owed = {"dog": 0, "manager": 0}
     clock = 0.0
     last_pen = 0.0
-    visit = 0
+    visit, first_second = start
     days = 0.0
 
     def target():
@@ -265,8 +281,9 @@ def play_farm(number, log, most_resets=0):
         figures.__init__(number)
 
     manager_offered = False
+    arrived = False
     while farm.open_pens < len(PENS):
-        if visit > 0:
+        if arrived:
             away = GAPS[(visit - 1) % 4] - VISIT
             absence = farm.income * min(away, MOST_AWAY) / 2
             gold += absence
@@ -276,29 +293,43 @@ def play_farm(number, log, most_resets=0):
                 print(f"visit on day {days:.2f}: absence {absence / farm.income / MINUTE:.0f} minutes of "
                       f"{farm.income:.3g}/s")
             reset_if_paid()
-        for second in range(int(VISIT)):
+        for second in range(first_second, int(VISIT)):
             if not manager_offered and clock - farm_start >= MANAGER_OFFERED_AFTER:
                 manager_offered = True
                 owed["manager"] += 1
             # Only a share of the absence's gold is spent before the goals are taken; the rest a moment later.
-            held = gold * (1 - SPENT_BEFORE_CLAIMS) if second == 0 and visit > 0 else 0
+            held = gold * (1 - SPENT_BEFORE_CLAIMS) if second == 0 and arrived else 0
             gold -= held
             spend()
-            taken = claim(second == 0 and visit > 0)
+            taken = claim(second == 0 and arrived)
             gold += held
-            if second == 0 and visit > 0 and clock > farm_start:
+            if second == 0 and arrived and clock > farm_start:
                 figures.absence_goals.append(taken)
             gold += farm.income
             quest_gold += farm.income
             clock += 1
             if farm.open_pens >= len(PENS):
                 break
+        if farm.open_pens >= len(PENS):
+            break
         visit += 1
+        first_second = 0
+        arrived = True
         if days > MOST_DAYS:
             break
     figures.days = days
     figures.resets = resets
+    figures.end = (visit, min(second + 1, int(VISIT) - 1))
     return figures
+
+
+def play_farms(count, log=False, most_resets=0):
+    """The farms one after the other, each begun where the one before was done."""
+    start = (0, 0)
+    for number in range(count):
+        figures = play_farm(number, log, most_resets, start)
+        start = figures.end
+        yield figures
 
 
 def summarise(figures):
@@ -337,8 +368,7 @@ def main():
         set_knob(assignment)
     economy = importlib.reload(economy)
     stuck = False
-    for number in range(arguments.farms):
-        figures = play_farm(number, arguments.log, arguments.most_resets)
+    for figures in play_farms(arguments.farms, arguments.log, arguments.most_resets):
         print(summarise(figures))
         stuck = stuck or figures.days > MOST_DAYS
     return 1 if stuck else 0
