@@ -81,16 +81,24 @@ struct Animator::State {
 AnimatorSight AnimatorSight::Now()
 {
     const Camera* camera = Camera::Main();
-    return {View::Of(Layer::Farm).WorldToScreenMatrix(),
-            View::Of(Layer::Interface).WorldToScreenMatrix(),
-            {{0, 0}, Engine::Get().GetDisplay().CanvasSize()},
-            !camera || camera->IsDrawing()};
+    AnimatorSight sight{View::Of(Layer::Farm).WorldToScreenMatrix(),
+                        View::Of(Layer::Interface).WorldToScreenMatrix(),
+                        {{0, 0}, Engine::Get().GetDisplay().CanvasSize()},
+                        !camera || camera->IsDrawing()};
+    static AnimatorSight last;
+    const auto same = [](const Affine& a, const Affine& b) {
+        return a.xAxis == b.xAxis && a.yAxis == b.yAxis && a.origin == b.origin;
+    };
+    if (!same(sight.farmToScreen, last.farmToScreen) || !same(sight.interfaceToScreen, last.interfaceToScreen) ||
+        sight.screen != last.screen || sight.isFarmDrawn != last.isFarmDrawn) {
+        sight.stamp = last.stamp + 1;
+        last = sight;
+    }
+    sight.stamp = last.stamp;
+    return sight;
 }
 
-namespace {
-
-/// The nearest node at or above this one that declares a drawn extent; none when there is none.
-const Node* Bounding(const Node& node)
+const Node* AnimatorSight::Bounding(const Node& node)
 {
     const Node* bounding = &node;
     while (bounding && !bounding->GetDrawnExtent())
@@ -98,13 +106,10 @@ const Node* Bounding(const Node& node)
     return bounding;
 }
 
-} // namespace
-
-bool AnimatorSight::Shows(const Node& node) const
+bool AnimatorSight::ShowsBounded(const Node* bounding) const
 {
     // Drawing passes by the whole branch below a node whose drawn extent is off screen, so the nearest such node at
     // or above this one decides.
-    const Node* bounding = Bounding(node);
     if (!bounding)
         return true;
     const Vec2 extent = *bounding->GetDrawnExtent();
@@ -352,8 +357,7 @@ void Animator::AskAhead(int stage) const
         } else if (stage == 2) {
             askFor(state->bindings.data(), state->bindings.size() * sizeof(State::Binding));
         } else {
-            // What a clip writes of a node, and what marking it stale reads, lie in its first four lines. A node's
-            // tracks mostly follow each other.
+            // What a clip writes of a node lies in its first four lines. A node's tracks mostly follow each other.
             const Node* last = nullptr;
             for (const State::Binding& binding : state->bindings)
                 if (const Node* node = binding.node; node && node != std::exchange(last, node))

@@ -17,11 +17,16 @@ struct Clip;
 /// sight.
 struct AnimatorSight {
     static AnimatorSight Now();
-    bool Shows(const Node& node) const;
+    /// The nearest node at or above this one that declares a drawn extent; none when there is none.
+    static const Node* Bounding(const Node& node);
+    bool Shows(const Node& node) const { return ShowsBounded(Bounding(node)); }
+    bool ShowsBounded(const Node* bounding) const;
 
     Affine farmToScreen, interfaceToScreen;
     Rect screen;
     bool isFarmDrawn = true;
+    /// The same for two sights that show the same: it moves on when a camera, the screen or the farm's drawing does.
+    std::uint64_t stamp = 0;
 };
 
 /// Plays clips on its node and the nodes below. A state is a clip's name; each layer plays one at a time.
@@ -117,4 +122,13 @@ private:
     bool m_isBehind = false;
     bool m_isListedBehind = false;
     unsigned m_shownCount = 0;
+    /// What the last test that found it out of sight went by, so that drawing need not test it again while all of it
+    /// is the same: the sight, the node that bounds it, that node's extent and its placement's count.
+    struct Unseen {
+        Ref<const Node> bounding;
+        Vec2 extent{0};
+        std::uint32_t revision = 0;
+        std::uint64_t sight = 0;
+    };
+    Unseen m_unseen;
 };

@@ -3,6 +3,7 @@
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -237,12 +238,17 @@ private:
         Layer layer = Layer::Farm;
     };
 
+    /// A change marks only the node changed; whoever reads a placement finds out whether anything above it changed
+    /// since, by comparing each node's count of placements worked out with the count that its child last saw. Every
+    /// change to any node's placement moves `s_changes` on, so a node checked since the last change is known to be
+    /// up to date without looking further, and a walk down the tree checks each node once.
     const Placement& Resolved() const
     {
-        if (m_isStale)
-            Resolve();
+        if (m_checkedAt != s_changes)
+            Check();
         return m_placement;
     }
+    void Check() const;
     void Resolve() const;
     void MarkStale();
     Vec2 AnchorPoint() const;
@@ -263,15 +269,23 @@ private:
     std::optional<int> m_order;
     std::optional<Layer> m_layer;
     bool m_isActiveSelf = true;
+    /// Its own transform, rectangle or parent changed since its placement was worked out.
     mutable bool m_isStale = true;
     bool m_isClipping = false;
     bool m_isRect = false;
+    /// How many times its placement has been worked out, and the parent's count when this one's last was.
+    mutable std::uint32_t m_revision = 0;
+    mutable std::uint32_t m_parentRevision = 0;
+    /// The value of `s_changes` when the placement was last found up to date.
+    mutable std::uint64_t m_checkedAt = ~std::uint64_t{0};
+    static inline std::uint64_t s_changes = 0;
+    /// Every reading of a placement after a change looks at the parent's count.
+    Node* m_parent = nullptr;
     std::optional<Vec2> m_drawnExtent;
     Graphic* m_graphic = nullptr;
     std::vector<std::unique_ptr<Node>> m_children;
     mutable Placement m_placement;
     // Then what the placement is made from.
-    Node* m_parent = nullptr;
     Vec2 m_pivot{0.5f};
     Vec3 m_position{0};
     Vec2 m_scale{1};

@@ -23,18 +23,23 @@ Node& LayoutRoot(Node& node)
 
 } // namespace
 
-// A stale node's descendants are all stale too, which is what lets MarkStale stop early.
 void Node::MarkStale()
 {
-    if (std::exchange(m_isStale, true))
-        return;
-    // A creature's parts are mostly out of the caches when it moves: all the children are asked for at once.
-    for (const auto& child : m_children) {
-        __builtin_prefetch(&child->m_isStale, 1);
-        __builtin_prefetch(&child->m_children);
+    m_isStale = true;
+    ++s_changes;
+}
+
+void Node::Check() const
+{
+    // The parent first, so that a change anywhere above has reached its count by the time this node compares it.
+    if (m_parent) {
+        m_parent->Resolved();
+        if (m_parent->m_revision != m_parentRevision)
+            m_isStale = true;
     }
-    for (const auto& child : m_children)
-        child->MarkStale();
+    if (m_isStale)
+        Resolve();
+    m_checkedAt = s_changes;
 }
 
 void Node::Resolve() const
@@ -57,6 +62,8 @@ void Node::Resolve() const
 
     m_placement = {parent.toWorld * local, glm::max(AnchorSpan() + m_sizeDelta, Vec2{0}), parent.z + m_position.z,
                    parent.inCanvasUnits || m_isRect, m_layer.value_or(parent.layer)};
+    m_parentRevision = m_parent ? m_parent->m_revision : 0;
+    ++m_revision;
     m_isStale = false;
 }
 
@@ -79,7 +86,7 @@ Vec3 Node::GetLocalPosition() const
 
 void Node::SetLocalPosition(Vec3 position)
 {
-    // Code that places a node every frame mostly puts it where it was, and a stale node makes its whole subtree stale.
+    // Code that places a node every frame mostly puts it where it was.
     const Vec3 own = position - Vec3{AnchorPoint(), 0};
     if (std::exchange(m_position, own) != own)
         MarkStale();
@@ -113,7 +120,7 @@ void Node::SetRotation(float degrees)
 
 void Node::SetPose(const Pose& pose)
 {
-    // Clips write their poses every frame, mostly unchanged, and a stale node makes its whole subtree stale.
+    // Clips write their poses every frame, mostly unchanged.
     if (std::exchange(m_pose, pose) != pose)
         MarkStale();
 }

@@ -80,9 +80,27 @@ void World::CatchUpAnimators(bool isEverything)
     if (m_behind.empty())
         return;
     const AnimatorSight sight = AnimatorSight::Now();
+    // Most held back stay out of sight frame after frame: a test that read the same as the last one, which found the
+    // animator out of sight, would find it so again.
+    const auto isSeen = [&sight](Animator& animator) {
+        const Node* bounding = AnimatorSight::Bounding(*animator.GetNode());
+        if (!bounding)
+            return true;
+        Animator::Unseen& unseen = animator.m_unseen;
+        const std::uint32_t revision = (bounding->Resolved(), bounding->m_revision);
+        const Vec2 extent = *bounding->GetDrawnExtent();
+        if (unseen.sight == sight.stamp && unseen.revision == revision && unseen.extent == extent &&
+            unseen.bounding.Get() == bounding)
+            return false;
+        if (sight.ShowsBounded(bounding))
+            return true;
+        unseen = {bounding, extent, revision, sight.stamp};
+        return false;
+    };
     bool isShown = false;
     // Each test waits on memory: the animator, its node and those above it lie apart. The list is long and in no
-    // order, so the memory of the tests ahead is asked for early: the animator eight on, the nodes of the one four on.
+    // order, so the memory of the tests ahead is asked for early: the animator eight on, the nodes of the one four on,
+    // and the parent of the one two on, whose count tells whether anything above has moved.
     constexpr std::size_t Ahead = 8;
     std::size_t tested = 0;
     std::erase_if(m_behind, [&](Animator* animator) {
@@ -96,10 +114,13 @@ void World::CatchUpAnimators(bool isEverything)
                 Prefetch(&node.m_parent);
             }
         }
+        if (const std::size_t next = tested + 2; next < m_behind.size())
+            if (const Animator* soon = m_behind[next]; soon && soon->GetNode()->m_parent)
+                Prefetch(&soon->GetNode()->m_parent->m_revision, sizeof(Node::m_revision) + sizeof(Node::m_checkedAt));
         ++tested;
         if (!animator)
             return true;
-        if (animator->IsBehind() && (isEverything || sight.Shows(*animator->GetNode()))) {
+        if (animator->IsBehind() && (isEverything || isSeen(*animator))) {
             animator->ComeIntoSight();
             isShown = true;
         }

@@ -3,6 +3,7 @@
 #include "engine/base/Time.h"
 #include "engine/render/Display.h"
 #include "engine/render/Image.h"
+#include "engine/scene/Scenes.h"
 #include "support/EngineFixture.h"
 
 #include <fmt/core.h>
@@ -184,6 +185,66 @@ TEST_F(AnimatorTest, OutOfSightARigKeepsTimeAndShowsTheSamePoseOnceSeen)
         EXPECT_EQ(poses(unseen), poses(seen));
         near->Destroy();
         far->Destroy();
+        Step();
+    }
+}
+
+/// Drawing tests a held-back rig for sight again only when something that the test reads has changed since it last
+/// found the rig out of sight; each such change wakes the rig in the frame that draws it.
+TEST_F(AnimatorTest, AHeldBackRigWakesWhenAnythingItsSightDependsOnChanges)
+{
+    struct Case {
+        std::string_view name;
+        /// The extent is declared by the node that the rig stands in, not by the rig.
+        bool isBoundedAbove;
+        void (*change)(Node& eye, Node& far, Node& rig);
+    };
+    const Case cases[] = {
+        {"the camera moved", false,
+         [](Node& eye, Node&, Node&) {
+             eye.SetLocalPosition(Vec3{40, 0, 0});
+         }},
+        {"the rig moved", false,
+         [](Node&, Node&, Node& rig) {
+             rig.SetLocalPosition(Vec3{-40, 0, 0});
+         }},
+        {"the node above moved", false,
+         [](Node&, Node& far, Node&) {
+             far.SetLocalPosition(Vec3{0, 0, 0});
+         }},
+        {"its extent grew", false,
+         [](Node&, Node&, Node& rig) {
+             rig.SetDrawnExtent(Vec2{9000, 9000});
+         }},
+        {"nothing bounds it any more", true, [](Node&, Node& far, Node&) { far.SetDrawnExtent(std::nullopt); }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Node* eye = Build(R"(<Camera cameraSize="5"/>)", Scenes::GetActive());
+        Node* far = Node::Create("Far");
+        far->SetLocalPosition({40, 0, 0});
+        if (test.isBoundedAbove)
+            far->SetDrawnExtent(Vec2{2, 2});
+        Node* rig = Build(fmt::format(R"(<Rect{}><Rect name="Leg"/>
+            <Clip name="Walk" length="1" loop="true"><Track target="Leg" property="x" keys="0: 0; 1: 100 linear"/>
+            </Clip></Rect>)",
+                                      test.isBoundedAbove ? "" : R"( drawnExtent="100 100")"),
+                          far);
+        rig->GetComponent<Animator>()->Play("Walk");
+        Node* leg = rig->Find("Leg");
+        const Pose resting = leg->GetPose();
+        for (int frame = 0; frame < 20; ++frame) {
+            Step();
+            m_engine.GetDisplay().Render(m_engine.Root());
+        }
+        ASSERT_EQ(leg->GetPose(), resting) << "held back while out of sight";
+
+        test.change(*eye, *far, *rig);
+        Step();
+        m_engine.GetDisplay().Render(m_engine.Root());
+        EXPECT_NE(leg->GetPose(), resting);
+        for (Node* each : {eye, far})
+            each->Destroy();
         Step();
     }
 }

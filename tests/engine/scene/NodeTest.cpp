@@ -1,8 +1,11 @@
 #include "engine/base/Time.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Button.h"
 #include "support/EngineFixture.h"
+
+#include <fmt/core.h>
 
 namespace {
 
@@ -143,6 +146,111 @@ TEST_F(NodeTest, ALayerSetAboveReachesNodesWhosePlaceIsAlreadyKnown)
     EXPECT_EQ(leaf->GetLayer(), Layer::Interface);
     leaf->SetParent(Scenes::GetActive());
     EXPECT_EQ(leaf->GetLayer(), Layer::Farm);
+}
+
+/// A change to a node reaches every placement below it, however it is read, and whatever was read before: a tree
+/// changed after all of it was read reads the same to the bit as one built with the change from the start.
+TEST_F(NodeTest, AChangeAboveReachesEveryReadingOfAPlacementBelow)
+{
+    struct Tree {
+        Node* top = Node::Create("Top");
+        Node* middle = Node::CreateRect("Middle", top);
+        Node* leaf = Node::CreateRect("Leaf", middle);
+        Node* elsewhere = Node::Create("Elsewhere");
+    };
+    const auto grow = [] {
+        Tree tree;
+        tree.top->SetLocalPosition(Vec3{1, 2, 0});
+        tree.middle->SetSize({200, 100});
+        tree.leaf->SetAnchors({0, 0}, {1, 0.5f});
+        tree.leaf->SetSizeDelta({-20, 0});
+        tree.leaf->SetAnchoredPosition({5, 5});
+        tree.leaf->SetTouchTarget(true);
+        tree.elsewhere->SetLocalPosition(Vec3{-3, 0.5f, 1});
+        return tree;
+    };
+    struct Reading {
+        Vec2 xAxis, yAxis, origin;
+        Vec3 position, local;
+        Vec2 size;
+        Rect world, screen;
+        Layer layer;
+        bool operator==(const Reading&) const = default;
+    };
+    const auto read = [](const Node& node) {
+        const Affine& toWorld = node.LocalToWorld();
+        return Reading{toWorld.xAxis,       toWorld.yAxis,           toWorld.origin,
+                       node.GetPosition(),  node.GetLocalPosition(), node.GetSize(),
+                       node.GetWorldRect(), ScreenRectOf(node),      node.GetLayer()};
+    };
+    struct Change {
+        std::string_view name;
+        void (*apply)(Tree&);
+    };
+    const Change changes[] = {
+        {"moved",
+         [](Tree& tree) {
+             tree.top->SetLocalPosition(Vec3{4, -1, 2});
+         }},
+        {"placed in the world",
+         [](Tree& tree) {
+             tree.top->SetPosition(Vec3{-2, 3, 1});
+         }},
+        {"scaled",
+         [](Tree& tree) {
+             tree.top->SetScale({2, -0.5f});
+         }},
+        {"turned", [](Tree& tree) { tree.top->SetRotation(30); }},
+        {"posed",
+         [](Tree& tree) {
+             tree.top->SetPose({.offset = Vec2{0.5f, 0}, .scale = Vec2{1.5f}, .rotation = -10});
+         }},
+        {"on the interface", [](Tree& tree) { tree.top->SetLayer(Layer::Interface); }},
+        {"a rectangle above",
+         [](Tree& tree) {
+             tree.top->MakeRect();
+             tree.top->SetPivot({0, 0});
+             tree.top->SetSize({40, 20});
+         }},
+        {"resized between",
+         [](Tree& tree) {
+             tree.middle->SetSize({300, 40});
+         }},
+        {"pivoted between",
+         [](Tree& tree) {
+             tree.middle->SetPivot({0, 1});
+         }},
+        {"moved to another parent", [](Tree& tree) { tree.middle->SetParent(tree.elsewhere); }},
+        {"the parent moved in the world",
+         [](Tree& tree) {
+             tree.elsewhere->SetLocalPosition(Vec3{2, 2, 0});
+             tree.middle->SetParent(tree.elsewhere, true);
+             tree.elsewhere->SetScale(3);
+         }},
+    };
+    for (const Change& change : changes) {
+        for (const bool isMiddleReadFirst : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}, {}", change.name, isMiddleReadFirst ? "the middle read first" : "the leaf"));
+            Tree changed = grow();
+            const Reading before = read(*changed.leaf);
+            Tree fresh = grow();
+            change.apply(fresh);
+            const Reading expected = read(*fresh.leaf);
+            ASSERT_NE(expected, before) << "the change moves the leaf";
+            for (Node* each : {fresh.top, fresh.elsewhere})
+                each->Destroy();
+            Step();
+
+            change.apply(changed);
+            if (isMiddleReadFirst)
+                read(*changed.middle);
+            EXPECT_EQ(Input::TargetAt(expected.screen.Center()), changed.leaf) << "touches find it where it is";
+            EXPECT_EQ(read(*changed.leaf), expected);
+            for (Node* each : {changed.top, changed.elsewhere})
+                each->Destroy();
+            Step();
+        }
+    }
 }
 
 TEST_F(NodeTest, ScenesLoadAndUnloadInTheOrderAsked)
