@@ -109,7 +109,7 @@ def sheep_prices(effort):
 
 def wastelands(effort):
     for group, minutes in zip(GROUPS, pace.CONSTRUCTION_MINUTES, strict=True):
-        yield {"create_time": round(minutes * effort), "reward_index": group, "gem_cost": 50 + 50 * group,
+        yield {"create_time": minutes, "reward_index": group, "gem_cost": 50 + 50 * group,
                "cost": neat(STAGE_GOLD[group * GROUP_SIZE] * pace.WASTELAND_SHARE * effort, 2)}
 
 

@@ -23,61 +23,63 @@ the pens alone moved farm 2 from 5 to 9 goals in range and farm 4 from 13 to 10)
 
 Where they stand (`--most-resets N` for N = 0, 1, 3, 5; the thirtieth pen's day on farms 1 to 5 with `--seed 1`,
 then with `--seed 2`):
-  N = 0: 5.25, 5.75, 6.00, 6.00, 6.50 | 5.00, 6.00, 6.00, 6.00, 6.50
-  N = 1: 4.50, 5.25, 5.50, 5.50, 5.75 | 4.50, 5.25, 5.50, 5.75, 6.00
-  N = 3: 4.00, 4.50, 4.75, 5.00, 4.75 | 3.75, 4.25, 4.50, 4.75, 4.75
-  N = 5: 3.50, 3.75, 4.50, 4.50, 4.75 | 3.50, 4.00, 4.50, 4.50, 4.50
-so mark 4 holds but for "every reset worth taking": the first farm is two visits or more from each edge and every
-later farm at least as long as the first, but the fourth and fifth resets save farm 5 nothing on seed 1 (4.75 days
-with three and with five) and farm 3 nothing on seed 2 (4.50). Goals of 3 to 15 minutes, seed 1 (seed 2): 138 of 435
-(140 of 432) without resets, medians 12.6 to 19.4 minutes a farm and 3.0 to 2.5 goals an absence; 199 of 422 (188 of
-423) after one reset; 203 of 420 (194 of 418) after three; 110 of 421 (111 of 422) after five, medians 1.5 to 3.0 and 3
-to 14 a farm completed by the reward before. Without resets 0 or 1 of the first ten dogs and 1 or 2 of the first ten
-managers a farm are in range (none after five) and 12 to 15 of 29 pens come too soon (15 to 17 after five). The
-campaign's bot weighs every open pen for its sheep and levels: when it weighed only those on screen, where the camera
-rested decided the days by whole visits.
+  N = 0: 5.25, 5.50, 5.75, 6.00, 6.25 | 5.00, 5.50, 5.75, 5.75, 6.00
+  N = 1: 4.25, 5.00, 5.50, 5.50, 5.75 | 4.25, 5.00, 5.00, 5.50, 5.75
+  N = 3: 3.50, 4.25, 4.00, 4.25, 4.50 | 3.75, 3.75, 4.25, 4.00, 4.50
+  N = 5: 3.25, 3.25, 3.50, 3.50, 3.50 | 3.25, 3.50, 3.50, 3.50, 3.50
+so mark 4 holds: every reset makes every farm sooner than one reset fewer, on both seeds; the first farm is a visit or
+more from each edge (3.25 days with five resets) and every later farm at least as long as the first. It holds with no
+visit to spare: with `--seed 3` five resets gave 3.25, 3.00, 3.50, 3.50 and 3.50 days (three 3.75, 4.25, 4.25, 4.25 and
+4.50), farm 2 taking its first reset at the third visit and finishing a visit before the first farm. Goals of 3 to 15
+minutes, seed 1 (seed 2): 145 of 436 (146 of 429) without resets, medians 12.6 to 16.7 minutes a farm and 3.1 to 2.6
+goals an absence; 202 of 431 (191 of 425) after one reset; 195 of 424 (194 of 416) after three; 76 of 422 (77 of 419)
+after five, medians 1.4 to 1.7 and 9 to 15 a farm completed by the reward before. Without resets 0 or 1 of the first ten
+dogs and 1 or 2 of the first ten managers a farm are in range (none after five) and 13 to 16 of 29 pens come too soon
+(15 to 17 after five). The campaign's bot weighs every open pen for its sheep and levels: when it weighed only those on
+screen, where the camera rested decided the days by whole visits.
+
+The tables before these built a later farm's wastelands in CONSTRUCTION_MINUTES times its effort and reckoned the
+first reset from the thirteenth pen (82T, the fifth absence's): 5.25, 4.50, 4.00 and 3.50 days on the first farm with
+0, 1, 3 and 5 resets, but the fourth and fifth resets saved farm 5 nothing on seed 1 (4.75 days with three and with
+five) and farm 3 nothing on seed 2 (4.50); goals in range 138 of 435, 199 of 422, 203 of 420 and 110 of 421 (3 to 14 a
+farm completed by the reward after five resets). So these tables gain "every reset worth taking" and a few goals in
+range without resets and lose a third of the goals in range after five resets, where a farm rebuilt faster outruns
+its goals.
 
 Resets: they come one a visit, the first at visit t (the visit whose absence first pays it), so with k resets the
 thirtieth pen comes after t + k − 1 + R(M) visits, where R(M) is the visits that a farm takes from its first pen at
 multiple M: on the first farm R(1) 21, R(2) 13, R(5) 9 and R(50) 5. A visit's chance (the hour at which a farm begins
 moves which of its absences is the night's) moves a farm's day by a visit either way, so each step in N should save
 two visits; on the first farm that fixes the ladder: N = 5 a visit or more above the floor (13 visits), so R(M5) 4 or
-5 and M5 50 or more; R(M3) four visits more, M3 about 5; R(M1) four more again, M1 2; and t 5, so that N = 0 stays
-two visits slower. On a later farm the first reset then saves 1 to 3 visits only: both a farm at 2 and one not reset
-make about a pen a visit from the eighteenth pen on (the one at 2 has log7 2, a third of a pen, more), so that the
-same chance can leave a later farm as late with its first reset as without it.
+5 and M5 50 or more; R(M3) four visits more, M3 about 5; R(M1) four more again, M1 2; and t 4 or 5. On a later farm
+the first reset saves less: both a farm at 2 and one not reset make about a pen a visit from the eighteenth pen on (the
+one at 2 has log7 2, a third of a pen, more), so with the first reset at the fifth visit the same chance could leave a
+later farm as late with it as without it (farm 4 on seed 2: 5.75 days). At the fourth visit it saves one visit more.
 
-Where the first reset falls: the gold with which the fourth and fifth visits began, over eight runs (seeds 1 and 2):
-farm 1 9.2 to 12.3T and 119 to 236T; farm 2 15.6 to 20T or, when its third visit began with 5T or more, 52 to 138T,
-and 188 to 412T; farms 3 to 5 7.9 to 55T and 67.5 to 443T, farm 5 lowest (71.5 to 106T at the fifth). The first reset's
-82T lies inside farm 5's fifth-visit range, which is what moved it a visit; no price stands clear of every farm: the
-only gap common to all but farm 2 is 18 to 67T, and farm 2 then takes its reset a visit sooner or later by the hour. A
-thirteenth stage of 600 s (the first reset 36T, in that gap) put every first reset at the fifth visit with five resets
-but farm 2's at the fourth with three (4.00 days with three and with five), and the first farm only a visit apart.
+Where the first reset falls: the gold with which the fourth and fifth visits began, over eight runs of the tables
+before: farm 1 9.2 to 12.3T and 119 to 236T; farm 2 15.6 to 20T or, when its third visit began with 5T or more, 52 to
+138T, and 188 to 412T; farms 3 to 5 7.9 to 55T and 67.5 to 443T, farm 5 lowest (71.5 to 106T at the fifth). So no price
+stands clear of every farm at every hour: the only gap common to all but farm 2 is 18 to 67T, and farm 2 then takes its
+reset a visit sooner or later by the hour (a thirteenth stage of 600 s, the first reset 36T, gave farm 2 4.00 days with
+three resets and with five). The first reset from the twelfth pen (10.6T) comes at the fourth visit on most farms, at
+the third or fifth on some by the hour; each step of N still saves a visit or more there, because with the builders
+below the last two resets save one to four visits on every farm.
 
-Builders: a wasteland takes CONSTRUCTION_MINUTES times the farm's effort, so on farms 3 to 5 those from the sixth group
-take 11 to 18 minutes, longer than a visit, and a farm rebuilt at a large multiple gains one group of three pens a
-visit with gold to spare (farm 5 after its fifth reset: pens 13 to 30 in six visits). That is why the last resets save
-the later farms so little. With every wasteland built in the first farm's minutes on every farm, the fourth and fifth
-resets saved farms 3 to 5 three or four visits on both seeds (farms 1 and 2 one or two) and every first reset came at
-the fifth visit on seed 1:
-  N = 0: 5.25, 5.50, 5.75, 6.00, 6.25 | 5.00, 5.50, 5.75, 5.75, 6.00
-  N = 1: 4.50, 5.25, 5.50, 5.75, 5.50 | 4.50, 5.25, 5.25, 5.75, 5.75
-  N = 3: 4.00, 4.25, 4.50, 4.50, 4.50 | 3.75, 4.00, 4.50, 4.50, 4.75
-  N = 5: 3.50, 3.75, 3.75, 3.75, 3.75 | 3.50, 3.75, 3.75, 3.75, 3.75
-But the later farms without resets came a visit sooner and with one reset not, so the first reset saved
-farm 4 nothing on seed 2 (5.75 days); efforts of 1.4, 1.6, 1.8 and 2.0 with it left farm 2 at 5.50 with none and with
-one on seed 1. Goals growing 4 times after the fifth reset (GOLD_TARGET_GROWTH (2, 2, 2, 2, 2, 4)) with those builders:
-90 of 212 and 81 of 213 goals in range after five resets (75 of 421 before), medians 2.5 to 3.6, 1 to 3 a farm
-completed by the reward before (7 to 15), and one farm of ten a visit slower; on these tables it made farm 2 a visit
-or two slower with five resets (4.25 days, as with three on seed 2), since the fewer goals pay less reward gold.
-Before these (the last round of this search): growth 7 from the sixth pen with stages to 1,700 s at pen 14 and 3,000 at
-29 (these tables) against 1,500/2,500 (the first farm at 4.50 days without resets, too near the floor) and 2,000/3,500
-(5.50); first resets from the tenth pen (farm 1 3.50 days with three and with five on seed 2) and from the thirteenth;
-fifth multiples of 16 to 60 and fourth of 8 to 12; efforts from 1.25 (farm 2 sooner than farm 1) to 2.0.
-What is left: a later farm's first reset that saves two visits or more, with builders that keep pace with a rebuilt
-farm. The first farm's ladder leaves no room in the multiples, so it is the later farms' pace without resets, or
-their first rebuild's, that has to change.
+Builders: a wasteland takes CONSTRUCTION_MINUTES on every farm. Times a later farm's effort, as before, those from the
+sixth group took 11 to 18 minutes on farms 3 to 5, longer than a visit, and a farm rebuilt at a large multiple gained
+one group of three pens a visit with gold to spare (farm 5 after its fifth reset: pens 13 to 30 in six visits), so the
+last resets saved the later farms a visit or nothing. With the same minutes everywhere but the first reset still at
+the fifth visit, the fourth and fifth resets saved farms 3 to 5 three or four visits, but the later farms without
+resets came a visit sooner and with one reset not, so the first reset saved farm 4 nothing on seed 2. Efforts of 1.4,
+1.6, 1.8 and 2.0 with them left farm 2 at 5.50 days with none and with one on seed 1.
+Goals after five resets: growing 4 times (GOLD_TARGET_GROWTH (2, 2, 2, 2, 2, 4)) with these builders and the first reset
+at the fifth visit, 90 of 212 and 81 of 213 goals were in range after five resets (75 of 421 with 2), medians 2.5 to
+3.6, 1 to 3 a farm completed by the reward before (7 to 15), one farm of ten a visit slower; on the tables before they
+made farm 2 a visit or two slower with five resets (4.25 days, as with three on seed 2), and a growth of 3 likewise,
+since fewer goals pay less reward gold. With the first farm at 3.25 days with five resets that visit is not to spare.
+What is left: a first reset whose visit does not move with the hour (at the third, a later farm with five resets
+comes before the first farm, as on seed 3), which needs the later farms' early visits to spread less than a visit's
+growth, and the goals after the fifth reset (a growth of 4 there, played on both seeds with these tables).
 
 Why they are missed, with the bounds that any table meets under the game's fixed rules (an absence pays half its time of
 income, up to six hours; every gold gained counts toward the goal; a goal's target is a whole `target_coef` ≥ 2 times
@@ -181,10 +183,12 @@ STAGE_SECONDS = {1: 55, 2: 230, 3: 450, 5: 700, 14: 1700, 29: 3000}
 FIRST_STAGE_GOLD = 3300
 #: How a stage's cost is shared out. The wasteland comes on top, before every third pen.
 PEN_SHARE, SHEEP_SHARE, LEVELS_SHARE, FACTORY_SHARE, WASTELAND_SHARE = 0.3, 0.2, 0.25, 0.25, 0.2
-#: Multiplies everything on a farm but the prices of its pens, which resets need to be the same everywhere.
+#: Multiplies everything on a farm but the prices of its pens, which resets need to be the same everywhere, and the
+#: minutes that its wastelands take to build.
 FARM_EFFORT = (1.0, 1.35, 1.5, 1.65, 1.8)
-#: Minutes that each wasteland takes to build, before FARM_EFFORT. The first is open from the start. Each fits in a
-#: visit, so that a farm rebuilt after a reset is held up by its gold and not by waiting for builders.
+#: Minutes that each wasteland takes to build, on every farm. The first is open from the start. Each fits in a visit,
+#: so that a farm rebuilt after a reset is held up by its gold and not by waiting for builders (times a later farm's
+#: effort the last ones took up to 18 minutes, and a farm rebuilt at a large multiple gained one group a visit).
 CONSTRUCTION_MINUTES = (1, 2, 3, 4, 5, 6, 7, 8, 9, 10)
 
 #: By how much each pen at par out-earns the one before, by pen: a slower opening is a smaller growth early on.
@@ -203,4 +207,4 @@ SHEEP_COST_GROWTH = 1.45
 #: Each reset: the pen whose price it is reckoned from, and the profit multiple after it (not on top of the last one).
 #: A reset throws the farm's pens away, so it is worth taking only while it costs little to build them again: each is
 #: paid for by the first absence after the one before, and each multiple saves about the visit that rebuilding costs.
-RESETS = ((12, 2), (5, 3), (5, 5), (5, 12), (5, 50))
+RESETS = ((11, 2), (5, 3), (5, 5), (5, 12), (5, 50))

@@ -16,21 +16,21 @@ the goals too; the figures are then those of the farm after its last reset, as t
 It leaves out the production chain, the milestones' jumps and the units' effects. It plays the farms one after the
 other, each begun in the visit and at the second at which the one before was done, as the campaign does, so that a farm
 meets the night's absence at the same visits as there. Its four fitted constants below were fitted to three table sets
-played by the campaign (these tables with seeds 1 and 2; the same with every wasteland built in the first farm's minutes
-on every farm; and the tables before them, growth 5 a stage with stages to 3,500 s and resets of 2, 3, 4, 8 and 25 from
-the seventh pen), 60 farms in all with 0, 1, 3 and 5 resets: the thirtieth pen's day came within a quarter of a day of
-the campaign's (the mean of two seeds where there were two) on 44 of them and within half a day on 54, 0.25 days off on
-average and 1.25 at most. On these tables (the campaign's figures in brackets, seed 1): farms 1 to 5 without resets
-4.50, 5.25, 5.50, 6.00, 6.25 (5.25, 5.75, 6.00, 6.00, 6.50), with one 4.50, 5.00, 5.50, 5.75, 5.75 (4.50, 5.25, 5.50,
-5.50, 5.75), with three 3.50, 4.00, 4.75, 5.00, 5.00 (4.00, 4.50, 4.75, 5.00, 4.75), with five 3.50, 4.25, 4.75, 4.75,
-5.00 (3.50, 3.75, 4.50, 4.50, 4.75); gold goals in range 144 of 427 without resets (138 of 435), 211 of 433 after one
-(199 of 422), 217 of 431 after three (203 of 420), the farms' medians within three minutes and their goals an absence
-within half a goal of the campaign's. After five resets it takes more goals than the campaign (687 against 421), more of
-them completed by the reward. So it is good for a farm's day to about a visit, which is the size of the steps that a
-reset is worth, and no better: a visit either way decides whether a reset saves anything, and only the campaign settles
-that, on more than one seed. Before the fit (a logarithm past par, the farms each begun at nine o'clock) it was a day
-slower than the campaign with resets, because the bot levels far past par on a farm reset at a large multiple, where
-levels cost so few seconds of income.
+played by the campaign (growth 7 a stage with these stages and the first reset from the thirteenth pen, with seeds 1 and
+2, once with a later farm's wastelands built in its effort times their minutes and once in the same minutes everywhere;
+and growth 5 a stage with stages to 3,500 s and resets of 2, 3, 4, 8 and 25 from the seventh pen), 60 farms in all with
+0, 1, 3 and 5 resets: the thirtieth pen's day came within a quarter of a day of the campaign's (the mean of two seeds
+where there were two) on 44 of them and within half a day on 54, 0.25 days off on average and 1.25 at most. On today's
+tables (the campaign's figures in brackets, seed 1): farms 1 to 5 without resets 4.50, 5.25, 5.50, 5.75, 6.00 (5.25,
+5.50, 5.75, 6.00, 6.25), with one 4.25, 4.75, 5.00, 5.25, 5.75 (4.25, 5.00, 5.50, 5.50, 5.75), with three 3.25, 4.25,
+4.00, 4.25, 4.25 (3.50, 4.25, 4.00, 4.25, 4.50), with five 3.25, 3.75, 3.75, 3.75, 3.75 (3.25, 3.25, 3.50, 3.50, 3.50);
+gold goals in range 145 of 428 without resets (145 of 436), 221 of 431 after one (202 of 431), 205 of 425 after three
+(195 of 424), the farms' medians within three minutes and their goals an absence within half a goal of the campaign's.
+After five resets it takes more goals than the campaign (618 against 422), more of them completed by the reward. So it
+is good for a farm's day to about a visit, which is the size of the steps that a reset is worth, and no better: a visit
+either way decides whether a reset saves anything, and only the campaign settles that, on more than one seed. Before the
+fit (a logarithm past par, the farms each begun at nine o'clock) it was a day slower than the campaign with resets,
+because the bot levels far past par on a farm reset at a large multiple, where levels cost so few seconds of income.
 """
 
 import argparse
@@ -60,10 +60,10 @@ FIRST_UNIT_COST = 100
 #: The income when the tutorial ends, and the factory level at which the first manager is offered, in seconds.
 TUTORIAL_INCOME = 1.0
 MANAGER_OFFERED_AFTER = 40
-#: Fitted to the campaign: the share of the even-spending income that the bot gets from its gold below par (the
-#: chain's bottlenecks, purchases out of order), and what its gold past par brings: PAST_PAR times what the same gold
-#: brings below par for the first stage's worth of it, falling off as a power of the gold spent past par
-#: (PAST_PAR_POWER; at 0 a logarithm). Levels past par cost more and more for the same wool, but on a farm reset at a large multiple they cost
+#: Fitted to the campaign: the share of the even-spending income that the bot gets from its gold below par (the chain's
+#: bottlenecks, purchases out of order), and what its gold past par brings: PAST_PAR times what the same gold brings
+#: below par for the first stage's worth of it, falling off as a power of the gold spent past par (PAST_PAR_POWER; at 0
+#: a logarithm). Levels past par cost more and more for the same wool, but on a farm reset at a large multiple they cost
 #: so few seconds of income that the bot climbs far past par.
 EFFICIENCY, PAST_PAR, PAST_PAR_POWER = 0.4, 0.2, 0.95
 #: Fitted too: the share of the absence's gold that has become income when the goals that it reached are taken. The
@@ -121,7 +121,7 @@ class Farm:
         if kind == "wasteland":
             group = self.open_pens // GROUP_SIZE
             self.wasteland_bought.add(group)
-            minutes = pace.CONSTRUCTION_MINUTES[group] * self.effort
+            minutes = pace.CONSTRUCTION_MINUTES[group]
             self.wasteland_ready[group] = clock + round(minutes) * MINUTE
             return
         pen = self.open_pens
