@@ -36,8 +36,10 @@ RESEARCH_TIERS = (
 #: The first goal is a few minutes of the income that the tutorial leaves. Each goal is then twice the last, the least
 #: that the code allows: a farm's income doubles faster than that in play, so goals come quicker as it grows, and an
 #: absence pays several at once; a steeper growth falls behind the income after a few visits and never catches up.
-#: The growth is given for each count of the farm's resets, since each has a row of its own.
-FIRST_GOLD_TARGET, GOLD_TARGET_GROWTH = 1000, (2, 2, 2, 2, 2, 2)
+#: The growth is given for each count of the farm's resets, since each has a row of its own. After the fifth reset a
+#: farm is rebuilt at fifty times the income and outruns goals that double (medians of 1.4 to 1.7 minutes, 9 to 15 a
+#: farm completed by the reward before), so there they grow four times.
+FIRST_GOLD_TARGET, GOLD_TARGET_GROWTH = 1000, (2, 2, 2, 2, 2, 4)
 #: Minutes of income that a goal pays: less than the shortest goal, so that no reward completes the next one.
 GOLD_QUEST_MINUTES, GOLD_QUEST_GEM_PERCENT = 1, 30
 #: Gems: drawing weight.
