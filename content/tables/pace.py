@@ -119,7 +119,9 @@ manager while it costs two minutes of income or less. The figures below are thos
   span 512 times their first price and the first ten managers 19,683 times. So all twenty are bought in the first ten
   minutes at 0.0 to 0.4 minutes of income (the tenth manager at about 1.9). The window of 1 to 30 minutes is wide
   enough for a visit's jump of 4 to 6 times, so the fixed prices alone do not rule the mark out; the opening's pace
-  does, and the slow openings tried (below) took the first farm past seven days.
+  does: the units are offered from the fifth level of a pen or the factory, which the first minute reaches at 17 to 33
+  gold a second, so the first four dogs and managers (100 to 900 gold) cost under half a minute, and the slow openings
+  tried (below) either took the first farm past seven days or left the first minute as fast.
 - Mark 3 (after ten minutes no two pens within two minutes, no wait shorter than the one two pens before). An absence's
   gold is a stage or more at once and buys the next pens at the visit's start, so pens come in bursts there, and a pen
   bought later in the visit waits less than the one two before it. Only one pen a visit, each at a visit's start, keeps
@@ -144,6 +146,9 @@ Tried for marks 1 to 3, and left out:
   20 minutes). A slow opening priced from the income at the tutorial's end (the second pen 150 gold, stages of 2 to 4
   minutes, growth 1.6 to 1.8, then one stage a visit) made pens 7 to 9 come one a visit, but the bot outran the model
   in the first visit (1,000 a second by minute ten) and fell behind it later, and the first farm took 8.75 to 10 days.
+  INCOME_GROWTH 2 for the first ten pens (in the model 1 of 9 dogs and 3 of 10 managers in range) gave in the campaign,
+  first farm on seeds 1 and 2, 4.50 days, 0 of 9 dogs and 3 of 10 managers in range (0 dogs and 1 manager today) and 29
+  and 30 of 69 goals: the income was already about 33 gold a second in the first minute.
 - Mark 3: stages of 100 to 117 minutes of income from pen 5 on (STAGE_SECONDS 6000 to 7000) bring one pen a visit, but
   the wasteland before every third pen takes a visit of its own (waits of 20, 10 and 10 minutes of play), so 10 of 29
   pens still broke the mark; the first farm took 8.5 days, goals grew to a median of 54 minutes, and 13 minutes in

@@ -206,9 +206,19 @@ bool Batcher::StopKeeping(KeptPainting& into)
     into.beginsFrame = m_hasBegunWhileKeeping;
     into.pieces.clear();
     const auto kept = std::span(m_pieces).subspan(m_firstKept);
-    for (const Piece& piece : kept)
-        into.pieces.push_back({m_batches[piece.batch].texture, m_batches[piece.batch].blend, piece.vertexCount,
-                               piece.bounds, piece.hides});
+    for (const Piece& piece : kept) {
+        const Batch& batch = m_batches[piece.batch];
+        // Polygons that hide nothing and are drawn alike, such as the glyphs of a label, go again as one: each is
+        // tested for being hidden and each costs a piece, and their bounds together are hardly more than their own.
+        if (!into.pieces.empty() && into.pieces.back().hides.IsEmpty() && piece.hides.IsEmpty() &&
+            into.pieces.back().texture == batch.texture && into.pieces.back().blend == batch.blend) {
+            KeptPainting::Piece& last = into.pieces.back();
+            last.vertexCount += piece.vertexCount;
+            last.bounds = {glm::min(last.bounds.min, piece.bounds.min), glm::max(last.bounds.max, piece.bounds.max)};
+            continue;
+        }
+        into.pieces.push_back({batch.texture, batch.blend, piece.vertexCount, piece.bounds, piece.hides});
+    }
     const size_t firstVertex = kept.empty() ? m_vertices.size() : kept.front().firstVertex;
     into.vertices.assign(m_vertices.begin() + static_cast<std::ptrdiff_t>(firstVertex), m_vertices.end());
     return true;

@@ -359,6 +359,26 @@ TEST_F(RenderTest, WhatAFrameKeepsFromAnEarlierOneShowsEachChangeOnTheNextFrame)
     }
 }
 
+TEST_F(RenderTest, AKeptLabelPartlyUnderACoverShowsAllThatPeepsOut)
+{
+    AddPicture("stone", 32, "<rect width='32' height='32' fill='#808080'/>");
+    // The cover hides the red square and the first glyph wholly, and the second glyph in part. Sent again, the glyphs
+    // go as one polygon, which is left out only when all of them are hidden, and which moves down whole when the red
+    // square before it is left out.
+    Show(R"(<Image sprite="red" size="40" x="-60"/>
+            <Text text="WWWW" color="#0000FF" fontSize="40" size="300 60"/>
+            <Image sprite="stone" size="100" x="-60"/>)");
+    const DrawStatistics first = Draw();
+    const int blue = Count(Blue);
+    ASSERT_GT(blue, 0);
+    for (int frame = 0; frame < 3; ++frame)
+        Draw();
+    EXPECT_EQ(Draw().keptGraphics, 3);
+    EXPECT_EQ(Count(Blue), blue);
+    EXPECT_EQ(Count(Red), 0);
+    EXPECT_EQ(Draw().drawCalls, first.drawCalls);
+}
+
 TEST_F(RenderTest, BrokenPicturesNameTheirFileAndLineOnce)
 {
     AddAsset("sizeless.svg", "\n<svg xmlns='http://www.w3.org/2000/svg'/>");
