@@ -10,7 +10,8 @@
 Application::Application(const ApplicationOptions& options)
     : m_platform(std::make_unique<DesktopPlatform>(DesktopPlatform::Options{options.dataFolder, options.locale})),
       m_engine(std::make_unique<Engine>(EngineOptions{"Cloverfold", options.width, options.height, options.isHeadless,
-                                                      options.rasterFolder, options.spreadsOpenings}))
+                                                      options.rasterFolder, options.spreadsOpenings,
+                                                      options.longestHoldSeconds}))
 {
     Node* scene = Scenes::CreateEmpty(EnumName(SceneType::Scene_Basic));
     Scenes::SetActive(scene);

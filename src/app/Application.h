@@ -20,6 +20,8 @@ struct ApplicationOptions {
     std::filesystem::path rasterFolder;
     /// A screen that opens is shown once its pictures are drawn, rather than in one long frame.
     bool spreadsOpenings = false;
+    /// How long such a screen may wait for its pictures before it is drawn anyway.
+    double longestHoldSeconds = 0.25;
     /// Such as "en_GB"; empty for the system's.
     std::string locale;
     int width = 720;

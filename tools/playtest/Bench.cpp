@@ -1,5 +1,7 @@
 #include "playtest/Bench.h"
 
+#include "data/LocalDataGroup.h"
+#include "data/ManagerData.h"
 #include "data/save/DataGroupSave.h"
 #include "data/tables/DataGroupMap.h"
 #include "engine/Engine.h"
@@ -7,6 +9,7 @@
 #include "engine/render/Display.h"
 #include "engine/resources/Resources.h"
 #include "engine/widgets/RecyclingList.h"
+#include "game/Game.h"
 #include "game/systems/GameSystemData.h"
 #include "game/systems/GameSystemDataUnits.h"
 #include "playtest/Gallery.h"
@@ -201,8 +204,14 @@ void MeasureStepping(const DriverOptions& options, const Report& report)
     report("times_real_time", Seconds * 1000 / Median(fullTimes));
 }
 
-/// The slowest frame from the one in which a screen opens to the end of the one that first draws it, since the game
-/// may show a screen some frames after it opens, once its pictures are ready; and how many frames that took at most.
+/// How long a screen's opening is timed after it first shows: its opening motion, such as a list scrolling to a section
+/// or a popup growing into place, is part of opening it, and is over in well under this.
+constexpr int FramesTimedAfterShowing = 45;
+
+/// The slowest frame from the one in which a screen opens to the end of its opening: the game may show a screen some
+/// frames after it opens, once its pictures are ready, and the frames after that carry what it does as it comes into
+/// place. So every frame is timed from the one in which a screen opens until `FramesTimedAfterShowing` frames after
+/// the one that first draws it; and how many frames it took to show, at most.
 /// Every frame is drawn, as the game draws them; otherwise the first frame of a screen would also make the rasters of
 /// all that the farm has shown since the start, which the game made long before.
 struct Opening {
@@ -226,6 +235,8 @@ Opening SlowestOpening(const GalleryScene& scene, DriverOptions options)
     std::vector<std::string> seen = Sight::Screens();
     Opening opening;
     int frames = 0;
+    /// Frames still to time after a screen has shown.
+    int framesAfterShowing = 0;
     Stopwatch watch;
     driver.AfterEachFrame([&] {
         bool hasOpened = false;
@@ -237,15 +248,19 @@ Opening SlowestOpening(const GalleryScene& scene, DriverOptions options)
         }
         // Asked each time, since a scene may start the game again.
         const bool isWaiting = Engine::Get().GetDisplay().IsHolding() && Sight::IsSettledIn(sceneType);
+        if (hasOpened || isWaiting)
+            framesAfterShowing = FramesTimedAfterShowing + 1;
+        const bool isTimed = framesAfterShowing > 0;
         Render();
         const double milliseconds = watch.LapMilliseconds();
-        // The game's frames come at most sixty a second, and the threads drawing the held pictures have what is left.
-        if (isWaiting)
+        // The game's frames come at most sixty a second, and the threads drawing pictures ahead have what is left.
+        if (isTimed)
             std::this_thread::sleep_for(
                 std::chrono::duration<double, std::milli>(std::max(FrameMilliseconds - milliseconds, 0.0)));
         watch.LapMilliseconds();
         frames = hasOpened ? 1 : frames + (isWaiting && frames > 0 ? 1 : 0);
-        if (hasOpened || isWaiting) {
+        if (isTimed) {
+            --framesAfterShowing;
             opening.slowestMilliseconds = std::max(opening.slowestMilliseconds, milliseconds);
             opening.mostFrames = std::max(opening.mostFrames, frames);
             opening.frames.push_back(milliseconds);
@@ -256,6 +271,20 @@ Opening SlowestOpening(const GalleryScene& scene, DriverOptions options)
     return opening;
 }
 
+/// The shop as its tab opens it while the ad draw waits: it scrolls from the top down to the boosts as it opens.
+const GalleryScene ShopFromItsTab{"UIShop_fromItsTab", [](Driver& driver) {
+                                      Game::Tables().LocalData().SetAlertAdsRandomBoost(true);
+                                      driver.Tap("TabShop");
+                                  }};
+
+/// What the opening part plays: every gallery scene, and the shop opened the way the player mostly opens it.
+std::vector<GalleryScene> OpeningScenes()
+{
+    std::vector<GalleryScene> scenes = Gallery::Scenes();
+    scenes.push_back(ShopFromItsTab);
+    return scenes;
+}
+
 /// Every scene twice, each time a new start of the game: first with no pictures kept from an earlier run, as at the
 /// very first start, and then with those that all the first starts drew.
 void MeasureOpening(const DriverOptions& common, const Report& report)
@@ -263,7 +292,8 @@ void MeasureOpening(const DriverOptions& common, const Report& report)
     DriverOptions options = common;
     const TempFolder kept;
     double worstFirst = 0;
-    for (const GalleryScene& scene : Gallery::Scenes()) {
+    const std::vector<GalleryScene> scenes = OpeningScenes();
+    for (const GalleryScene& scene : scenes) {
         const TempFolder own;
         options.rasterFolder = own.Path();
         const Opening opening = SlowestOpening(scene, options);
@@ -278,7 +308,7 @@ void MeasureOpening(const DriverOptions& common, const Report& report)
     Resources::SetFolders(Resources::Folders());
     options.rasterFolder = kept.Path();
     double worst = 0;
-    for (const GalleryScene& scene : Gallery::Scenes()) {
+    for (const GalleryScene& scene : scenes) {
         const Opening opening = SlowestOpening(scene, options);
         Log::Info("{} opens in {:.1f} ms, over {} frames ({})", scene.name, opening.slowestMilliseconds,
                   opening.mostFrames, fmt::format("{:.1f}", fmt::join(opening.frames, " ")));

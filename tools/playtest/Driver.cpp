@@ -107,6 +107,7 @@ void Driver::Launch(SceneType firstScene)
     m_application = std::make_unique<Application>(ApplicationOptions{.dataFolder = m_options.dataFolder,
                                                                      .rasterFolder = m_options.rasterFolder,
                                                                      .spreadsOpenings = m_options.spreadsOpenings,
+                                                                     .longestHoldSeconds = m_options.longestHoldSeconds,
                                                                      .locale = m_options.locale,
                                                                      .width = m_options.width,
                                                                      .height = m_options.height,

@@ -42,6 +42,8 @@ struct DriverOptions {
     /// As the game does: a screen that opens is shown once its pictures are drawn. Off, a screen is drawn in the frame
     /// it opens, whatever that costs.
     bool spreadsOpenings = false;
+    /// How long such a screen may wait for its pictures before it is drawn anyway.
+    double longestHoldSeconds = 0.25;
     std::string locale = "en_US";
     /// A language as if chosen in the settings (SC, TC, which no device locale selects); empty for the device's.
     std::string language;

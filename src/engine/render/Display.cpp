@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/base/Ref.h"
 #include "engine/render/Batcher.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
@@ -78,6 +79,9 @@ struct Display::State {
     void Compose(Node& root);
     /// Drops the held nodes that are ready, and starts drawing what the others lack. True when any was dropped.
     bool PrepareHeld(Node& root, bool isHandingOver);
+    /// Paints what the nodes that asked to be drawn ahead will show into `missing`, and forgets the asks. True when
+    /// any was painted.
+    bool FindComing(RasterQueue& missing);
     void PaintLetterbox(Painter& painter) const;
     Vec2 ToScreen(int x, int y) const;
     std::vector<Vec2> TouchesAfter(const SDL_TouchFingerEvent& event) const;
@@ -103,8 +107,16 @@ struct Display::State {
     };
     std::vector<Held> held;
     DrawList heldList;
-    /// What the held nodes lack. It reads from the store, so it goes first.
+    /// What the held nodes lack, and what the nodes that asked to be drawn ahead will show. It reads from the store,
+    /// so it goes first.
     RasterQueue ahead;
+    struct Coming {
+        Ref<const Node> node;
+        std::vector<Vec2> places;
+    };
+    /// Asked for until the next drawing starts.
+    std::vector<Coming> coming;
+    DrawList comingList;
 };
 
 void Display::State::FollowWindowSize()
@@ -144,6 +156,10 @@ void Display::State::Compose(Node& root)
         ahead.HandOverFinished(surface->atlas);
     // Glyphs left for the next frame hold the screens too: drawn here, they would all be drawn at once after all.
     const bool isCollected = !held.empty() && !PrepareHeld(root, isHandingOver || ahead.IsDrawing());
+    if (held.empty() && !coming.empty() && !ahead.IsDrawing() && FindComing(ahead)) {
+        surface->batcher.Begin();
+        ahead.Start(surface->atlas, rasterStore);
+    }
     Clear();
     surface->batcher.Begin();
 
@@ -195,6 +211,10 @@ bool Display::State::PrepareHeld(Node& root, bool isHandingOver)
         finder.DeferRasters(&missing);
         heldList.Paint(finder);
     }
+    // What a held screen will show as it moves is asked for with what it lacks, once it has opened, so that it shows
+    // with all of it ready. A drawing under way leaves the asks for the next.
+    const bool isAnyNew = std::ranges::any_of(held, &Held::isNew);
+    const bool isComing = &missing == &ahead && !isAnyNew && FindComing(missing);
     surface->batcher.Begin();
     const size_t heldBefore = held.size();
     const auto now = std::chrono::steady_clock::now();
@@ -206,7 +226,7 @@ bool Display::State::PrepareHeld(Node& root, bool isHandingOver)
         return isReady || now - entry.since > longestHold;
     });
     if (&missing == &ahead && !ahead.IsEmpty()) {
-        if (held.empty()) {
+        if (held.empty() && !isComing) {
             ahead.Clear();
         } else {
             ahead.Start(surface->atlas, rasterStore);
@@ -223,6 +243,26 @@ bool Display::State::PrepareHeld(Node& root, bool isHandingOver)
         nodes.push_back(entry.node);
     list.Hold(std::move(nodes));
     return true;
+}
+
+bool Display::State::FindComing(RasterQueue& missing)
+{
+    bool isPainted = false;
+    for (const Coming& entry : std::exchange(coming, {})) {
+        const Node* node = entry.node.Get();
+        if (!node || !node->IsActiveInHierarchy())
+            continue;
+        const Vec2 now = node->GetLocalPosition();
+        for (const Vec2 place : entry.places) {
+            comingList.CollectMoved(*node, place - now, framing.ScreenToPixels(), framing.viewport);
+            surface->batcher.Begin();
+            Painter finder(surface->atlas, surface->batcher, framing.viewport, rasterScale);
+            finder.DeferRasters(&missing);
+            comingList.Paint(finder);
+            isPainted = true;
+        }
+    }
+    return isPainted;
 }
 
 void Display::State::PaintLetterbox(Painter& painter) const
@@ -392,6 +432,23 @@ void Display::HoldUntilReady(const Node& node)
 bool Display::IsHolding() const
 {
     return !m_state->held.empty();
+}
+
+bool Display::IsHeld(const Node& node) const
+{
+    for (const Node* above = &node; above; above = above->GetParent()) {
+        if (std::ranges::any_of(m_state->held, [above](const State::Held& entry) { return entry.node == above; }))
+            return true;
+    }
+    return false;
+}
+
+void Display::DrawAhead(const Node& node, std::vector<Vec2> places)
+{
+    if (!m_state->options.spreadsOpenings)
+        return;
+    std::erase_if(m_state->coming, [&node](const State::Coming& entry) { return entry.node.Get() == &node; });
+    m_state->coming.push_back({&node, std::move(places)});
 }
 
 std::vector<Graphic*> Display::PaintOrder(const Node& root) const

@@ -92,6 +92,13 @@ public:
     void HoldUntilReady(const Node& node);
     /// True while a node is held.
     bool IsHolding() const;
+    /// True while `node` or a node above it is held.
+    bool IsHeld(const Node& node) const;
+    /// When the options spread openings, the pictures and glyphs that `node` and all below it will show once it stands
+    /// at each of `places` (local positions, in its parent's units) are drawn ahead on the threads that draw for held
+    /// nodes: a list about to move asks for what will come into view. A node held meanwhile waits for them too, so a
+    /// screen that opens with a move shows once the move can run smoothly. A later ask for the same node replaces it.
+    void DrawAhead(const Node& node, std::vector<Vec2> places);
 
     static void SetClipboardText(const std::string& text);
 

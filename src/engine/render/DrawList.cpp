@@ -53,6 +53,35 @@ void DrawList::CollectHeld(const DrawList& outer, const Node& held)
     Sort();
 }
 
+void DrawList::CollectMoved(const Node& node, Vec2 move, const Affine& screenToPixels, const Rect& viewport)
+{
+    m_farmToPixels = screenToPixels * View::Of(Layer::Farm).WorldToScreenMatrix();
+    m_interfaceToPixels = screenToPixels * View::Of(Layer::Interface).WorldToScreenMatrix();
+    m_isFarmDrawn = !Camera::Main() || Camera::Main()->IsDrawing();
+    m_items.clear();
+    m_places.clear();
+    m_held.clear();
+    m_heldReached.clear();
+    m_walked.clear();
+    Inherited state{node.GetLayer(), node.GetOrder(), 1, viewport};
+    for (const Node* above = node.GetParent(); above; above = above->GetParent()) {
+        if (!above->IsActiveSelf())
+            return;
+        state.opacity *= above->GetOpacity();
+        if (above->IsClipping())
+            state.clip = state.clip.Intersection(ToPixels(*above, above->GetLayer()).Bounds(above->GetRect()));
+    }
+    if (state.opacity <= 0 || state.clip.IsEmpty())
+        return;
+    if (const Node* parent = node.GetParent()) {
+        const Vec2 shift = ToPixels(*parent, state.layer).ApplyToVector(move);
+        m_farmToPixels.origin += shift;
+        m_interfaceToPixels.origin += shift;
+    }
+    Visit(node, state);
+    Sort();
+}
+
 void DrawList::Paint(Painter& painter) const
 {
     // Painting a graphic waits on memory: the graphic, what it painted last and what that holds lie apart. The order

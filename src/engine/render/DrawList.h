@@ -21,6 +21,9 @@ public:
     std::vector<const Node*> HeldReached() const;
     /// Collects only the subtree of a held node that `outer` reached, as `outer` would have collected it.
     void CollectHeld(const DrawList& outer, const Node& held);
+    /// Collects only `node` and all below it, as Collect would once the node had moved by `move` in its parent's
+    /// units, within the clips of the nodes above it, which stay where they are. Nothing when any of those is inactive.
+    void CollectMoved(const Node& node, Vec2 move, const Affine& screenToPixels, const Rect& viewport);
     /// Asks, all at once and without waiting, for the memory that the last Collect read. The next one, and the step
     /// before it, read much the same, and drawing and sending the frame have since pushed it out of the caches.
     void AskForLastWalk() const;

@@ -1,7 +1,9 @@
 #include "engine/widgets/ScrollView.h"
 
+#include "engine/Engine.h"
 #include "engine/base/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Display.h"
 #include "engine/scene/Attributes.h"
 
 #include <cmath>
@@ -77,15 +79,44 @@ void ScrollView::ScrollTo(const Node& item, float place)
     SetOffset(m_offset + fromStart - (view.Size() - box.Size()) * place);
 }
 
+Vec2 ScrollView::ContentPositionAt(Vec2 offset) const
+{
+    const Node* content = GetContent();
+    const Rect view = GetNode()->GetRect();
+    const Rect box = content->GetRect();
+    const Vec2 topLeft{box.min.x, box.max.y};
+    const Vec2 scrolled = Vec2{view.min.x - offset.x, view.max.y + offset.y} - topLeft * content->GetScale();
+    const Vec2 now = content->GetLocalPosition();
+    return scrolled * m_axes + now * (1.0f - m_axes);
+}
+
+void ScrollView::LookAhead(Vec2 offset)
+{
+    const Node* content = GetContent();
+    if (!content)
+        return;
+    GetNode()->RebuildLayout();
+    // Views a little less than the view's size apart cover the whole way, the last at its end.
+    constexpr float Overlap = 0.8f;
+    const Vec2 to = Clamped(offset);
+    const float way = glm::length((to - m_offset) * m_axes);
+    const float step = std::max(glm::length(GetNode()->GetSize() * m_axes) * Overlap, 1.0f);
+    if (way < 1)
+        return;
+    std::vector<Vec2> places;
+    for (float along = std::min(step, way);; along = std::min(along + step, way)) {
+        places.push_back(ContentPositionAt(glm::mix(m_offset, to, along / way)));
+        if (along >= way)
+            break;
+    }
+    Engine::Get().GetDisplay().DrawAhead(*content, std::move(places));
+}
+
 void ScrollView::MoveTo(Vec2 offset)
 {
     if (Node* content = GetContent()) {
-        const Rect view = GetNode()->GetRect();
-        const Rect box = content->GetRect();
-        const Vec2 topLeft{box.min.x, box.max.y};
-        const Vec2 scrolled = Vec2{view.min.x - offset.x, view.max.y + offset.y} - topLeft * content->GetScale();
         const Vec2 now = content->GetLocalPosition();
-        if (const Vec2 wanted = scrolled * m_axes + now * (1.0f - m_axes); wanted != now)
+        if (const Vec2 wanted = ContentPositionAt(offset); wanted != now)
             content->SetLocalPosition(wanted);
     }
     if (std::exchange(m_offset, offset) != offset)
@@ -111,6 +142,9 @@ void ScrollView::OnEndDrag(const PointerEvent&)
     m_isDragged = false;
     if (!m_hasInertia)
         StopMovement();
+    else if (glm::length(m_velocity) >= RestingSpeed)
+        // The speed fades by the same share every second, so the fling comes to rest this far on.
+        LookAhead(m_offset + m_velocity / -std::log(Glide));
 }
 
 void ScrollView::OnWheel(float notches)

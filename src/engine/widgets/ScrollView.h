@@ -20,6 +20,12 @@ public:
     /// Puts a node of the content at the start of the view (0), in its middle (0.5) or at its end (1).
     void ScrollTo(const Node& item, float place = 0);
 
+    /// For a move to `offset` that is about to start: what the view will show on the way and there is drawn ahead.
+    /// A fling asks by itself.
+    void LookAhead(Vec2 offset);
+
+    /// How fast it glides, in the units of the offset a second.
+    Vec2 GetVelocity() const { return m_velocity; }
     void SetInertia(bool inertia) { m_hasInertia = inertia; }
     void StopMovement() { m_velocity = {}; }
 
@@ -36,6 +42,8 @@ protected:
 
 private:
     void MoveTo(Vec2 offset);
+    /// Where the content stands when the view is at `offset`.
+    Vec2 ContentPositionAt(Vec2 offset) const;
     Vec2 Clamped(Vec2 offset) const { return glm::clamp(offset, Vec2{0}, MaxOffset()); }
 
     /// 1 for each axis that scrolls.

@@ -4,7 +4,9 @@
 #include "data/LocalDataGroup.h"
 #include "data/ManagerData.h"
 #include "data/tables/DataGroupContents.h"
+#include "engine/Engine.h"
 #include "engine/base/Time.h"
+#include "engine/render/Display.h"
 #include "game/Game.h"
 #include "shell/screens/ManagerUI.h"
 #include "shell/services/InAppManager.h"
@@ -95,6 +97,13 @@ float UIShop::GetItemPos(SHOP_ITEM_TYPE type) const
 
 Routine UIShop::MoveScroll(float target, bool animate)
 {
+    if (animate) {
+        m_scrollView->LookAhead({0, target});
+        // A shop that opens is held until what it shows and what the move brings into view are ready: the move
+        // starts once it shows, from where it opened.
+        while (Engine::Get().GetDisplay().IsHeld(*GetNode()))
+            co_await NextFrame();
+    }
     const Vec3 from{m_scrollView->GetOffset(), 0};
     const Vec3 to{0, target, 0};
     const float duration = animate ? std::abs(to.y - from.y) / FocusSpeed : 0;

@@ -1,3 +1,4 @@
+#include "engine/widgets/ScrollView.h"
 #include "support/DrawingFixture.h"
 
 #include <fmt/format.h>
@@ -130,6 +131,72 @@ TEST_F(HeldScreenTest, APictureFoundBrokenWhileAHeldScreenWaitsForItIsReportedOn
     EXPECT_FALSE(IsHolding());
     EXPECT_THAT(m_log.Errors(), testing::ElementsAre(testing::HasSubstr("torn.svg:2")));
     m_log.Clear();
+}
+
+TEST_F(HeldScreenTest, WhatAListIsAboutToScrollIntoViewIsDrawnAheadAndAHeldScreenShowsWithIt)
+{
+    enum class Ask { Ahead, Fling, Held };
+    for (const Ask ask : {Ask::Ahead, Ask::Fling, Ask::Held}) {
+        SCOPED_TRACE(static_cast<int>(ask));
+        // Eight pictures of a view's height each, one below the other, seven of them out of view; new for each case.
+        constexpr float Side = 300;
+        std::string column;
+        for (int index = 0; index < 8; ++index) {
+            const std::string name = fmt::format("row{}_{}", static_cast<int>(ask), index);
+            AddPicture(name, 20, fmt::format("<rect width='20' height='20' fill='#{:06x}'/>", index + 1));
+            column += fmt::format("<Image sprite='{}' size='{}'/>", name, Side);
+        }
+        Node* screen =
+            Show(fmt::format("<ScrollView size='{}'><Column width='fill'>{}</Column></ScrollView>", Side, column));
+        auto* view = screen->GetComponentInChildren<ScrollView>();
+        const float end = view->MaxOffset().y;
+        float to = end;
+        if (ask == Ask::Held) {
+            // Opened with a move to its end, as a screen that scrolls to a section does.
+            m_engine.GetDisplay().HoldUntilReady(*screen);
+            view->LookAhead({0, to});
+        }
+        size_t before = Draw().rastersMade;
+        if (ask == Ask::Ahead) {
+            view->LookAhead({0, to});
+        } else if (ask == Ask::Fling) {
+            // A quick flick upward; frames drawn at no time since leave it where it was let go.
+            Drag({360, 500}, {360, 700}, 4);
+            to = std::min(view->GetOffset().y + view->GetVelocity().y / std::log(10.0f), end);
+            ASSERT_GT(to, 3 * Side);
+        }
+        // Every picture on the way, but the first, which the frame before drew unless the screen is held.
+        const size_t wanted = static_cast<size_t>(std::ceil(to / Side)) + (ask == Ask::Held ? 1 : 0);
+        if (ask == Ask::Held)
+            before = m_engine.GetDisplay().Statistics().rastersMade;
+        size_t made = before;
+        // A held screen shows with all of them; otherwise the frames go on meanwhile.
+        const auto isWaiting = [&] { return ask == Ask::Held ? IsHolding() : made - before < wanted; };
+        for (int frames = 0; isWaiting() && frames < 500; ++frames) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            made = Draw().rastersMade;
+            if (IsHolding()) {
+                EXPECT_EQ(Count(0x000001), 0);
+            }
+        }
+        EXPECT_FALSE(IsHolding());
+        EXPECT_EQ(made - before, wanted);
+        EXPECT_GT(Count(0x000001) + Count(0x000002), 0);
+
+        // The way there draws nothing more.
+        if (ask == Ask::Fling) {
+            for (int frames = 0; glm::length(view->GetVelocity()) > 0 && frames < 600; ++frames)
+                EXPECT_EQ(Draw(1.0 / 60).rastersMade, made) << "at " << view->GetOffset().y;
+            EXPECT_GT(view->GetOffset().y, 3 * Side);
+        } else {
+            for (float offset = 0; offset <= to; offset += Side / 4) {
+                view->SetOffset({0, offset});
+                EXPECT_EQ(Draw().rastersMade, made) << "at " << offset;
+            }
+        }
+        screen->SetActive(false);
+        Draw();
+    }
 }
 
 TEST_F(ScreenTest, UnlessOpeningsAreSpreadAScreenIsDrawnInTheFrameItOpens)

@@ -1,5 +1,8 @@
 #include "data/ManagerData.h"
 #include "data/tables/DataGroupItem.h"
+#include "engine/Engine.h"
+#include "engine/render/Display.h"
+#include "engine/widgets/ScrollView.h"
 #include "game/Game.h"
 #include "platform/Product.h"
 #include "shell/screens/ManagerUI.h"
@@ -11,6 +14,12 @@
 #include "ui/shop/UIShopBoostRandomRate.h"
 #include "ui/shop/UIShopBoostRandomReward.h"
 #include "ui/shop/UIShopPurchasePackage.h"
+
+#include <fmt/ranges.h>
+
+#include <chrono>
+#include <numeric>
+#include <thread>
 
 namespace {
 
@@ -150,5 +159,51 @@ INSTANTIATE_TEST_SUITE_P(Languages, TicketPopupTest,
                                          TicketWords{"id_ID", "Tiket Waktu Dijual", "1 jam dalam satu tiket"},
                                          TicketWords{"en_US", "Time Ticket Purchase", "1 hr Time Ticket"}),
                          [](const auto& info) { return info.param.locale; });
+
+/// As the game plays: a screen that opens waits for its pictures, drawn beside frames that come sixty a second. However
+/// busy the machine, it waits for them.
+class ShopOpeningTest : public GameFixture<> {
+protected:
+    ShopOpeningTest() : GameFixture({.start = Start::Midgame, .spreadsOpenings = true, .longestHoldSeconds = 60}) {}
+
+    static void DrawFrame()
+    {
+        Engine::Get().GetDisplay().Render(Engine::Get().Root());
+        std::this_thread::sleep_for(std::chrono::duration<double>(FrameSeconds));
+    }
+};
+
+TEST_F(ShopOpeningTest, TheShopShowsWithWhatItsOpeningScrollBringsIntoViewAndThenScrolls)
+{
+    Display& display = Engine::Get().GetDisplay();
+    // A player taps once the farm's own screens have shown.
+    for (int frames = 0; frames < 2 || (display.IsHolding() && frames < 120); ++frames)
+        DrawFrame();
+    // From the frame that shows the shop on: the rasters that each frame made itself, and where the list stood.
+    std::vector<size_t> made;
+    std::vector<float> offsets;
+    AfterEachFrame([&] {
+        const size_t before = display.Statistics().rastersMade;
+        const bool wasHeld = display.IsHolding();
+        DrawFrame();
+        if (!made.empty() || (wasHeld && !display.IsHolding() && GetUI<UIShop>())) {
+            made.push_back(display.Statistics().rastersMade - before);
+            offsets.push_back(GetUI<UIShop>()->GetNode()->GetComponentInChildren<ScrollView>()->GetOffset().y);
+        }
+    });
+    UIShop::Show(SHOP_ITEM_TYPE::BOOST);
+    Wait(1.5);
+    ASSERT_FALSE(made.empty());
+
+    // It shows at the top, where it opened, and the scroll down to the boosts is then seen whole.
+    const auto end = std::ranges::find(offsets, offsets.back());
+    const auto scrollFrames = end - offsets.begin();
+    EXPECT_EQ(offsets.front(), 0);
+    EXPECT_GT(offsets.back(), 2000);
+    EXPECT_GT(scrollFrames, 20);
+    // The list brings some two hundred pictures into view on the way; what the frames make is the farm's below.
+    const size_t madeScrolling = std::accumulate(made.begin(), made.begin() + scrollFrames + 1, size_t{0});
+    EXPECT_LE(madeScrolling, 40u) << fmt::format("{}", fmt::join(made, " "));
+}
 
 } // namespace
