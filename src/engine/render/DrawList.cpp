@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <tuple>
 
-void DrawList::Collect(const Node& root, const Affine& screenToPixels, const Rect& viewport)
+void DrawList::BeginWalk(const Affine& screenToPixels)
 {
     m_farmToPixels = screenToPixels * View::Of(Layer::Farm).WorldToScreenMatrix();
     m_interfaceToPixels = screenToPixels * View::Of(Layer::Interface).WorldToScreenMatrix();
@@ -17,6 +17,11 @@ void DrawList::Collect(const Node& root, const Affine& screenToPixels, const Rec
     m_heldReached.clear();
     std::swap(m_walked, m_lastWalked);
     m_walked.clear();
+}
+
+void DrawList::Collect(const Node& root, const Affine& screenToPixels, const Rect& viewport)
+{
+    BeginWalk(screenToPixels);
     Visit(root, {root.GetLayer(), root.GetOrder(), 1, viewport});
     Sort();
 }
@@ -55,14 +60,8 @@ void DrawList::CollectHeld(const DrawList& outer, const Node& held)
 
 void DrawList::CollectMoved(const Node& node, Vec2 move, const Affine& screenToPixels, const Rect& viewport)
 {
-    m_farmToPixels = screenToPixels * View::Of(Layer::Farm).WorldToScreenMatrix();
-    m_interfaceToPixels = screenToPixels * View::Of(Layer::Interface).WorldToScreenMatrix();
-    m_isFarmDrawn = !Camera::Main() || Camera::Main()->IsDrawing();
-    m_items.clear();
-    m_places.clear();
+    BeginWalk(screenToPixels);
     m_held.clear();
-    m_heldReached.clear();
-    m_walked.clear();
     Inherited state{node.GetLayer(), node.GetOrder(), 1, viewport};
     for (const Node* above = node.GetParent(); above; above = above->GetParent()) {
         if (!above->IsActiveSelf())

@@ -48,6 +48,8 @@ private:
         uint32_t item;
     };
 
+    /// Readies a walk of the tree drawn through `screenToPixels`.
+    void BeginWalk(const Affine& screenToPixels);
     void Visit(const Node& node, Inherited state);
     void Add(const Node& node, Graphic& graphic, const Inherited& state);
     Affine ToPixels(const Node& node, Layer layer) const;
