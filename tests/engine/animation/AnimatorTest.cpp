@@ -74,6 +74,30 @@ TEST_F(AnimatorTest, LeavingAStatePutsBackWhatEachOfItsTracksChanged)
     EXPECT_EQ(root->GetOpacity(), 0.6f);
 }
 
+// What a state undoes is the same for a rig of a few parts and for one of many, whose list is copied another way.
+TEST_F(AnimatorTest, LeavingAStateOfManyTracksPutsBackEachOne)
+{
+    for (const int parts : {3, 40}) {
+        SCOPED_TRACE(parts);
+        std::string nodes, tracks;
+        for (int part = 0; part < parts; ++part) {
+            nodes += fmt::format(R"(<Rect name="Part{}" x="{}"/>)", part, part);
+            tracks += fmt::format(R"(<Track target="Part{}" property="x" keys="0: 500"/>)", part);
+        }
+        Animator* rig =
+            Build(fmt::format(R"(<Rect>{}<Clip name="Idle"/><Clip name="Spread">{}</Clip></Rect>)", nodes, tracks))
+                ->GetComponent<Animator>();
+        rig->Play("Spread");
+        Play(0.1);
+        rig->Play("Spread");
+        rig->Play("Idle");
+        for (int part = 0; part < parts; ++part)
+            EXPECT_EQ(rig->GetNode()->Find(fmt::format("Part{}", part))->GetPose().offset.x, 0) << part;
+        rig->GetNode()->Destroy();
+        Step();
+    }
+}
+
 TEST_F(AnimatorTest, AnEventMayRestartItsAnimator)
 {
     animator->ExposeToClips("Land", [this] {
@@ -187,6 +211,33 @@ TEST_F(AnimatorTest, OutOfSightARigKeepsTimeAndShowsTheSamePoseOnceSeen)
         far->Destroy();
         Step();
     }
+}
+
+/// A rig whose own node declares its extent and whose clip moves that node is never held back, since where it goes
+/// decides whether it can be seen; once it plays a state that leaves its node alone, it keeps still out of sight.
+TEST_F(AnimatorTest, ARigThatMovesItsOwnBoundedNodeIsNeverHeldBack)
+{
+    Node* far = Node::Create("Far");
+    far->SetLocalPosition({40, 0, 0});
+    Node* rig = Build(R"(<Rect drawnExtent="2 2"><Rect name="Leg"/>
+        <Clip name="Slide" length="1" loop="true"><Track property="x" keys="0: 0; 1: 100 linear"/></Clip>
+        <Clip name="Wave" length="1" loop="true"><Track target="Leg" property="x" keys="0: 0; 1: 100 linear"/>
+        </Clip></Rect>)",
+                      far);
+    Animator* animator = rig->GetComponent<Animator>();
+    Node* leg = rig->Find("Leg");
+    animator->Play("Slide");
+    Play(0.5);
+    EXPECT_NEAR(rig->GetPose().offset.x, 50, 2) << "moved while out of sight";
+    animator->Play("Wave");
+    const Pose resting = leg->GetPose();
+    Play(0.5);
+    EXPECT_EQ(leg->GetPose(), resting) << "held back once its own node keeps still";
+    animator->Play("Slide");
+    Play(0.25);
+    EXPECT_NEAR(rig->GetPose().offset.x, 25, 2) << "moving its node again";
+    far->Destroy();
+    Step();
 }
 
 /// Drawing tests a held-back rig for sight again only when something that the test reads has changed since it last
