@@ -51,6 +51,8 @@ struct Animator::State {
     struct Binding {
         const Clip::Track* track;
         Ref<Node> node;
+        /// Where the track last found the key after its time.
+        mutable std::uint32_t nextKey = 0;
     };
 
     void Bind(Node& root)
@@ -102,7 +104,7 @@ struct Animator::State {
     {
         for (std::size_t i = 0; i < bindings.size(); ++i)
             if (Node* node = bindings[i].node)
-                bindings[i].track->Apply(*node, time);
+                bindings[i].track->Apply(*node, time, bindings[i].nextKey);
     }
 
     std::shared_ptr<const Clip> clip;

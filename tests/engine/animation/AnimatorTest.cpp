@@ -98,6 +98,33 @@ TEST_F(AnimatorTest, LeavingAStateOfManyTracksPutsBackEachOne)
     }
 }
 
+// A track looks first for its keys where it found them in the frame before, and finds the right ones wherever the
+// time has gone since: on by a little or a lot, round a loop, or back to a share of the clip.
+TEST_F(AnimatorTest, EachFrameFindsTheKeysAroundItsTime)
+{
+    Animator* rig = Build(R"(<Rect><Clip name="Climb" length="4" loop="true">
+        <Track property="x" keys="0: 0; 1: 10 linear; 2: 30 linear; 3: 60 linear; 3.5: 0 step"/></Clip></Rect>)")
+                        ->GetComponent<Animator>();
+    const Node* root = rig->GetNode();
+    rig->Play("Climb");
+    struct Frame {
+        double seconds;
+        float x;
+    };
+    // At 0.5, 0.75, 1.75, 3.75 (past the last key), 4.5 (round the loop to 0.5), 9 (to 1) and 9.25 seconds.
+    for (const Frame frame : {Frame{0.5, 5}, {0.25, 7.5}, {1, 25}, {2, 0}, {0.75, 5}, {4.5, 10}, {0.25, 15}}) {
+        Play(frame.seconds);
+        EXPECT_NEAR(root->GetPose().offset.x, frame.x, 0.01) << frame.seconds;
+    }
+    struct Share {
+        float share, x;
+    };
+    for (const Share start : {Share{0.5f, 30}, {0.125f, 5}, {0.8f, 60}, {0.3f, 14}, {0.9f, 0}}) {
+        rig->Play("Climb", start.share);
+        EXPECT_NEAR(root->GetPose().offset.x, start.x, 0.01) << start.share;
+    }
+}
+
 TEST_F(AnimatorTest, AnEventMayRestartItsAnimator)
 {
     animator->ExposeToClips("Land", [this] {
