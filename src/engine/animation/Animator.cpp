@@ -192,14 +192,15 @@ void Animator::AddClip(std::shared_ptr<const Clip> clip)
 {
     // The replaced state stays, since a layer may be playing it; lookups start from the back.
     const StateHash hash = Hash(clip->name);
+    m_stateKeys.push_back({hash, clip->layer});
     m_states.push_back(std::make_unique<State>(State{std::move(clip), hash}));
 }
 
 Animator::State* Animator::FindState(StateHash hash, int layer) const
 {
-    for (auto state = m_states.rbegin(); state != m_states.rend(); ++state)
-        if ((*state)->hash == hash && (*state)->clip->layer == layer)
-            return state->get();
+    for (std::size_t i = m_stateKeys.size(); i-- > 0;)
+        if (m_stateKeys[i].hash == hash && m_stateKeys[i].layer == layer)
+            return m_states[i].get();
     return nullptr;
 }
 
@@ -224,10 +225,12 @@ void Animator::CheckTargets()
 
 bool Animator::HasState(std::string_view state) const
 {
-    // By hash first, so that only a state that may be the one has its clip's name read.
+    // By hash first, so that only a state that may be the one is read.
     const StateHash hash = Hash(state);
-    return std::ranges::any_of(m_states,
-                               [&](const auto& other) { return other->hash == hash && other->clip->name == state; });
+    for (std::size_t i = 0; i < m_stateKeys.size(); ++i)
+        if (m_stateKeys[i].hash == hash && m_states[i]->clip->name == state)
+            return true;
+    return false;
 }
 
 void Animator::Play(std::string_view state, float normalizedTime)
@@ -240,7 +243,7 @@ void Animator::Play(std::string_view state, float normalizedTime)
 
 void Animator::Play(StateHash state, float normalizedTime)
 {
-    if (std::ranges::none_of(m_states, [state](const auto& other) { return other->hash == state; }))
+    if (std::ranges::none_of(m_stateKeys, [state](const StateKey& key) { return key.hash == state; }))
         Log::Error("{} has no clip whose name hashes to {}", GetNode()->GetPath(), state);
     for (int layer = 0; layer < LayerCount; ++layer)
         PlayOnLayer(state, layer, normalizedTime);

@@ -113,6 +113,12 @@ private:
     bool FollowTransitions(Playback& playback);
 
     std::vector<std::unique_ptr<State>> m_states;
+    /// What finding a state compares, by the states' index: a change of state reads only the one that it finds.
+    struct StateKey {
+        StateHash hash;
+        int layer;
+    };
+    std::vector<StateKey> m_stateKeys;
     std::array<Playback, LayerCount> m_layers;
     std::vector<std::string> m_trueParameters;
     std::string m_firstState;

@@ -179,6 +179,24 @@ TEST_F(AnimatorTest, LayersPlayTogetherByNameOrHashAtTheirSpeed)
     EXPECT_EQ(rig->GetNode()->GetPose().offset.x, resting) << "a disabled animator rests";
 }
 
+// A clip added later takes the place of one of the same name on its layer, and one of that name on another layer
+// plays beside it; asking for a state that no layer has changes nothing.
+TEST_F(AnimatorTest, ALaterClipTakesThePlaceOfOneOfItsNameOnItsLayer)
+{
+    Animator* rig = Build(R"(<Rect><Rect name="Leg"/><Clip name="Wave"><Track property="x" keys="0: 10"/></Clip>
+        <Clip name="Wave" layer="1"><Track target="Leg" property="y" keys="0: 5"/></Clip>
+        <Clip name="Wave"><Track property="x" keys="0: 20"/></Clip></Rect>)")
+                        ->GetComponent<Animator>();
+    Node* root = rig->GetNode();
+    rig->Play("Wave");
+    EXPECT_EQ(root->GetPose().offset.x, 20);
+    EXPECT_EQ(root->Find("Leg")->GetPose().offset.y, 5);
+    EXPECT_TRUE(rig->IsPlaying("Wave", 1));
+    EXPECT_FALSE(rig->HasState("Rest"));
+    rig->Play(Animator::Hash("Rest"));
+    EXPECT_TRUE(rig->IsPlaying("Wave", 0));
+}
+
 /// Two rigs on the farm play the same clips, one where the camera looks and one far off to the side: the second keeps
 /// its time without moving, and shows, as soon as it is drawn in sight, just what the first shows. The drawn extent
 /// that tells may be the rig's own or that of a node above it, which drawing passes by with all below it; a rig
