@@ -120,8 +120,8 @@ void Clip::Track::Apply(Node& node, float time, std::uint32_t& nextIndex) const
     // The first key later than the time, where it was found last if it is still there.
     const std::size_t count = keys.size();
     const std::size_t hint = nextIndex;
-    const bool isHintRight = hint <= count && (hint == 0 || keys[hint - 1].time <= time) &&
-                             (hint == count || time < keys[hint].time);
+    const bool isHintRight =
+        hint <= count && (hint == 0 || keys[hint - 1].time <= time) && (hint == count || time < keys[hint].time);
     const auto next = isHintRight ? keys.begin() + static_cast<std::ptrdiff_t>(hint)
                                   : std::ranges::upper_bound(keys, time, {}, &Key::time);
     nextIndex = static_cast<std::uint32_t>(next - keys.begin());
