@@ -122,30 +122,30 @@ manager while it costs two minutes of income or less. The figures below are thos
   before its goals are taken, which a new player does not wait for: about a third of the goals are in range without
   resets. A steeper growth (target_coef 3 or 4) leaves fewer goals in a burst but longer ones (medians of 49 and 58
   minutes on the first farm without resets).
-- Mark 2 (the first ten dogs and managers 1 to 30 minutes). A unit of p gold is in range at an income between p/1800
-  and p/60 gold a second. The bot buys a pen's dog as soon as the pen is at level 5 and has none, and the factory's
-  first manager at its level 5, whatever they cost; a further one only while it costs two minutes of income or less,
-  the next pen is more than six minutes of income away and the gold left pays the next level, which in the opening
-  holds mostly while a wasteland is built. So a further unit is in range only if the income has not more than doubled
-  since it first cost two minutes, and a pen's dog only if the pens have not outgrown the dogs' doubling. Before these
-  tables the 300 gold that the tutorial leaves bought pen 0's first levels and sheep in a second (12 gold a second
-  within reach), the factory's first levels moved 12 to 25 wool a second, so it reached level 5 at about 70 seconds
-  with 24 to 31 gold a second, and the first visit ended at 27,800 a second: dogs 2 to 10 and managers 1 to 9 at 0.0 to
-  0.6 minutes. Now the factory's first five levels move under 2 wool a second (FIRST_FACTORY_FLOW in economy.py), so
-  the income stays at 1 until the first manager, who costs 1.7 minutes on every farm; the levels from the sixth to the
-  first par cost at least a minute of the wool of the level before (EARLY_FACTORY_SECONDS), and since each nearly
-  doubles the flow the income climbs a doubling a minute and the first visit ends at about 130 gold a second, so that
-  the first absence's gold buys the next units at one to two minutes (the second pen, bought with the tutorial's gold,
-  keeps mark 4's two minutes). What is left: on every farm the first four or five dogs and managers 2 and 3 (200 to
-  1,600 and 300 to 900 gold), bought at 0.0 to 0.6 minutes while the factory's climb outruns them; the first farm's
-  other dogs, which come with its pens at 0.0 to 0.5 minutes, since those pens grow the income 5 to 7 times each
-  against the dogs' 2 (a growth of 2 for the first three pens brought 4 to 7 dogs a farm: below); and on the later
-  farms the units that a visit's first gold buys in a burst. After a
-  reset with multiple M the income is never under M gold a second (the multiple applies to the slowest link, counted
-  as at least 1) and the units' prices start again at 100, so a unit under 60 M gold is never in range: not the first
-  dog or manager after any reset, none of the first three dogs and two managers after the fourth (M 12), none of the
-  first five dogs and three managers after the fifth (M 50). The rebuilt farm plays its opening at M times a new one's
-  income, so in play 0 to 2 dogs and 0 to 4 managers a farm are in range after one reset and none after three or five.
+- Mark 2 (the first ten dogs and managers 1 to 30 minutes). A unit of p gold is in range at an income between p/1800 and
+  p/60 gold a second. The bot buys a pen's dog as soon as the pen is at level 5 and has none, and the factory's first
+  manager at its level 5, whatever they cost; a further one only while it costs two minutes of income or less, the next
+  pen is more than six minutes of income away and the gold left pays the next level, which in the opening holds mostly
+  while a wasteland is built. So a further unit is in range only if the income has not more than doubled since it first
+  cost two minutes, and a pen's dog only if the pens have not outgrown the dogs' doubling. Before these tables the 300
+  gold that the tutorial leaves bought pen 0's first levels and sheep in a second (12 gold a second within reach), the
+  factory's first levels moved 12 to 25 wool a second, so it reached level 5 at about 70 seconds with 24 to 31 gold a
+  second, and the first visit ended at 27,800 a second: dogs 2 to 10 and managers 1 to 9 at 0.0 to 0.6 minutes. Now the
+  factory's first five levels move under 2 wool a second (FIRST_FACTORY_FLOW in economy.py), so the income stays at 1
+  until the first manager, who costs 1.7 minutes on every farm; the levels from the sixth to the first par cost at least
+  a minute of the wool of the level before (EARLY_FACTORY_SECONDS), and since each nearly doubles the flow the income
+  climbs about a doubling a minute through them and the first visit ends at 3,500 to 3,900 gold a second in place of
+  27,800, so that the first absence's gold buys the next units at one to two minutes (the second pen, bought with the
+  tutorial's gold, keeps mark 4's two minutes). What is left: on every farm the first four or five dogs and managers 2
+  and 3 (200 to 1,600 and 300 to 900 gold), bought at 0.0 to 0.6 minutes while the factory's climb outruns them; the
+  first farm's other dogs, which come with its pens at 0.0 to 0.5 minutes, since those pens grow the income 5 to 7 times
+  each against the dogs' 2 (a growth of 2 for the first three pens brought 4 to 7 dogs a farm: below); and on the later
+  farms the units that a visit's first gold buys in a burst. After a reset with multiple M the income is never under M
+  gold a second (the multiple applies to the slowest link, counted as at least 1) and the units' prices start again at
+  100, so a unit under 60 M gold is never in range: not the first dog or manager after any reset, none of the first
+  three dogs and two managers after the fourth (M 12), none of the first five dogs and three managers after the fifth (M
+  50). The rebuilt farm plays its opening at M times a new one's income, so in play 0 to 2 dogs and 0 to 4 managers a
+  farm are in range after one reset and none after three or five.
 - Mark 3 (after ten minutes no two pens within two minutes, no wait shorter than the one two pens before). An absence's
   gold is a stage or more at once and buys the next pens at the visit's start, so pens come in bursts there, and a pen
   bought later in the visit waits less than the one two before it. Only one pen a visit, each at a visit's start, keeps
