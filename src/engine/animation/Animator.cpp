@@ -9,8 +9,41 @@
 #include "engine/scene/World.h"
 
 #include <cmath>
+#include <span>
 
 REGISTER_COMPONENT(Animator);
+
+namespace {
+
+/// A copy of a list, in room of its own while it is short.
+template <class Item, std::size_t Room = 12>
+class SmallCopy {
+public:
+    /// Of none when null.
+    explicit SmallCopy(const std::vector<Item>* items)
+    {
+        if (!items)
+            return;
+        if (items->size() <= Room) {
+            std::ranges::copy(*items, m_room.begin());
+            m_items = {m_room.data(), items->size()};
+        } else {
+            m_spill = *items;
+            m_items = m_spill;
+        }
+    }
+    SmallCopy(const SmallCopy&) = delete;
+    SmallCopy& operator=(const SmallCopy&) = delete;
+
+    std::span<const Item> operator*() const { return m_items; }
+
+private:
+    std::array<Item, Room> m_room{};
+    std::vector<Item> m_spill;
+    std::span<const Item> m_items;
+};
+
+} // namespace
 
 /// A clip, tied to the nodes of one animator.
 struct Animator::State {
@@ -18,6 +51,8 @@ struct Animator::State {
     struct Binding {
         const Clip::Track* track;
         Ref<Node> node;
+        /// Where the track last found the key after its time.
+        mutable std::uint32_t nextKey = 0;
     };
 
     void Bind(Node& root)
@@ -44,11 +79,15 @@ struct Animator::State {
     {
         const auto sameAs = [](const Binding& one) {
             return [&one](const Binding& other) {
-                return one.node.Get() == other.node.Get() && one.track->property == other.track->property;
+                return one.track->property == other.track->property && one.node.Get() == other.node.Get();
             };
         };
-        const std::vector<Binding> undone = earlier ? earlier->bindings : std::vector<Binding>{};
-        const std::vector<ClipValue> undoneRests = earlier ? earlier->rests : std::vector<ClipValue>{};
+        // Undoing runs hooks, which may bind either state anew, so it goes by a copy; one of a clip's usual size
+        // stays on the stack, since every change of state comes here.
+        const SmallCopy<Binding> undoneCopy(earlier ? &earlier->bindings : nullptr);
+        const SmallCopy<ClipValue> undoneRestsCopy(earlier ? &earlier->rests : nullptr);
+        const std::span<const Binding> undone = *undoneCopy;
+        const std::span<const ClipValue> undoneRests = *undoneRestsCopy;
         for (std::size_t i = 0; i < undone.size(); ++i)
             if (undone[i].node && std::ranges::none_of(bindings, sameAs(undone[i])))
                 undone[i].track->property->write(*undone[i].node, undoneRests[i]);
@@ -65,7 +104,7 @@ struct Animator::State {
     {
         for (std::size_t i = 0; i < bindings.size(); ++i)
             if (Node* node = bindings[i].node)
-                bindings[i].track->Apply(*node, time);
+                bindings[i].track->Apply(*node, time, bindings[i].nextKey);
     }
 
     std::shared_ptr<const Clip> clip;
@@ -153,14 +192,15 @@ void Animator::AddClip(std::shared_ptr<const Clip> clip)
 {
     // The replaced state stays, since a layer may be playing it; lookups start from the back.
     const StateHash hash = Hash(clip->name);
+    m_stateKeys.push_back({hash, clip->layer});
     m_states.push_back(std::make_unique<State>(State{std::move(clip), hash}));
 }
 
 Animator::State* Animator::FindState(StateHash hash, int layer) const
 {
-    for (auto state = m_states.rbegin(); state != m_states.rend(); ++state)
-        if ((*state)->hash == hash && (*state)->clip->layer == layer)
-            return state->get();
+    for (std::size_t i = m_stateKeys.size(); i-- > 0;)
+        if (m_stateKeys[i].hash == hash && m_stateKeys[i].layer == layer)
+            return m_states[i].get();
     return nullptr;
 }
 
@@ -171,6 +211,7 @@ void Animator::CheckTargets()
         if (FindState(state->hash, clip.layer) != state.get())
             continue;
         state->Bind(*GetNode());
+        NoteMovesRoot();
         const auto checkFollower = [&](const std::string& name) {
             if (!FindState(Hash(name), clip.layer))
                 clip.source.Error(fmt::format("{} has no state \"{}\" to go on to", GetNode()->GetPath(), name));
@@ -184,7 +225,12 @@ void Animator::CheckTargets()
 
 bool Animator::HasState(std::string_view state) const
 {
-    return std::ranges::any_of(m_states, [state](const auto& other) { return other->clip->name == state; });
+    // By hash first, so that only a state that may be the one is read.
+    const StateHash hash = Hash(state);
+    for (std::size_t i = 0; i < m_stateKeys.size(); ++i)
+        if (m_stateKeys[i].hash == hash && m_states[i]->clip->name == state)
+            return true;
+    return false;
 }
 
 void Animator::Play(std::string_view state, float normalizedTime)
@@ -197,7 +243,7 @@ void Animator::Play(std::string_view state, float normalizedTime)
 
 void Animator::Play(StateHash state, float normalizedTime)
 {
-    if (std::ranges::none_of(m_states, [state](const auto& other) { return other->hash == state; }))
+    if (std::ranges::none_of(m_stateKeys, [state](const StateKey& key) { return key.hash == state; }))
         Log::Error("{} has no clip whose name hashes to {}", GetNode()->GetPath(), state);
     for (int layer = 0; layer < LayerCount; ++layer)
         PlayOnLayer(state, layer, normalizedTime);
@@ -218,10 +264,11 @@ void Animator::Start(State& state, float normalizedTime)
     const auto firstEvent = std::ranges::lower_bound(clip.events, time, {}, &Clip::Event::time);
     if (m_isBehind)
         CatchUp();
-    playback = {&state, time, static_cast<std::size_t>(firstEvent - clip.events.begin()), playback.starts + 1};
+    playback = {&state, &clip, time, static_cast<std::size_t>(firstEvent - clip.events.begin()), playback.starts + 1};
     m_startsOver = false;
 
     state.Bind(*GetNode());
+    NoteMovesRoot();
     state.TakeOver(earlier);
     if (IsEnabled())
         state.Apply(time);
@@ -282,6 +329,7 @@ void Animator::OnEnable()
         for (Playback& playback : m_layers) {
             State* earlier = playback.state;
             playback = {.starts = playback.starts + 1};
+            NoteMovesRoot();
             State{}.TakeOver(earlier);
         }
     }
@@ -306,6 +354,12 @@ std::optional<Vec2> Animator::RestingScale(const Node& node) const
     return std::nullopt;
 }
 
+void Animator::NoteMovesRoot()
+{
+    m_movesRoot = std::ranges::any_of(
+        m_layers, [](const Playback& playback) { return playback.state && playback.state->movesRoot; });
+}
+
 bool Animator::IsMoving() const
 {
     return std::ranges::any_of(m_layers,
@@ -316,9 +370,7 @@ void Animator::Step(const AnimatorSight& sight)
 {
     // One held back stays so until drawing finds it in sight and shows its pose; one in sight looks again only now
     // and then, since moving it while unseen changes nothing drawn.
-    const bool movesRoot = std::ranges::any_of(
-        m_layers, [](const Playback& playback) { return playback.state && playback.state->movesRoot; });
-    if (movesRoot && GetNode()->GetDrawnExtent()) {
+    if (m_movesRoot && GetNode()->GetDrawnExtent()) {
         m_isOutOfSight = false;
         if (m_isBehind)
             CatchUp();
@@ -368,7 +420,7 @@ void Animator::AskAhead(int stage) const
 
 void Animator::Advance(Playback& playback, float seconds)
 {
-    const Clip& clip = *playback.state->clip;
+    const Clip& clip = *playback.clip;
     const unsigned starts = playback.starts;
     const float time = playback.time + seconds;
     const bool reachesEnd = time >= clip.length;
@@ -426,7 +478,7 @@ void Animator::ComeIntoSight()
 /// False when a method that it called restarted or stopped the playback.
 bool Animator::SendEvents(Playback& playback)
 {
-    const auto& events = playback.state->clip->events;
+    const auto& events = playback.clip->events;
     const unsigned starts = playback.starts;
     while (playback.nextEvent < events.size() && events[playback.nextEvent].time <= playback.time) {
         const Clip::Event& event = events[playback.nextEvent++];
@@ -449,7 +501,7 @@ bool Animator::CallUpward(std::string_view method)
 
 bool Animator::FollowTransitions(Playback& playback)
 {
-    const Clip& clip = *playback.state->clip;
+    const Clip& clip = *playback.clip;
     for (const Clip::Transition& transition : clip.transitions) {
         const bool isDue = !transition.waitsForEnd || playback.time >= clip.length;
         if (isDue && GetBool(transition.parameter) == transition.value) {

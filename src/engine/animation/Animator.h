@@ -76,6 +76,8 @@ private:
     struct State;
     struct Playback {
         State* state = nullptr;
+        /// The state's clip, kept here so that stepping one out of sight reads nothing of its state.
+        const Clip* clip = nullptr;
         float time = 0;
         std::size_t nextEvent = 0;
         /// Counts the starts, so that a step can tell when one of its events restarted the layer.
@@ -90,6 +92,8 @@ private:
     void OnDisable() override;
     State* FindState(StateHash state, int layer) const;
     void Start(State& state, float normalizedTime);
+    /// Notes whether a state now playing moves the node that the clips play on, after any change of state or binding.
+    void NoteMovesRoot();
     void Step(const AnimatorSight& sight);
     /// Asks for the memory that stepping will read, one link of the chain at a time (0 to AskAheadStages - 1), so
     /// that a walk over many animators waits on several of them at once.
@@ -109,12 +113,19 @@ private:
     bool FollowTransitions(Playback& playback);
 
     std::vector<std::unique_ptr<State>> m_states;
+    /// What finding a state compares, by the states' index: a change of state reads only the one that it finds.
+    struct StateKey {
+        StateHash hash;
+        int layer;
+    };
+    std::vector<StateKey> m_stateKeys;
     std::array<Playback, LayerCount> m_layers;
     std::vector<std::string> m_trueParameters;
     std::string m_firstState;
     float m_speed = 1;
     bool m_isUnscaled = false;
     bool m_isStepped = false;
+    bool m_movesRoot = false;
     bool m_startsOver = true;
     static constexpr int StepsBetweenSightChecks = 8;
     int m_stepsToSightCheck = 0;

@@ -115,9 +115,16 @@ void ReadChild(Clip& clip, const XmlElement& child)
 
 } // namespace
 
-void Clip::Track::Apply(Node& node, float time) const
+void Clip::Track::Apply(Node& node, float time, std::uint32_t& nextIndex) const
 {
-    const auto next = std::ranges::upper_bound(keys, time, {}, &Key::time);
+    // The first key later than the time, where it was found last if it is still there.
+    const std::size_t count = keys.size();
+    const std::size_t hint = nextIndex;
+    const bool isHintRight =
+        hint <= count && (hint == 0 || keys[hint - 1].time <= time) && (hint == count || time < keys[hint].time);
+    const auto next = isHintRight ? keys.begin() + static_cast<std::ptrdiff_t>(hint)
+                                  : std::ranges::upper_bound(keys, time, {}, &Key::time);
+    nextIndex = static_cast<std::uint32_t>(next - keys.begin());
     if (next == keys.begin() || next == keys.end() || !next->ease) {
         property->write(node, (next == keys.begin() ? next : next - 1)->value);
         return;

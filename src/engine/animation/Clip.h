@@ -5,6 +5,7 @@
 #include "engine/scene/Attributes.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,7 +50,9 @@ struct Clip {
         bool isOptional = false;
         SourceLine source;
 
-        void Apply(Node& node, float time) const;
+        /// Writes the value at the time. `next` is the index of the first key after the time when this track was last
+        /// written for the same player: one played forward mostly finds it there again. It is set to where it is now.
+        void Apply(Node& node, float time, std::uint32_t& next) const;
     };
     struct Event {
         float time = 0;

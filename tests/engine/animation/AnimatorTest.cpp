@@ -74,6 +74,57 @@ TEST_F(AnimatorTest, LeavingAStatePutsBackWhatEachOfItsTracksChanged)
     EXPECT_EQ(root->GetOpacity(), 0.6f);
 }
 
+// What a state undoes is the same for a rig of a few parts and for one of many, whose list is copied another way.
+TEST_F(AnimatorTest, LeavingAStateOfManyTracksPutsBackEachOne)
+{
+    for (const int parts : {3, 40}) {
+        SCOPED_TRACE(parts);
+        std::string nodes, tracks;
+        for (int part = 0; part < parts; ++part) {
+            nodes += fmt::format(R"(<Rect name="Part{}" x="{}"/>)", part, part);
+            tracks += fmt::format(R"(<Track target="Part{}" property="x" keys="0: 500"/>)", part);
+        }
+        Animator* rig =
+            Build(fmt::format(R"(<Rect>{}<Clip name="Idle"/><Clip name="Spread">{}</Clip></Rect>)", nodes, tracks))
+                ->GetComponent<Animator>();
+        rig->Play("Spread");
+        Play(0.1);
+        rig->Play("Spread");
+        rig->Play("Idle");
+        for (int part = 0; part < parts; ++part)
+            EXPECT_EQ(rig->GetNode()->Find(fmt::format("Part{}", part))->GetPose().offset.x, 0) << part;
+        rig->GetNode()->Destroy();
+        Step();
+    }
+}
+
+// A track looks first for its keys where it found them in the frame before, and finds the right ones wherever the
+// time has gone since: on by a little or a lot, round a loop, or back to a share of the clip.
+TEST_F(AnimatorTest, EachFrameFindsTheKeysAroundItsTime)
+{
+    Animator* rig = Build(R"(<Rect><Clip name="Climb" length="4" loop="true">
+        <Track property="x" keys="0: 0; 1: 10 linear; 2: 30 linear; 3: 60 linear; 3.5: 0 step"/></Clip></Rect>)")
+                        ->GetComponent<Animator>();
+    const Node* root = rig->GetNode();
+    rig->Play("Climb");
+    struct Frame {
+        double seconds;
+        float x;
+    };
+    // At 0.5, 0.75, 1.75, 3.75 (past the last key), 4.5 (round the loop to 0.5), 9 (to 1) and 9.25 seconds.
+    for (const Frame frame : {Frame{0.5, 5}, {0.25, 7.5}, {1, 25}, {2, 0}, {0.75, 5}, {4.5, 10}, {0.25, 15}}) {
+        Play(frame.seconds);
+        EXPECT_NEAR(root->GetPose().offset.x, frame.x, 0.01) << frame.seconds;
+    }
+    struct Share {
+        float share, x;
+    };
+    for (const Share start : {Share{0.5f, 30}, {0.125f, 5}, {0.8f, 60}, {0.3f, 14}, {0.9f, 0}}) {
+        rig->Play("Climb", start.share);
+        EXPECT_NEAR(root->GetPose().offset.x, start.x, 0.01) << start.share;
+    }
+}
+
 TEST_F(AnimatorTest, AnEventMayRestartItsAnimator)
 {
     animator->ExposeToClips("Land", [this] {
@@ -126,6 +177,24 @@ TEST_F(AnimatorTest, LayersPlayTogetherByNameOrHashAtTheirSpeed)
     const float resting = rig->GetNode()->GetPose().offset.x;
     Play(0.5);
     EXPECT_EQ(rig->GetNode()->GetPose().offset.x, resting) << "a disabled animator rests";
+}
+
+// A clip added later takes the place of one of the same name on its layer, and one of that name on another layer
+// plays beside it; asking for a state that no layer has changes nothing.
+TEST_F(AnimatorTest, ALaterClipTakesThePlaceOfOneOfItsNameOnItsLayer)
+{
+    Animator* rig = Build(R"(<Rect><Rect name="Leg"/><Clip name="Wave"><Track property="x" keys="0: 10"/></Clip>
+        <Clip name="Wave" layer="1"><Track target="Leg" property="y" keys="0: 5"/></Clip>
+        <Clip name="Wave"><Track property="x" keys="0: 20"/></Clip></Rect>)")
+                        ->GetComponent<Animator>();
+    Node* root = rig->GetNode();
+    rig->Play("Wave");
+    EXPECT_EQ(root->GetPose().offset.x, 20);
+    EXPECT_EQ(root->Find("Leg")->GetPose().offset.y, 5);
+    EXPECT_TRUE(rig->IsPlaying("Wave", 1));
+    EXPECT_FALSE(rig->HasState("Rest"));
+    rig->Play(Animator::Hash("Rest"));
+    EXPECT_TRUE(rig->IsPlaying("Wave", 0));
 }
 
 /// Two rigs on the farm play the same clips, one where the camera looks and one far off to the side: the second keeps
@@ -187,6 +256,33 @@ TEST_F(AnimatorTest, OutOfSightARigKeepsTimeAndShowsTheSamePoseOnceSeen)
         far->Destroy();
         Step();
     }
+}
+
+/// A rig whose own node declares its extent and whose clip moves that node is never held back, since where it goes
+/// decides whether it can be seen; once it plays a state that leaves its node alone, it keeps still out of sight.
+TEST_F(AnimatorTest, ARigThatMovesItsOwnBoundedNodeIsNeverHeldBack)
+{
+    Node* far = Node::Create("Far");
+    far->SetLocalPosition({40, 0, 0});
+    Node* rig = Build(R"(<Rect drawnExtent="2 2"><Rect name="Leg"/>
+        <Clip name="Slide" length="1" loop="true"><Track property="x" keys="0: 0; 1: 100 linear"/></Clip>
+        <Clip name="Wave" length="1" loop="true"><Track target="Leg" property="x" keys="0: 0; 1: 100 linear"/>
+        </Clip></Rect>)",
+                      far);
+    Animator* animator = rig->GetComponent<Animator>();
+    Node* leg = rig->Find("Leg");
+    animator->Play("Slide");
+    Play(0.5);
+    EXPECT_NEAR(rig->GetPose().offset.x, 50, 2) << "moved while out of sight";
+    animator->Play("Wave");
+    const Pose resting = leg->GetPose();
+    Play(0.5);
+    EXPECT_EQ(leg->GetPose(), resting) << "held back once its own node keeps still";
+    animator->Play("Slide");
+    Play(0.25);
+    EXPECT_NEAR(rig->GetPose().offset.x, 25, 2) << "moving its node again";
+    far->Destroy();
+    Step();
 }
 
 /// Drawing tests a held-back rig for sight again only when something that the test reads has changed since it last
