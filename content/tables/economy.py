@@ -27,8 +27,11 @@ PICKUP_TIME = {1: 0.9, 100: 0.55, 600: 0.25}
 WORKER_TIME = {1: 2.4, 100: 1.4, 300: 0.85, 600: 0.6}
 SHIP_TIME = {1: 8.0, 100: 6.5, 600: 4.5}
 
-#: Wool a second that a new factory can move.
-FIRST_FACTORY_FLOW = 12
+#: Wool a second that a new factory can move, by level, up to its first par. Under 2 up to MANAGER_LEVEL, so that the
+#: income stays at the tutorial's 1 gold a second until the first manager is offered and he costs over a minute of it.
+FIRST_FACTORY_FLOW = {1: 1.2, 5: 1.9}
+#: The factory level that offers the first manager: the game's rule, not a knob.
+MANAGER_LEVEL = 5
 #: Ships run this far ahead of the workers and then behind them, so that the two take turns as the bottleneck.
 SHIP_SWING, SHIP_SWING_LEVELS = 0.12, 45
 
@@ -122,7 +125,7 @@ def factory_flow(level):
     at_par = par_income(max(0, factory_stage(level))) * pace.FACTORY_HEADROOM
     if level >= pace.FIRST_FACTORY_PAR:
         return at_par
-    return along({1: FIRST_FACTORY_FLOW, pace.FIRST_FACTORY_PAR: at_par}, level)
+    return along({**FIRST_FACTORY_FLOW, pace.FIRST_FACTORY_PAR: at_par}, level)
 
 
 def worker_capacity(level):
@@ -140,10 +143,18 @@ def ship_capacity(level):
 
 
 def factory_cost(level):
-    """The stage's share is spread over its levels, which cost more and more up to the par level."""
+    """The stage's share is spread over its levels, which cost more and more up to the par level.
+
+    Below the first par the levels fall from the first stage's price by the first stage's growth, and those after the
+    first manager cost at least EARLY_FACTORY_SECONDS of the wool that the level before moves."""
     growth = along(pace.INCOME_GROWTH, math.floor(factory_stage(level)) + 1) ** (1 / pace.FACTORY_LEVELS_PER_STAGE)
     share = pace.FACTORY_SHARE * first_of_series(1, 1 / growth, pace.FACTORY_LEVELS_PER_STAGE)
-    return along(STAGE_GOLD, factory_stage(level)) * share
+    if level >= pace.FIRST_FACTORY_PAR:
+        return along(STAGE_GOLD, factory_stage(level)) * share
+    cost = STAGE_GOLD[0] * growth ** (level - pace.FIRST_FACTORY_PAR) * share
+    if level > MANAGER_LEVEL:
+        cost = max(cost, pace.EARLY_FACTORY_SECONDS * factory_flow(level - 1))
+    return cost
 
 
 def factory_levels(effort):

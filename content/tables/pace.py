@@ -23,19 +23,23 @@ the pens alone moved farm 2 from 5 to 9 goals in range and farm 4 from 13 to 10)
 
 Where they stand (`--resets --most-resets N` for N = 0, 1, 3, 5; the thirtieth pen's day on farms 1 to 5 with `--seed 1`
 | `--seed 2` | `--seed 3`):
-  N = 0: 5.25, 5.50, 5.75, 6.00, 6.25 | 5.00, 5.50, 5.75, 5.75, 6.00 | 5.00, 5.75, 5.75, 6.00, 5.75
-  N = 1: 4.25, 5.00, 5.50, 5.50, 5.75 | 4.25, 5.00, 5.00, 5.50, 5.75 | 4.25, 5.00, 5.25, 5.75, 5.50
-  N = 3: 3.50, 4.25, 4.00, 4.25, 4.50 | 3.75, 3.75, 4.25, 4.00, 4.50 | 3.75, 4.25, 4.25, 4.25, 4.50
-  N = 5: 3.25, 3.50, 3.75, 3.75, 3.50 | 3.25, 3.50, 3.50, 3.50, 3.50 | 3.25, 3.50, 3.75, 3.75, 3.50
-so mark 4 holds on all three seeds: every reset makes every farm sooner than one reset fewer, the first farm is a visit
-or more from each edge (3.25 days with five resets) and every later farm at least as long as the first. Goals of 3 to 15
-minutes, seeds 1, 2 and 3: 145 of 436, 146 of 429 and 152 of 439 without resets (medians 12.6 to 16.7 minutes a farm,
-2.6 to 3.2 goals an absence); 202 of 431, 191 of 425 and 205 of 426 after one reset; 195 of 424, 194 of 416 and 198 of
-419 after three (medians 2.6 to 4.5, 3 to 11 a farm completed by the reward before); 89 of 210, 91 of 214 and 84 of 211
-after five (medians 2.6 to 3.7, 1 to 5 a farm completed by the reward before), where goals that doubled gave 76 of 422,
-77 of 419 and 72 of 419 (medians 1.2 to 1.7, 9 to 16). Without resets 0 or 1 of the first ten dogs and 1 or 2 of the
-first ten managers a farm are in range (0 or 1 in all after one or three resets, none after five), and 13 to 16 of 29
-pens come too soon (12 to 17 after one or three resets, 15 to 18 after five). The campaign's bot weighs every open pen
+  N = 0: 5.00, 5.75, 6.00, 6.25, 6.50 | 5.25, 5.75, 6.00, 6.00, 6.00 | 5.00, 5.75, 5.75, 6.00, 6.50
+  N = 1: 4.00, 5.00, 5.00, 5.75, 5.75 | 4.25, 5.00, 5.00, 5.50, 5.75 | 4.50, 5.00, 5.00, 5.50, 5.75
+  N = 3: 3.25, 4.00, 4.25, 4.50, 5.00 | 3.50, 4.00, 4.50, 4.50, 4.75 | 3.75, 3.75, 4.25, 4.50, 4.75
+  N = 5: 3.00, 3.25, 3.50, 3.50, 4.00 | 3.25, 3.25, 3.50, 4.00, 4.00 | 3.50, 3.50, 3.50, 4.00, 3.75
+so mark 4 holds on all three seeds: every reset makes every farm sooner than one reset fewer, the first farm takes 3.00
+to 5.25 days (with five resets on seed 1 it is at the edge, 3.00) and every later farm at least as long as the first.
+Goals of 3 to 15 minutes, seeds 1, 2 and 3: 161 of 443, 162 of 437 and 169 of 439 without resets (medians 12.0 to 19.3
+minutes a farm, 2.8 to 3.4 goals an absence, 0 to 2 a farm completed by the reward before); 226 of 436, 214 of 424 and
+210 of 424 after one reset; 178 of 419, 196 of 420 and 189 of 422 after three (medians 2.2 to 5.0, 2 to 7 a farm
+completed by the reward before); 79 of 213, 89 of 216 and 86 of 213 after five (medians 2.4 to 3.2, 1 to 3). Without
+resets 4 to 6 of the first ten managers a farm are in range, and of the first ten dogs none on the first farm and 3 to
+6 on the later ones (17 to 19 dogs and 21 to 24 managers of 49 and 50 a seed); after one reset 0 to 2 dogs and 0 to 4
+managers a farm, after three or five none. 13 to 17 of 29 pens come too soon (12 to 17 after one or three resets, 14 to
+17 after five). Against the tables before this opening (the first reset from the twelfth pen): goals in range 16 or 17
+more without resets, 5 to 24 more after one, 17 and 9 fewer after three on seeds 1 and 3, 10 fewer after five on seed 1;
+pens too soon without resets 6 and 2 more on seeds 1 and 2 and 2 fewer on seed 3; 1 or 2 dogs and 6 to 8
+managers a seed then; the first farm 5.25, 4.25, 3.50 and 3.25 days on seed 1. The campaign's bot weighs every open pen
 for its sheep and levels: when it weighed only those on screen, where the camera rested decided the days by whole
 visits.
 
@@ -77,9 +81,14 @@ before: farm 1 9.2 to 12.3T and 119 to 236T; farm 2 15.6 to 20T or, when its thi
 138T, and 188 to 412T; farms 3 to 5 7.9 to 55T and 67.5 to 443T, farm 5 lowest (71.5 to 106T at the fifth). So no price
 stands clear of every farm at every hour: the only gap common to all but farm 2 is 18 to 67T, and farm 2 then takes its
 reset a visit sooner or later by the hour (a thirteenth stage of 600 s, the first reset 36T, gave farm 2 4.00 days with
-three resets and with five). The first reset from the twelfth pen (10.6T) comes at the fourth visit on most farms, at
+three resets and with five). The first reset from the twelfth pen (10.6T) came at the fourth visit on most farms, at
 the third or fifth on some by the hour; each step of N still saves a visit or more there, because with the builders
-below the last two resets save one to four visits on every farm.
+below the last two resets save one to four visits on every farm. The opening that holds the income for the first
+dogs and managers (mark 2, below) makes every farm about a visit slower to its tenth pen, and from the twelfth the first
+reset came at the sixth visit on some farms (seed 3's first farm: 4.50, 4.25 and 3.75 days with 1, 3 and 5 resets;
+seed 2's farm 5 6.25 days with one, 6.00 without); from the eleventh (1.38T) seed 2's farm 5 was still at 6.00 days
+with one reset and without. From the tenth (178B) it comes at 0h32m to 0h52m of play on a farm, the fourth to sixth
+visit, and every step of N saves time on every farm of the three seeds.
 
 Builders: a wasteland takes CONSTRUCTION_MINUTES on every farm. Times a later farm's effort, as before, those from the
 sixth group took 11 to 18 minutes on farms 3 to 5, longer than a visit, and a farm rebuilt at a large multiple gained
@@ -113,15 +122,30 @@ manager while it costs two minutes of income or less. The figures below are thos
   before its goals are taken, which a new player does not wait for: about a third of the goals are in range without
   resets. A steeper growth (target_coef 3 or 4) leaves fewer goals in a burst but longer ones (medians of 49 and 58
   minutes on the first farm without resets).
-- Mark 2 (the first ten dogs and managers 1 to 30 minutes). Mark 4's opening (the second pen within 2 minutes, the
-  fourth within 20) takes the income from the tutorial's 1 gold a second to about 17 when the factory reaches level 5
-  in the first minute, and to 21,500 at the first visit's end, doubling every 30 to 60 seconds, while the first ten dogs
-  span 512 times their first price and the first ten managers 19,683 times. So all twenty are bought in the first ten
-  minutes at 0.0 to 0.4 minutes of income (the tenth manager at about 1.9). The window of 1 to 30 minutes is wide
-  enough for a visit's jump of 4 to 6 times, so the fixed prices alone do not rule the mark out; the opening's pace
-  does: the units are offered from the fifth level of a pen or the factory, which the first minute reaches at 17 to 33
-  gold a second, so the first four dogs and managers (100 to 900 gold) cost under half a minute, and the slow openings
-  tried (below) either took the first farm past seven days or left the first minute as fast.
+- Mark 2 (the first ten dogs and managers 1 to 30 minutes). A unit of p gold is in range at an income between p/1800 and
+  p/60 gold a second. The bot buys a pen's dog as soon as the pen is at level 5 and has none, and the factory's first
+  manager at its level 5, whatever they cost; a further one only while it costs two minutes of income or less, the next
+  pen is more than six minutes of income away and the gold left pays the next level, which in the opening holds mostly
+  while a wasteland is built. So a further unit is in range only if the income has not more than doubled since it first
+  cost two minutes, and a pen's dog only if the pens have not outgrown the dogs' doubling. Before these tables the 300
+  gold that the tutorial leaves bought pen 0's first levels and sheep in a second (12 gold a second within reach), the
+  factory's first levels moved 12 to 25 wool a second, so it reached level 5 at about 70 seconds with 24 to 31 gold a
+  second, and the first visit ended at 27,800 a second: dogs 2 to 10 and managers 1 to 9 at 0.0 to 0.6 minutes. Now the
+  factory's first five levels move under 2 wool a second (FIRST_FACTORY_FLOW in economy.py), so the income stays at 1
+  until the first manager, who costs 1.7 minutes on every farm; the levels from the sixth to the first par cost at least
+  a minute of the wool of the level before (EARLY_FACTORY_SECONDS), and since each nearly doubles the flow the income
+  climbs about a doubling a minute through them and the first visit ends at 3,500 to 3,900 gold a second in place of
+  27,800, so that the first absence's gold buys the next units at one to two minutes (the second pen, bought with the
+  tutorial's gold, keeps mark 4's two minutes). What is left: on every farm the first four or five dogs and managers 2
+  and 3 (200 to 1,600 and 300 to 900 gold), bought at 0.0 to 0.6 minutes while the factory's climb outruns them; the
+  first farm's other dogs, which come with its pens at 0.0 to 0.5 minutes, since those pens grow the income 5 to 7 times
+  each against the dogs' 2 (a growth of 2 for the first three pens brought 4 to 7 dogs a farm: below); and on the later
+  farms the units that a visit's first gold buys in a burst. After a reset with multiple M the income is never under M
+  gold a second (the multiple applies to the slowest link, counted as at least 1) and the units' prices start again at
+  100, so a unit under 60 M gold is never in range: not the first dog or manager after any reset, none of the first
+  three dogs and two managers after the fourth (M 12), none of the first five dogs and three managers after the fifth (M
+  50). The rebuilt farm plays its opening at M times a new one's income, so in play 0 to 2 dogs and 0 to 4 managers a
+  farm are in range after one reset and none after three or five.
 - Mark 3 (after ten minutes no two pens within two minutes, no wait shorter than the one two pens before). An absence's
   gold is a stage or more at once and buys the next pens at the visit's start, so pens come in bursts there, and a pen
   bought later in the visit waits less than the one two before it. Only one pen a visit, each at a visit's start, keeps
@@ -143,8 +167,14 @@ Tried for marks 1 to 3, and left out:
   stages, or both moved the first farm's goals in range from 12 to 10-18 of about 72. The first target only moves the
   goals' phase (300 to 850 in place of 1,000: 8 to 16 goals a farm in range against 5 to 15).
 - Mark 2: a bot that pays up to 10 minutes of income for a further unit changes nothing (all are bought in the first
-  20 minutes). A slow opening priced from the income at the tutorial's end (the second pen 150 gold, stages of 2 to 4
-  minutes, growth 1.6 to 1.8, then one stage a visit) made pens 7 to 9 come one a visit, but the bot outran the model
+  20 minutes). With today's opening and a growth of 2 for the first three pens (INCOME_GROWTH {1: 2, 3: 2, 6: 7}):
+  4 to 7 dogs and 5 to 8 managers a farm in range, goals 157 to 169 of about 405, but with one reset seed 1's farm 3
+  came a visit later (6.00 days against 5.75), and the midgame farm's rates changed so that its workers no longer met on
+  the lane, which a test of the load labels needs; for the first ten pens it cost a fifth of the goals in range (97 to
+  114 of about 350). A first stage of 20,000 gold, without the factory's hold: 5 dogs and 3 managers in range on the
+  first farm, but the second pen after three minutes. A slow opening priced from the income at the tutorial's end
+  (the second pen 150 gold, stages of 2 to 4 minutes, growth 1.6 to 1.8, then one stage a visit) made pens 7 to 9 come
+  one a visit, but the bot outran the model
   in the first visit (1,000 a second by minute ten) and fell behind it later, and the first farm took 8.75 to 10 days.
   INCOME_GROWTH 2 for the first ten pens (in the model 1 of 9 dogs and 3 of 10 managers in range) gave in the campaign,
   first farm on seeds 1 and 2, 4.50 days, 0 of 9 dogs and 3 of 10 managers in range (0 dogs and 1 manager today) and 29
@@ -172,7 +202,8 @@ wastelands 30 to 120 minutes), resets made every farm later: days 6.50, 5.50, 7.
 """
 
 #: What a stage costs, in seconds of the income before it, by pen. The main knob: it changes prices and no output.
-STAGE_SECONDS = {1: 55, 2: 230, 3: 450, 5: 700, 14: 1700, 29: 3000}
+#: The second pen's is small enough that the gold which the tutorial leaves buys it (its price is 30 % of the stage).
+STAGE_SECONDS = {1: 5, 2: 230, 3: 450, 5: 700, 14: 1700, 29: 3000}
 #: The first stage has no income before it, so its cost is given in gold.
 FIRST_STAGE_GOLD = 3300
 #: How a stage's cost is shared out. The wasteland comes on top, before every third pen.
@@ -193,6 +224,11 @@ PAR_LEVEL = {0: 16, 3: 35, 9: 65, 18: 110, 29: 155}
 FIRST_FACTORY_PAR, FACTORY_LEVELS_PER_STAGE = 12, 19.5
 #: How much more than the pens' wool the factory can move when both are at par.
 FACTORY_HEADROOM = 1.25
+#: Below its first par, each factory level after the one that offers the first manager costs at least this many seconds
+#: of the wool that the level before moves, so that the income climbs from the tutorial's 1 gold a second a minute a
+#: doubling, not in seconds (each of those levels nearly doubles the flow). Since no level costs less than the one
+#: before, the levels of the second stage then cost about what the last of these does (2,820 gold on the first farm).
+EARLY_FACTORY_SECONDS = 60
 
 #: What each level costs more than the last, by pen. Steep at first, so that a new pen soon beats levelling the old.
 LEVEL_COST_GROWTH = {0: 1.15, 9: 1.11, 29: 1.07}
@@ -201,4 +237,5 @@ SHEEP_COST_GROWTH = 1.45
 #: Each reset: the pen whose price it is reckoned from, and the profit multiple after it (not on top of the last one).
 #: A reset throws the farm's pens away, so it is worth taking only while it costs little to build them again: each is
 #: paid for by the first absence after the one before, and each multiple saves about the visit that rebuilding costs.
-RESETS = ((11, 2), (5, 3), (5, 5), (5, 12), (5, 50))
+#: The first is reckoned from the tenth pen, which the farms reach by their fourth to sixth visit.
+RESETS = ((9, 2), (5, 3), (5, 5), (5, 12), (5, 50))

@@ -57,9 +57,10 @@ SAVING_UP = 90
 SPARE_MINUTES = 2
 SPARE_WAITS_FOR_PEN = 4
 FIRST_UNIT_COST = 100
-#: The income when the tutorial ends, and the factory level at which the first manager is offered, in seconds.
+#: The income when the tutorial ends, and when the factory reaches the level that offers the first manager, in seconds
+#: (the factory's first levels hold the income at 1 gold a second until then).
 TUTORIAL_INCOME = 1.0
-MANAGER_OFFERED_AFTER = 40
+MANAGER_OFFERED_AFTER = 165
 #: Fitted to the campaign: the share of the even-spending income that the bot gets from its gold below par (the chain's
 #: bottlenecks, purchases out of order), and what its gold past par brings: PAST_PAR times what the same gold brings
 #: below par for the first stage's worth of it, falling off as a power of the gold spent past par (PAST_PAR_POWER; at 0
