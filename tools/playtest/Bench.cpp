@@ -6,9 +6,11 @@
 #include "data/tables/DataGroupMap.h"
 #include "engine/Engine.h"
 #include "engine/base/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/resources/Resources.h"
 #include "engine/widgets/RecyclingList.h"
+#include "engine/widgets/ScrollView.h"
 #include "game/Game.h"
 #include "game/systems/GameSystemData.h"
 #include "game/systems/GameSystemDataUnits.h"
@@ -221,16 +223,33 @@ struct Opening {
     std::vector<double> frames;
 };
 
-Opening SlowestOpening(const GalleryScene& scene, DriverOptions options)
+/// Draws a frame and waits for the rest of a sixtieth of a second, as the game's frames come; the threads drawing
+/// pictures ahead have what is left. Returns the frame's milliseconds.
+double PacedFrame()
 {
-    options.spreadsOpenings = true;
-    Driver driver(Gallery::OptionsFor(scene, options));
-    // The farm's own screens wait for their pictures too, as at every start, and a player taps only once they show.
+    Stopwatch watch;
+    Render();
+    const double milliseconds = watch.LapMilliseconds();
+    std::this_thread::sleep_for(
+        std::chrono::duration<double, std::milli>(std::max(FrameMilliseconds - milliseconds, 0.0)));
+    return milliseconds;
+}
+
+/// The farm's own screens wait for their pictures too, as at every start, and a player taps only once they show.
+void UntilTheFarmShows()
+{
     Render();
     for (int frames = 0; Engine::Get().GetDisplay().IsHolding() && frames < 60; ++frames) {
         std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(FrameMilliseconds));
         Render();
     }
+}
+
+Opening SlowestOpening(const GalleryScene& scene, DriverOptions options)
+{
+    options.spreadsOpenings = true;
+    Driver driver(Gallery::OptionsFor(scene, options));
+    UntilTheFarmShows();
     const SceneType sceneType = Managers::Scene()->GetSceneCurrent();
     std::vector<std::string> seen = Sight::Screens();
     Opening opening;
@@ -316,6 +335,149 @@ void MeasureOpening(const DriverOptions& common, const Report& report)
     }
     report("worst_first_start_open_ms", worstFirst);
     report("worst_open_ms", worst);
+}
+
+/// The list on screen that scrolls furthest, or none.
+ScrollView* LongestList()
+{
+    ScrollView* longest = nullptr;
+    for (ScrollView* view : Engine::Get().Root().GetComponentsInChildren<ScrollView>()) {
+        if (view->GetNode()->IsActiveInHierarchy() &&
+            (!longest || glm::length(view->MaxOffset()) > glm::length(longest->MaxOffset())))
+            longest = view;
+    }
+    return longest && glm::length(longest->MaxOffset()) > 0 ? longest : nullptr;
+}
+
+/// The slowest frames of flinging a list, from the finger's touch until its glide has stopped.
+struct Flings {
+    /// The first fling after the screen shows, a player's ordinary swipe.
+    double firstMilliseconds = 0;
+    /// The hard flings after it, which take the list to its end and back to its start.
+    double longMilliseconds = 0;
+    int frames = 0;
+    /// The frame in which each fling let go, which asks for what its glide will show.
+    std::vector<double> letGo;
+    /// The frames over 12 ms, each as the fling, the frame counted from the touch, and its milliseconds.
+    std::vector<std::string> slowFrames;
+};
+
+/// Drags across the middle of the list, a share of its height or width against the way it scrolls, over `frames`,
+/// and times every frame until its glide has ended and for a few frames after.
+double TimeFling(Driver& driver, ScrollView& list, float share, int frames, Flings& flings)
+{
+    constexpr double Slow = 12;
+    int frame = 0;
+    constexpr int FramesAfterRest = 10;
+    const Node& node = *list.GetNode();
+    const Affine toScreen = View::Of(node.GetLayer()).WorldToScreenMatrix() * node.LocalToWorld();
+    const Rect box = toScreen.Bounds(node.GetRect());
+    const bool isVertical = list.MaxOffset().y > 0;
+    const Vec2 way = isVertical ? Vec2{0, box.Size().y * share} : Vec2{-box.Size().x * share, 0};
+    double slowest = 0;
+    static int flingCount = 0;
+    ++flingCount;
+    const auto time = [&] {
+        const double milliseconds = PacedFrame();
+        slowest = std::max(slowest, milliseconds);
+        ++flings.frames;
+        // The finger touches in the first frame, moves in the next `frames` and lets go in the one after.
+        if (++frame == frames + 2)
+            flings.letGo.push_back(milliseconds);
+        if (milliseconds > Slow)
+            flings.slowFrames.push_back(fmt::format("{}:{}:{:.1f}", flingCount, frame, milliseconds));
+    };
+    driver.AfterEachFrame(time);
+    driver.Drag(box.Center() - way * 0.5f, box.Center() + way * 0.5f, frames);
+    for (int still = 0; still < FramesAfterRest; ++still) {
+        if (glm::length(list.GetVelocity()) > 0)
+            still = 0;
+        driver.Step();
+    }
+    driver.AfterEachFrame({});
+    return slowest;
+}
+
+Flings FlingList(const GalleryScene& scene, DriverOptions options)
+{
+    // A swipe of half the view over a fifth of a second, and a flick of most of it in a fifteenth (some 7,000 units a
+    // second on the shop, which glide over 3,000).
+    constexpr float SwipeShare = 0.5f, FlickShare = 0.8f;
+    constexpr int SwipeFrames = 12, FlickFrames = 3, MostFlicks = 6;
+    options.spreadsOpenings = true;
+    Driver driver(Gallery::OptionsFor(scene, options));
+    UntilTheFarmShows();
+    driver.AfterEachFrame([] { PacedFrame(); });
+    scene.setUp(driver);
+    driver.Wait(scene.settleSeconds);
+    driver.Until("the screen to show", [] { return !Engine::Get().GetDisplay().IsHolding(); });
+    Flings flings;
+    ScrollView* list = LongestList();
+    // A list that all fits in its view does not move.
+    if (!list)
+        return flings;
+    flings.firstMilliseconds = TimeFling(driver, *list, SwipeShare, SwipeFrames, flings);
+    for (const float toward : {1.0f, -1.0f}) {
+        const Vec2 end = toward > 0 ? list->MaxOffset() : Vec2{0};
+        for (int flick = 0; flick < MostFlicks && glm::length(list->GetOffset() - end) > 1; ++flick)
+            flings.longMilliseconds =
+                std::max(flings.longMilliseconds, TimeFling(driver, *list, FlickShare * toward, FlickFrames, flings));
+    }
+    return flings;
+}
+
+/// The longest lists of the game, as the gallery opens them, and the managers' list full.
+std::vector<GalleryScene> FlungScenes()
+{
+    std::vector<GalleryScene> scenes;
+    for (const GalleryScene& scene : Gallery::Scenes()) {
+        for (const std::string_view name : {"UIShop", "UIWorldMap", "UIAchievement", "UICollectionProduct",
+                                            "UIInventoryItem", "UIUnitSkill", "UIUnitWildSheep"})
+            if (scene.name == name)
+                scenes.push_back(scene);
+    }
+    scenes.push_back({.name = "UIUnitManager_full",
+                      .setUp =
+                          [](Driver& driver) {
+                              const int farm = Game::Data().GetMapIndex();
+                              while (driver.Save().GetHasUnitManagerCount(farm) <
+                                     driver.Save().GetUnitManagerMaxCount())
+                                  Game::Units().CreateManagerData();
+                              OpenUI<UIUnitManager>()->SetManagerData();
+                          },
+                      .start = Start::Full});
+    return scenes;
+}
+
+/// Each list flung in a new start of the game, first with no pictures kept, and then with those that the first starts
+/// drew.
+void MeasureFlinging(const DriverOptions& common, const Report& report)
+{
+    DriverOptions options = common;
+    const TempFolder kept;
+    const std::vector<GalleryScene> scenes = FlungScenes();
+    double worstFirst = 0, worst = 0;
+    for (const bool isFirstStart : {true, false}) {
+        for (const GalleryScene& scene : scenes) {
+            const TempFolder own;
+            options.rasterFolder = isFirstStart ? own.Path() : kept.Path();
+            const Flings flings = FlingList(scene, options);
+            Log::Info("{} flung{}: first {:.1f} ms, to the ends {:.1f} ms, over {} frames; letting go {}; over 12 ms "
+                      "(fling:frame:ms) {}",
+                      scene.name, isFirstStart ? " at the first start" : "", flings.firstMilliseconds,
+                      flings.longMilliseconds, flings.frames, fmt::format("{:.1f}", fmt::join(flings.letGo, " ")),
+                      fmt::format("{}", fmt::join(flings.slowFrames, " ")));
+            double& worstHere = isFirstStart ? worstFirst : worst;
+            worstHere = std::max({worstHere, flings.firstMilliseconds, flings.longMilliseconds});
+            if (isFirstStart)
+                for (const auto& file : std::filesystem::directory_iterator(own.Path()))
+                    std::filesystem::rename(file.path(), kept.Path() / file.path().filename());
+        }
+        // Read every template again, as a new process would.
+        Resources::SetFolders(Resources::Folders());
+    }
+    report("fling_worst_first_start_ms", worstFirst);
+    report("fling_worst_ms", worst);
 }
 
 void MeasureSaving(const DriverOptions& options, const Report& report)
@@ -427,8 +589,9 @@ void RunBench(const DriverOptions& options, const std::vector<std::string>& only
     };
     // Several parts run one after another, each in a new process, as a start of the game would be.
     const std::pair<std::string, decltype(&MeasureHeap)> groups[] = {
-        {"opening", MeasureOpening},   {"drawing", MeasureDrawing}, {"scrolling", MeasureScrolling},
-        {"stepping", MeasureStepping}, {"saving", MeasureSaving},   {"heap", MeasureHeap}};
+        {"opening", MeasureOpening},   {"drawing", MeasureDrawing},   {"scrolling", MeasureScrolling},
+        {"flinging", MeasureFlinging}, {"stepping", MeasureStepping}, {"saving", MeasureSaving},
+        {"heap", MeasureHeap}};
     const auto isChosen = [&only](const std::string& name) {
         return only.empty() || std::ranges::count(only, name) > 0;
     };

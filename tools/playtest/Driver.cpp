@@ -32,7 +32,6 @@ constexpr double ArrivalSeconds = 3;
 /// Long enough for a popup to open or a fade to lift.
 constexpr double ReachSeconds = 1;
 constexpr double RestSeconds = 0.5;
-constexpr int DragFrames = 12;
 
 /// The sales in the stand-in store's receipts, or only those that the game has not confirmed.
 long CountReceipts(const std::filesystem::path& dataFolder, bool onlyPending)
@@ -234,12 +233,12 @@ void Driver::TapAt(Vec2 point, double holdSeconds)
     Step();
 }
 
-void Driver::Drag(Vec2 from, Vec2 to)
+void Driver::Drag(Vec2 from, Vec2 to, int frames)
 {
     Post(DisplayEvent::Kind::PointerDown, from);
     Step();
-    for (int frame = 1; frame <= DragFrames; ++frame) {
-        Post(DisplayEvent::Kind::PointerMove, Lerp(from, to, static_cast<float>(frame) / DragFrames));
+    for (int frame = 1; frame <= frames; ++frame) {
+        Post(DisplayEvent::Kind::PointerMove, Lerp(from, to, static_cast<float>(frame) / frames));
         Step();
     }
     Post(DisplayEvent::Kind::PointerUp, to);

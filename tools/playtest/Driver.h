@@ -59,6 +59,7 @@ class Driver {
 public:
     static constexpr double FrameSeconds = 1.0 / 60;
     static constexpr double DefaultPatience = 60;
+    static constexpr int DragFrames = 12;
 
     /// Starts the game. From a prepared start it plays on until the main screen is idle.
     explicit Driver(DriverOptions options = {});
@@ -92,7 +93,8 @@ public:
     void Tap(std::string_view name, double holdSeconds = 0);
     void TapLabel(std::string_view text, double holdSeconds = 0);
     void TapAt(Vec2 point, double holdSeconds = 0);
-    void Drag(Vec2 from, Vec2 to);
+    /// Presses, moves over `frames` and lets go.
+    void Drag(Vec2 from, Vec2 to, int frames = DragFrames);
     void Back();
 
     // The process

@@ -84,7 +84,7 @@ int main(int argc, char** argv)
     gallery->add_option("--only", only, "Only the scenes whose names begin so")->delimiter(',');
 
     CLI::App* bench = app.add_subcommand("bench", "Measures speed and memory");
-    bench->add_option("--only", only, "Only these: opening, drawing, scrolling, stepping, saving, heap")
+    bench->add_option("--only", only, "Only these: opening, drawing, scrolling, flinging, stepping, saving, heap")
         ->delimiter(',');
 
     CLI::App* campaign =
