@@ -20,6 +20,8 @@ constexpr float Spring = 1e-6f;
 /// The share of the finger's movement that the content follows past its ends.
 constexpr float Stretch = 0.3f;
 constexpr float RestingSpeed = 5;
+/// Views drawn ahead lie this share of the view apart, so that together they cover the whole way.
+constexpr float Overlap = 0.8f;
 
 } // namespace
 
@@ -97,7 +99,6 @@ void ScrollView::LookAhead(Vec2 offset)
         return;
     GetNode()->RebuildLayout();
     // Views a little less than the view's size apart cover the whole way, the last at its end.
-    constexpr float Overlap = 0.8f;
     const Vec2 to = Clamped(offset);
     const float way = glm::length((to - m_offset) * m_axes);
     const float step = std::max(glm::length(GetNode()->GetSize() * m_axes) * Overlap, 1.0f);
@@ -110,6 +111,22 @@ void ScrollView::LookAhead(Vec2 offset)
             break;
     }
     Engine::Get().GetDisplay().DrawAhead(*content, std::move(places));
+}
+
+void ScrollView::LookAround()
+{
+    const Node* content = GetContent();
+    if (!content)
+        return;
+    GetNode()->RebuildLayout();
+    const Vec2 step = GetNode()->GetSize() * m_axes * Overlap;
+    std::vector<Vec2> places;
+    for (const Vec2 offset : {Clamped(m_offset + step), Clamped(m_offset - step)}) {
+        if (glm::length(offset - m_offset) >= 1)
+            places.push_back(ContentPositionAt(offset));
+    }
+    if (!places.empty())
+        Engine::Get().GetDisplay().DrawAhead(*content, std::move(places));
 }
 
 void ScrollView::MoveTo(Vec2 offset)
@@ -128,6 +145,9 @@ void ScrollView::OnBeginDrag(const PointerEvent&)
     m_isDragged = true;
     m_draggedOffset = m_lastFrameOffset = m_offset;
     StopMovement();
+    // The finger may take the list either way, and a list that it moves draws what comes into view on the spot
+    // unless it was drawn ahead: what lies most of a view away on each side is, while it moves.
+    LookAround();
 }
 
 void ScrollView::OnDrag(const PointerEvent& event)

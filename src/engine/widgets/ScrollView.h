@@ -21,7 +21,7 @@ public:
     void ScrollTo(const Node& item, float place = 0);
 
     /// For a move to `offset` that is about to start: what the view will show on the way and there is drawn ahead.
-    /// A fling asks by itself.
+    /// A fling asks by itself, and so does a touch, for what lies on either side.
     void LookAhead(Vec2 offset);
 
     /// How fast it glides, in the units of the offset a second.
@@ -42,6 +42,8 @@ protected:
 
 private:
     void MoveTo(Vec2 offset);
+    /// Draws ahead the views most of a view away on either side, where a finger may take it.
+    void LookAround();
     /// Where the content stands when the view is at `offset`.
     Vec2 ContentPositionAt(Vec2 offset) const;
     Vec2 Clamped(Vec2 offset) const { return glm::clamp(offset, Vec2{0}, MaxOffset()); }

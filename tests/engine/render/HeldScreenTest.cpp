@@ -208,3 +208,46 @@ TEST_F(ScreenTest, UnlessOpeningsAreSpreadAScreenIsDrawnInTheFrameItOpens)
 }
 
 } // namespace
+
+TEST_F(HeldScreenTest, AListThatAFingerStartsToMoveDrawsAheadWhatLiesOnEitherSide)
+{
+    // Seven pictures of a view's height each, one below the other; the view shows the middle one.
+    constexpr float Side = 300;
+    std::string column;
+    for (int index = 0; index < 7; ++index) {
+        const std::string name = fmt::format("touched{}", index);
+        AddPicture(name, 20, fmt::format("<rect width='20' height='20' fill='#{:06x}'/>", index + 1));
+        column += fmt::format("<Image sprite='{}' size='{}'/>", name, Side);
+    }
+    Node* screen =
+        Show(fmt::format("<ScrollView size='{}'><Column width='fill'>{}</Column></ScrollView>", Side, column));
+    auto* view = screen->GetComponentInChildren<ScrollView>();
+    view->SetOffset({0, 3 * Side});
+    const size_t before = Draw().rastersMade;
+    ASSERT_GT(Count(0x000004), 0);
+
+    // The finger comes down and starts to move, and then holds still: the pictures above and below come meanwhile.
+    const auto send = [this](DisplayEvent::Kind kind, Vec2 position) {
+        Input::Get().Post({kind, position});
+        Step();
+    };
+    constexpr Vec2 Finger{360, 640};
+    send(DisplayEvent::Kind::PointerDown, Finger);
+    send(DisplayEvent::Kind::PointerMove, Finger + Vec2{0, 20});
+    size_t made = before;
+    for (int frames = 0; made - before < 2 && frames < 500; ++frames) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        made = Draw().rastersMade;
+    }
+    EXPECT_EQ(made - before, 2u);
+
+    // Moved most of a view either way, the list draws nothing on the spot.
+    for (const float along : {0.6f, 0.2f, -0.4f, -0.6f}) {
+        send(DisplayEvent::Kind::PointerMove, Finger + Vec2{0, along * Side});
+        EXPECT_EQ(Draw().rastersMade, made) << "at " << view->GetOffset().y;
+    }
+    EXPECT_GT(Count(0x000003) + Count(0x000005), 0);
+    send(DisplayEvent::Kind::PointerUp, Finger);
+    screen->SetActive(false);
+    Draw();
+}
