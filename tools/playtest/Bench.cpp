@@ -400,8 +400,8 @@ double TimeFling(Driver& driver, ScrollView& list, float share, int frames, Flin
 
 Flings FlingList(const GalleryScene& scene, DriverOptions options)
 {
-    // A swipe of half the view over a fifth of a second, and a flick of most of it in a fifteenth (some 7,000 units a
-    // second on the shop, which glide over 3,000).
+    // A swipe of half the view over a fifth of a second, and a flick of four fifths of it in a twentieth, which the
+    // shop's list takes for about 10,000 units a second, to glide some 4,000.
     constexpr float SwipeShare = 0.5f, FlickShare = 0.8f;
     constexpr int SwipeFrames = 12, FlickFrames = 3, MostFlicks = 6;
     options.spreadsOpenings = true;
