@@ -264,7 +264,8 @@ void Animator::Start(State& state, float normalizedTime)
     const auto firstEvent = std::ranges::lower_bound(clip.events, time, {}, &Clip::Event::time);
     if (m_isBehind)
         CatchUp();
-    playback = {&state, &clip, time, static_cast<std::size_t>(firstEvent - clip.events.begin()), playback.starts + 1};
+    playback = {&state, &clip, time, static_cast<std::uint32_t>(firstEvent - clip.events.begin()),
+                playback.starts + 1};
     m_startsOver = false;
 
     state.Bind(*GetNode());
@@ -394,7 +395,16 @@ void Animator::AskAhead(int stage) const
             __builtin_prefetch(static_cast<const char*>(address) + offset);
     };
     if (stage == 0) {
-        askFor(this, sizeof *this);
+        // A step reads the component's flags and node, the fields after them and the layers; the rest only a change
+        // of state or a lookup reads.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+        static_assert(offsetof(Animator, m_layers) + sizeof m_layers <= SteppedSize &&
+                          offsetof(Animator, m_speed) < offsetof(Animator, m_layers) &&
+                          offsetof(Animator, m_isBehind) < offsetof(Animator, m_layers),
+                      "what a step reads has grown past the lines that are asked for ahead");
+#pragma GCC diagnostic pop
+        askFor(this, SteppedSize);
         return;
     }
     // One out of sight shows no pose, so it reads no more than its playbacks.
