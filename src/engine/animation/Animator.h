@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -108,6 +109,8 @@ private:
     void ComeIntoSight();
     bool IsBehind() const { return m_isBehind; }
     bool IsMoving() const;
+    std::span<Playback> UsedLayers() { return std::span(m_layers).first(m_layersUsed); }
+    std::span<const Playback> UsedLayers() const { return std::span(m_layers).first(m_layersUsed); }
     void Advance(Playback& playback, float seconds);
     bool SendEvents(Playback& playback);
     bool CallUpward(std::string_view method);
@@ -125,9 +128,9 @@ private:
     bool m_isOutOfSight = false;
     bool m_isBehind = false;
     bool m_isListedBehind = false;
+    /// No layer from this one on has ever played, so none of them is read: most animators play on the first alone.
+    std::uint8_t m_layersUsed = 0;
     std::array<Playback, LayerCount> m_layers;
-    /// The lines that a step reads, from the animator's start.
-    static constexpr std::size_t SteppedSize = 320;
 
     std::vector<std::unique_ptr<State>> m_states;
     /// What finding a state compares, by the states' index: a change of state reads only the one that it finds.
