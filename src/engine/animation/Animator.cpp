@@ -266,8 +266,7 @@ void Animator::Start(State& state, float normalizedTime)
     const auto firstEvent = std::ranges::lower_bound(clip.events, time, {}, &Clip::Event::time);
     if (m_isBehind)
         CatchUp();
-    playback = {&state, &clip, time, static_cast<std::uint32_t>(firstEvent - clip.events.begin()),
-                playback.starts + 1};
+    playback = {&state, &clip, time, static_cast<std::uint32_t>(firstEvent - clip.events.begin()), playback.starts + 1};
     m_startsOver = false;
 
     state.Bind(*GetNode());
