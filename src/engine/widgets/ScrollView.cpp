@@ -118,7 +118,7 @@ void ScrollView::LookAround()
     const Node* content = GetContent();
     if (!content)
         return;
-    GetNode()->RebuildLayout();
+    // The layout of the last frame: a touch changes nothing but what is drawn ahead.
     const Vec2 step = GetNode()->GetSize() * m_axes * Overlap;
     std::vector<Vec2> places;
     for (const Vec2 offset : {Clamped(m_offset + step), Clamped(m_offset - step)}) {
