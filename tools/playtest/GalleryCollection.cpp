@@ -118,6 +118,9 @@ GALLERY_SCENE(UICollectionBuySeed)
 
 GALLERY_SCENE(UICollection)
 {
+    // Over the book as its tab opens it, which puts the farm's own buttons away.
+    driver.Tap("TabCollection");
+    driver.Wait(0.5);
     OpenUI<UICollection>({.useAnimation = false, .useBackground = false});
 }
 

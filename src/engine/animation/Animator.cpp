@@ -3,13 +3,14 @@
 #include "engine/Engine.h"
 #include "engine/animation/Clip.h"
 #include "engine/base/Log.h"
+#include "engine/base/Prefetch.h"
 #include "engine/base/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/scene/World.h"
 
+#include <algorithm>
 #include <cmath>
-#include <span>
 
 REGISTER_COMPONENT(Animator);
 
@@ -259,12 +260,13 @@ void Animator::Start(State& state, float normalizedTime)
 {
     const Clip& clip = *state.clip;
     Playback& playback = m_layers[clip.layer];
+    m_layersUsed = std::max(m_layersUsed, static_cast<std::uint8_t>(clip.layer + 1));
     State* earlier = playback.state;
     const float time = Clamp01(normalizedTime) * clip.length;
     const auto firstEvent = std::ranges::lower_bound(clip.events, time, {}, &Clip::Event::time);
     if (m_isBehind)
         CatchUp();
-    playback = {&state, &clip, time, static_cast<std::size_t>(firstEvent - clip.events.begin()), playback.starts + 1};
+    playback = {&state, &clip, time, static_cast<std::uint32_t>(firstEvent - clip.events.begin()), playback.starts + 1};
     m_startsOver = false;
 
     state.Bind(*GetNode());
@@ -326,7 +328,7 @@ void Animator::OnEnable()
     } else {
         if (m_isBehind)
             CatchUp();
-        for (Playback& playback : m_layers) {
+        for (Playback& playback : UsedLayers()) {
             State* earlier = playback.state;
             playback = {.starts = playback.starts + 1};
             NoteMovesRoot();
@@ -342,7 +344,7 @@ void Animator::OnDisable()
 
 std::optional<Vec2> Animator::RestingScale(const Node& node) const
 {
-    for (const Playback& playback : m_layers) {
+    for (const Playback& playback : UsedLayers()) {
         if (!playback.state || playback.isFinished)
             continue;
         const State& state = *playback.state;
@@ -357,12 +359,12 @@ std::optional<Vec2> Animator::RestingScale(const Node& node) const
 void Animator::NoteMovesRoot()
 {
     m_movesRoot = std::ranges::any_of(
-        m_layers, [](const Playback& playback) { return playback.state && playback.state->movesRoot; });
+        UsedLayers(), [](const Playback& playback) { return playback.state && playback.state->movesRoot; });
 }
 
 bool Animator::IsMoving() const
 {
-    return std::ranges::any_of(m_layers,
+    return std::ranges::any_of(UsedLayers(),
                                [](const Playback& playback) { return playback.state && !playback.isFinished; });
 }
 
@@ -379,7 +381,7 @@ void Animator::Step(const AnimatorSight& sight)
         m_isOutOfSight = !sight.Shows(*GetNode());
     }
     const float seconds = (m_isUnscaled ? Time::UnscaledDeltaTime() : Time::DeltaTime()) * std::max(m_speed, 0.0f);
-    for (Playback& playback : m_layers) {
+    for (Playback& playback : UsedLayers()) {
         if (!playback.state || !IsActiveAndEnabled() || FollowTransitions(playback))
             continue;
         if (!playback.isFinished)
@@ -394,13 +396,25 @@ void Animator::AskAhead(int stage) const
             __builtin_prefetch(static_cast<const char*>(address) + offset);
     };
     if (stage == 0) {
-        askFor(this, sizeof *this);
+        // A step reads the component's flags and node, the fields after them and the first layer; the rest only a
+        // change of state or a lookup reads.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+        constexpr std::size_t Stepped = offsetof(Animator, m_layers) + sizeof(Playback);
+        static_assert(Stepped <= 3 * 64 && offsetof(Animator, m_speed) < offsetof(Animator, m_layers) &&
+                          offsetof(Animator, m_layersUsed) < offsetof(Animator, m_layers) &&
+                          offsetof(Animator, m_isBehind) < offsetof(Animator, m_layers),
+                      "what a step reads has grown past the lines that are asked for ahead");
+#pragma GCC diagnostic pop
+        Prefetch(this, Stepped);
         return;
     }
+    if (stage == 1 && m_layersUsed > 1)
+        Prefetch(&m_layers[1], (m_layersUsed - 1) * sizeof(Playback));
     // One out of sight shows no pose, so it reads no more than its playbacks.
     if (m_isOutOfSight)
         return;
-    for (const Playback& playback : m_layers) {
+    for (const Playback& playback : UsedLayers()) {
         const State* state = playback.state;
         if (!state || playback.isFinished)
             continue;
@@ -459,7 +473,7 @@ void Animator::CatchUp()
     // The earliest first, so that where two layers move the same thing the later one wins, as it did in its frame.
     while (true) {
         Playback* earliest = nullptr;
-        for (Playback& playback : m_layers)
+        for (Playback& playback : UsedLayers())
             if (playback.state && playback.unshownTime && (!earliest || playback.unshownOrder < earliest->unshownOrder))
                 earliest = &playback;
         if (!earliest)

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -79,13 +80,14 @@ private:
         /// The state's clip, kept here so that stepping one out of sight reads nothing of its state.
         const Clip* clip = nullptr;
         float time = 0;
-        std::size_t nextEvent = 0;
+        std::uint32_t nextEvent = 0;
         /// Counts the starts, so that a step can tell when one of its events restarted the layer.
         unsigned starts = 0;
-        bool isFinished = false;
-        /// The time whose pose the tracks have yet to show, and when it was reached, among this animator's layers.
-        std::optional<float> unshownTime;
+        /// When the unshown time was reached, among this animator's layers.
         unsigned unshownOrder = 0;
+        bool isFinished = false;
+        /// The time whose pose the tracks have yet to show.
+        std::optional<float> unshownTime;
     };
 
     void OnEnable() override;
@@ -107,10 +109,28 @@ private:
     void ComeIntoSight();
     bool IsBehind() const { return m_isBehind; }
     bool IsMoving() const;
+    std::span<Playback> UsedLayers() { return std::span(m_layers).first(m_layersUsed); }
+    std::span<const Playback> UsedLayers() const { return std::span(m_layers).first(m_layersUsed); }
     void Advance(Playback& playback, float seconds);
     bool SendEvents(Playback& playback);
     bool CallUpward(std::string_view method);
     bool FollowTransitions(Playback& playback);
+
+    // What every step reads comes first, up to the end of the layers, so that asking for it ahead fetches no more.
+    float m_speed = 1;
+    static constexpr int StepsBetweenSightChecks = 8;
+    int m_stepsToSightCheck = 0;
+    unsigned m_shownCount = 0;
+    bool m_isUnscaled = false;
+    bool m_isStepped = false;
+    bool m_movesRoot = false;
+    bool m_startsOver = true;
+    bool m_isOutOfSight = false;
+    bool m_isBehind = false;
+    bool m_isListedBehind = false;
+    /// No layer from this one on has ever played, so none of them is read: most animators play on the first alone.
+    std::uint8_t m_layersUsed = 0;
+    std::array<Playback, LayerCount> m_layers;
 
     std::vector<std::unique_ptr<State>> m_states;
     /// What finding a state compares, by the states' index: a change of state reads only the one that it finds.
@@ -119,20 +139,8 @@ private:
         int layer;
     };
     std::vector<StateKey> m_stateKeys;
-    std::array<Playback, LayerCount> m_layers;
     std::vector<std::string> m_trueParameters;
     std::string m_firstState;
-    float m_speed = 1;
-    bool m_isUnscaled = false;
-    bool m_isStepped = false;
-    bool m_movesRoot = false;
-    bool m_startsOver = true;
-    static constexpr int StepsBetweenSightChecks = 8;
-    int m_stepsToSightCheck = 0;
-    bool m_isOutOfSight = false;
-    bool m_isBehind = false;
-    bool m_isListedBehind = false;
-    unsigned m_shownCount = 0;
     /// What the last test that found it out of sight went by, so that drawing need not test it again while all of it
     /// is the same: the sight, the node that bounds it, that node's extent and its placement's count.
     struct Unseen {

@@ -9,6 +9,7 @@
 #include <fmt/core.h>
 
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -177,6 +178,29 @@ TEST_F(AnimatorTest, LayersPlayTogetherByNameOrHashAtTheirSpeed)
     const float resting = rig->GetNode()->GetPose().offset.x;
     Play(0.5);
     EXPECT_EQ(rig->GetNode()->GetPose().offset.x, resting) << "a disabled animator rests";
+}
+
+// A step reads no further than the last layer that has played, since most rigs play on the first alone: a later layer
+// moves whether it plays alone, after the first or before it.
+TEST_F(AnimatorTest, ALaterLayerPlaysAloneOrBesideTheFirst)
+{
+    struct Case {
+        std::vector<const char*> played;
+        float tailY, rootX;
+    };
+    for (const Case& test : {Case{{"Wag"}, 25, 0}, Case{{"Walk", "Wag"}, 25, 50}, Case{{"Wag", "Walk"}, 50, 25}}) {
+        SCOPED_TRACE(fmt::format("{} first, {} played", test.played.front(), test.played.size()));
+        Animator* rig = Build(R"(<Rect><Rect name="Tail"/>
+            <Clip name="Walk"><Track property="x" keys="0: 0; 1: 100 linear"/></Clip>
+            <Clip name="Wag" layer="3"><Track target="Tail" property="y" keys="0: 0; 1: 100 linear"/></Clip></Rect>)")
+                            ->GetComponent<Animator>();
+        for (const char* state : test.played) {
+            rig->Play(state);
+            Play(0.25);
+        }
+        EXPECT_NEAR(rig->GetNode()->Find("Tail")->GetPose().offset.y, test.tailY, 1);
+        EXPECT_NEAR(rig->GetNode()->GetPose().offset.x, test.rootX, 1);
+    }
 }
 
 // A clip added later takes the place of one of the same name on its layer, and one of that name on another layer

@@ -8,9 +8,11 @@
 #include "shell/translation/ManagerTranslate.h"
 #include "support/DownloadedTables.h"
 #include "support/GameFixture.h"
+#include "ui/collection/UICollection.h"
 #include "ui/collection/UICollectionArt.h"
 #include "ui/collection/UICollectionArtSheep.h"
 #include "ui/collection/UICollectionWarehouse.h"
+#include "ui/common/TabBar.h"
 
 namespace {
 
@@ -45,6 +47,15 @@ TEST_F(CollectionBookTest, WhoeverOpenedTheBookHearsOnceThatItsLastPageClosed)
     EXPECT_EQ(closings, 0);
     Play("tap m_btnClose\ngone UICollectionArt 1\ngone \"Collection\" 1");
     EXPECT_EQ(closings, 1);
+}
+
+TEST_F(CollectionBookTest, TheOlderCoverShowsTheProductPageUnderItsProductsTabAndTakesItAlongWhenItCloses)
+{
+    auto* cover = OpenUI<UICollection>({.useAnimation = false, .useBackground = false});
+    Play("until UICollectionProduct 1");
+    EXPECT_EQ(cover->GetNode()->GetComponentInChildren<TabBar>()->GetSelected(), 1);
+    cover->CloseSelf();
+    Play("gone UICollectionProduct 1");
 }
 
 TEST_F(CollectionBookTest, ALockedTabOnlySaysWhenItOpens)
