@@ -5,7 +5,7 @@
 #include "engine/render/Graphic.h"
 
 #include <algorithm>
-#include <tuple>
+#include <bit>
 
 void DrawList::BeginWalk(const Affine& screenToPixels)
 {
@@ -26,10 +26,44 @@ void DrawList::Collect(const Node& root, const Affine& screenToPixels, const Rec
     Sort();
 }
 
+DrawList::Place DrawList::PlaceOf(Layer layer, int order, float nearness, uint32_t item)
+{
+    // Each part as an unsigned number in the same order. Adding zero makes -0 and 0 alike, as they compare.
+    const uint64_t rank = (uint64_t{static_cast<uint32_t>(layer)} << 32) | (static_cast<uint32_t>(order) ^ 0x8000'0000u);
+    const uint32_t bits = std::bit_cast<uint32_t>(nearness + 0.0f);
+    const uint32_t depth = (bits & 0x8000'0000u) ? ~bits : bits | 0x8000'0000u;
+    return (Place{rank} << 64) | (uint64_t{depth} << 32) | item;
+}
+
 void DrawList::Sort()
 {
-    std::ranges::stable_sort(m_places, {},
-                             [](const Place& place) { return std::tuple(place.layer, place.order, place.nearness); });
+    // The walk mostly finds what the frame before found, in the same order, so laid out as the last sort left them
+    // the places are nearly in order already: each is moved back past the few that it should come before. Should that
+    // take long, the tree has changed, and they are sorted whole. Places are never equal, so both end alike.
+    const size_t count = m_places.size();
+    m_sorting.clear();
+    for (uint32_t item : m_lastOrder) {
+        if (item < count)
+            m_sorting.push_back(m_places[item]);
+    }
+    for (size_t item = m_lastOrder.size(); item < count; ++item)
+        m_sorting.push_back(m_places[item]);
+    const size_t mostMoves = 8 * count;
+    size_t moves = 0;
+    for (size_t index = 1; index < count && moves <= mostMoves; ++index) {
+        const Place place = m_sorting[index];
+        size_t to = index;
+        for (; to > 0 && place < m_sorting[to - 1]; --to)
+            m_sorting[to] = m_sorting[to - 1];
+        m_sorting[to] = place;
+        moves += index - to;
+    }
+    if (moves > mostMoves)
+        std::ranges::sort(m_sorting);
+    std::swap(m_places, m_sorting);
+    m_lastOrder.resize(count);
+    for (size_t index = 0; index < count; ++index)
+        m_lastOrder[index] = ItemOf(m_places[index]);
 }
 
 std::vector<const Node*> DrawList::HeldReached() const
@@ -89,12 +123,12 @@ void DrawList::Paint(Painter& painter) const
     const size_t count = m_places.size();
     for (size_t index = 0; index < count; ++index) {
         if (index + Ahead < count)
-            __builtin_prefetch(m_items[m_places[index + Ahead].item].graphic);
+            __builtin_prefetch(m_items[ItemOf(m_places[index + Ahead])].graphic);
         if (index + Ahead / 2 < count)
-            m_items[m_places[index + Ahead / 2].item].graphic->PrefetchKept();
+            m_items[ItemOf(m_places[index + Ahead / 2])].graphic->PrefetchKept();
         if (index + Ahead / 4 < count)
-            m_items[m_places[index + Ahead / 4].item].graphic->PrefetchKeptContents();
-        const Item& item = m_items[m_places[index].item];
+            m_items[ItemOf(m_places[index + Ahead / 4])].graphic->PrefetchKeptContents();
+        const Item& item = m_items[ItemOf(m_places[index])];
         painter.Paint(*item.graphic, item.target);
     }
 }
@@ -103,8 +137,8 @@ std::vector<Graphic*> DrawList::Graphics() const
 {
     std::vector<Graphic*> graphics;
     graphics.reserve(m_places.size());
-    for (const Place& place : m_places)
-        graphics.push_back(m_items[place.item].graphic);
+    for (const Place place : m_places)
+        graphics.push_back(m_items[ItemOf(place)].graphic);
     return graphics;
 }
 
@@ -180,7 +214,7 @@ void DrawList::Add(const Node& node, Graphic& graphic, const Inherited& state)
     if (visible.IsEmpty() || !(std::abs(toPixels.Determinant()) > 0))
         return;
     const float nearness = state.layer == Layer::Farm ? -node.GetPosition().z : 0;
-    m_places.push_back({state.layer, state.order, nearness, static_cast<uint32_t>(m_items.size())});
+    m_places.push_back(PlaceOf(state.layer, state.order, nearness, static_cast<uint32_t>(m_items.size())));
     m_items.push_back({&graphic, {toPixels, state.clip, visible, state.opacity}});
 }
 

@@ -40,13 +40,11 @@ private:
         Graphic* graphic;
         Painter::Target target;
     };
-    /// What the items are sorted by: small, so that sorting moves little.
-    struct Place {
-        Layer layer;
-        int order;
-        float nearness;
-        uint32_t item;
-    };
+    /// What the items are painted by, as one number: the layer, the order and the nearness, then the item's place in
+    /// the walk, so that no two are equal and graphics otherwise alike keep the order of the tree.
+    __extension__ typedef unsigned __int128 Place;
+    static Place PlaceOf(Layer layer, int order, float nearness, uint32_t item);
+    static uint32_t ItemOf(Place place) { return static_cast<uint32_t>(place); }
 
     /// Readies a walk of the tree drawn through `screenToPixels`.
     void BeginWalk(const Affine& screenToPixels);
@@ -77,5 +75,9 @@ private:
     Affine m_farmToPixels, m_interfaceToPixels;
     bool m_isFarmDrawn = true;
     std::vector<Item> m_items;
+    /// In the order of the walk until sorted, then in the order painted.
     std::vector<Place> m_places;
+    /// The items of the last sort in the order painted, and room for the next.
+    std::vector<uint32_t> m_lastOrder;
+    std::vector<Place> m_sorting;
 };

@@ -1,4 +1,5 @@
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Picture.h"
@@ -46,6 +47,72 @@ TEST_F(RenderTest, SortsByLayerThenOrderThenDepthThenTree)
             expected.push_back(group->GetChild(index)->GetGraphic());
     std::vector<Graphic*> painted = m_engine.GetDisplay().PaintOrder(*group);
     EXPECT_EQ(painted, expected);
+}
+
+TEST_F(RenderTest, AListKeptFromFrameToFrameSortsAsANewOneWouldAfterAnyChange)
+{
+    // Each walk's sort starts from the order of the one before, so a list that lives on must still end as sorting
+    // afresh would: by order, then nearness, then the tree, with orders of any size.
+    Node* group = ShowOnFarm("<Node/>");
+    const auto add = [&](int order, float z, bool atFront = false) {
+        Node* node = Build("<Image color='#FFFFFF' size='10'/>", group);
+        node->SetOrder(order);
+        node->SetPosition(Vec3{0, 0, z});
+        if (atFront)
+            node->SetSiblingIndex(0);
+    };
+    constexpr int Orders[] = {std::numeric_limits<int>::min(), -7, 0, 3, std::numeric_limits<int>::max()};
+    for (int index = 0; index < 40; ++index)
+        add(Orders[index % 5], static_cast<float>(index % 7) - 3);
+    const auto expected = [&] {
+        std::vector<Node*> nodes;
+        for (const auto& child : group->Children())
+            nodes.push_back(child.get());
+        std::ranges::stable_sort(nodes, {}, [](const Node* node) {
+            return std::pair(node->GetOrder(), -node->GetPosition().z);
+        });
+        std::vector<Graphic*> graphics;
+        for (const Node* node : nodes)
+            graphics.push_back(node->GetGraphic());
+        return graphics;
+    };
+    DrawList list;
+    const Rect everywhere{{-1e6f, -1e6f}, {1e6f, 1e6f}};
+    const auto collect = [&] {
+        m_engine.Step(0);
+        list.Collect(*group, Affine{}, everywhere);
+        return list.Graphics();
+    };
+    const auto nodeAt = [&](int index) { return group->GetChild(index); };
+    const std::vector<std::pair<std::string_view, std::function<void()>>> changes{
+        {"as built", [] {}},
+        {"two swap places", [&] {
+             const Vec3 first = nodeAt(3)->GetPosition();
+             nodeAt(3)->SetPosition(nodeAt(30)->GetPosition());
+             nodeAt(30)->SetPosition(first);
+         }},
+        {"all turned round", [&] {
+             for (const auto& child : group->Children())
+                 child->SetPosition(Vec3{0, 0, -child->GetPosition().z});
+         }},
+        {"orders changed", [&] {
+             for (int index = 0; index < 40; index += 3)
+                 nodeAt(index)->SetOrder(Orders[(index + 2) % 5]);
+         }},
+        {"new ones first in the tree", [&] {
+             for (int index = 0; index < 6; ++index)
+                 add(Orders[index % 5], 5, true);
+         }},
+        {"some gone", [&] {
+             for (int index = 0; index < 12; ++index)
+                 group->GetChild(index * 2)->Destroy();
+         }},
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        const std::vector<Graphic*> sorted = collect();
+        EXPECT_EQ(sorted, expected()) << change;
+    }
 }
 
 TEST_F(RenderTest, CameraMovesAndZoomsTheFarmOnlyAndWhatItCannotSeeIsNotRasterised)
