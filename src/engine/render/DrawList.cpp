@@ -39,15 +39,21 @@ void DrawList::Sort()
 {
     // The walk mostly finds what the frame before found, in the same order, so laid out as the last sort left them
     // the places are nearly in order already: each is moved back past the few that it should come before. Should that
-    // take long, the tree has changed, and they are sorted whole. Places are never equal, so both end alike.
+    // take long, much has changed, and they are sorted whole. Places are never equal, so both end alike.
     const size_t count = m_places.size();
+    MatchLastItems();
     m_sorting.clear();
-    for (uint32_t item : m_lastOrder) {
-        if (item < count)
+    m_isLaidOut.assign(count, false);
+    for (const uint32_t last : m_lastOrder) {
+        if (const uint32_t item = m_lastToNow[last]; item != NoItem) {
+            m_sorting.push_back(m_places[item]);
+            m_isLaidOut[item] = true;
+        }
+    }
+    for (size_t item = 0; item < count; ++item) {
+        if (!m_isLaidOut[item])
             m_sorting.push_back(m_places[item]);
     }
-    for (size_t item = m_lastOrder.size(); item < count; ++item)
-        m_sorting.push_back(m_places[item]);
     const size_t mostMoves = 8 * count;
     size_t moves = 0;
     for (size_t index = 1; index < count && moves <= mostMoves; ++index) {
@@ -64,6 +70,28 @@ void DrawList::Sort()
     m_lastOrder.resize(count);
     for (size_t index = 0; index < count; ++index)
         m_lastOrder[index] = ItemOf(m_places[index]);
+    m_lastGraphics.resize(count);
+    for (size_t item = 0; item < count; ++item)
+        m_lastGraphics[item] = m_items[item].graphic;
+}
+
+void DrawList::MatchLastItems()
+{
+    // Both lists go down the tree in the same order, and differ only where graphics came into sight or went out of it.
+    // A graphic of the last list is only compared by its address, never read: it may be gone since.
+    constexpr size_t Ahead = 8;
+    m_lastToNow.assign(m_lastGraphics.size(), NoItem);
+    size_t last = 0;
+    for (size_t item = 0; item < m_items.size() && last < m_lastGraphics.size(); ++item) {
+        const size_t end = std::min(last + Ahead, m_lastGraphics.size());
+        size_t found = last;
+        while (found < end && m_lastGraphics[found] != m_items[item].graphic)
+            ++found;
+        if (found < end) {
+            m_lastToNow[found] = static_cast<uint32_t>(item);
+            last = found + 1;
+        }
+    }
 }
 
 std::vector<const Node*> DrawList::HeldReached() const

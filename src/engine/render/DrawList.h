@@ -77,7 +77,13 @@ private:
     std::vector<Item> m_items;
     /// In the order of the walk until sorted, then in the order painted.
     std::vector<Place> m_places;
-    /// The items of the last sort in the order painted, and room for the next.
+    /// Finds which item of this walk each item of the last sort is, where it is still there.
+    void MatchLastItems();
+    static constexpr uint32_t NoItem = ~uint32_t{0};
+    /// The items of the last sort in the order painted, and their graphics in the order of its walk.
     std::vector<uint32_t> m_lastOrder;
+    std::vector<const Graphic*> m_lastGraphics;
+    std::vector<uint32_t> m_lastToNow;
+    std::vector<bool> m_isLaidOut;
     std::vector<Place> m_sorting;
 };
