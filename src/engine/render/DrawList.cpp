@@ -29,7 +29,8 @@ void DrawList::Collect(const Node& root, const Affine& screenToPixels, const Rec
 DrawList::Place DrawList::PlaceOf(Layer layer, int order, float nearness, uint32_t item)
 {
     // Each part as an unsigned number in the same order. Adding zero makes -0 and 0 alike, as they compare.
-    const uint64_t rank = (uint64_t{static_cast<uint32_t>(layer)} << 32) | (static_cast<uint32_t>(order) ^ 0x8000'0000u);
+    const uint64_t rank =
+        (uint64_t{static_cast<uint32_t>(layer)} << 32) | (static_cast<uint32_t>(order) ^ 0x8000'0000u);
     const uint32_t bits = std::bit_cast<uint32_t>(nearness + 0.0f);
     const uint32_t depth = (bits & 0x8000'0000u) ? ~bits : bits | 0x8000'0000u;
     return (Place{rank} << 64) | (uint64_t{depth} << 32) | item;

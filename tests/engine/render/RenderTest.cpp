@@ -68,9 +68,8 @@ TEST_F(RenderTest, AListKeptFromFrameToFrameSortsAsANewOneWouldAfterAnyChange)
         std::vector<Node*> nodes;
         for (const auto& child : group->Children())
             nodes.push_back(child.get());
-        std::ranges::stable_sort(nodes, {}, [](const Node* node) {
-            return std::pair(node->GetOrder(), -node->GetPosition().z);
-        });
+        std::ranges::stable_sort(nodes, {},
+                                 [](const Node* node) { return std::pair(node->GetOrder(), -node->GetPosition().z); });
         std::vector<Graphic*> graphics;
         for (const Node* node : nodes)
             graphics.push_back(node->GetGraphic());
@@ -86,24 +85,29 @@ TEST_F(RenderTest, AListKeptFromFrameToFrameSortsAsANewOneWouldAfterAnyChange)
     const auto nodeAt = [&](int index) { return group->GetChild(index); };
     const std::vector<std::pair<std::string_view, std::function<void()>>> changes{
         {"as built", [] {}},
-        {"two swap places", [&] {
+        {"two swap places",
+         [&] {
              const Vec3 first = nodeAt(3)->GetPosition();
              nodeAt(3)->SetPosition(nodeAt(30)->GetPosition());
              nodeAt(30)->SetPosition(first);
          }},
-        {"all turned round", [&] {
+        {"all turned round",
+         [&] {
              for (const auto& child : group->Children())
                  child->SetPosition(Vec3{0, 0, -child->GetPosition().z});
          }},
-        {"orders changed", [&] {
+        {"orders changed",
+         [&] {
              for (int index = 0; index < 40; index += 3)
                  nodeAt(index)->SetOrder(Orders[(index + 2) % 5]);
          }},
-        {"new ones first in the tree", [&] {
+        {"new ones first in the tree",
+         [&] {
              for (int index = 0; index < 6; ++index)
                  add(Orders[index % 5], 5, true);
          }},
-        {"some gone", [&] {
+        {"some gone",
+         [&] {
              for (int index = 0; index < 12; ++index)
                  group->GetChild(index * 2)->Destroy();
          }},
