@@ -12,8 +12,7 @@ void DrawList::BeginWalk(const Affine& screenToPixels)
     m_farmToPixels = screenToPixels * View::Of(Layer::Farm).WorldToScreenMatrix();
     m_interfaceToPixels = screenToPixels * View::Of(Layer::Interface).WorldToScreenMatrix();
     m_isFarmDrawn = !Camera::Main() || Camera::Main()->IsDrawing();
-    m_items.clear();
-    m_places.clear();
+    StartItems();
     m_heldReached.clear();
     std::swap(m_walked, m_lastWalked);
     m_walked.clear();
@@ -36,6 +35,16 @@ DrawList::Place DrawList::PlaceOf(Layer layer, int order, float nearness, uint32
     return (Place{rank} << 64) | (uint64_t{depth} << 32) | item;
 }
 
+void DrawList::StartItems()
+{
+    std::swap(m_places, m_lastPlaces);
+    m_places.clear();
+    m_lastGraphics.clear();
+    for (const Item& item : m_items)
+        m_lastGraphics.push_back(item.graphic);
+    m_items.clear();
+}
+
 void DrawList::Sort()
 {
     // The walk mostly finds what the frame before found, in the same order, so laid out as the last sort left them
@@ -44,15 +53,12 @@ void DrawList::Sort()
     const size_t count = m_places.size();
     MatchLastItems();
     m_sorting.clear();
-    m_isLaidOut.assign(count, false);
-    for (const uint32_t last : m_lastOrder) {
-        if (const uint32_t item = m_lastToNow[last]; item != NoItem) {
+    for (const Place last : m_lastPlaces) {
+        if (const uint32_t item = m_lastToNow[ItemOf(last)]; item != NoItem)
             m_sorting.push_back(m_places[item]);
-            m_isLaidOut[item] = true;
-        }
     }
     for (size_t item = 0; item < count; ++item) {
-        if (!m_isLaidOut[item])
+        if (!m_isMatched[item])
             m_sorting.push_back(m_places[item]);
     }
     const size_t mostMoves = 8 * count;
@@ -68,12 +74,6 @@ void DrawList::Sort()
     if (moves > mostMoves)
         std::ranges::sort(m_sorting);
     std::swap(m_places, m_sorting);
-    m_lastOrder.resize(count);
-    for (size_t index = 0; index < count; ++index)
-        m_lastOrder[index] = ItemOf(m_places[index]);
-    m_lastGraphics.resize(count);
-    for (size_t item = 0; item < count; ++item)
-        m_lastGraphics[item] = m_items[item].graphic;
 }
 
 void DrawList::MatchLastItems()
@@ -82,6 +82,7 @@ void DrawList::MatchLastItems()
     // A graphic of the last list is only compared by its address, never read: it may be gone since.
     constexpr size_t Ahead = 8;
     m_lastToNow.assign(m_lastGraphics.size(), NoItem);
+    m_isMatched.assign(m_items.size(), 0);
     size_t last = 0;
     for (size_t item = 0; item < m_items.size() && last < m_lastGraphics.size(); ++item) {
         const size_t end = std::min(last + Ahead, m_lastGraphics.size());
@@ -90,6 +91,7 @@ void DrawList::MatchLastItems()
             ++found;
         if (found < end) {
             m_lastToNow[found] = static_cast<uint32_t>(item);
+            m_isMatched[item] = 1;
             last = found + 1;
         }
     }
@@ -108,8 +110,7 @@ void DrawList::CollectHeld(const DrawList& outer, const Node& held)
     m_farmToPixels = outer.m_farmToPixels;
     m_interfaceToPixels = outer.m_interfaceToPixels;
     m_isFarmDrawn = outer.m_isFarmDrawn;
-    m_items.clear();
-    m_places.clear();
+    StartItems();
     m_held.clear();
     m_heldReached.clear();
     std::swap(m_walked, m_lastWalked);

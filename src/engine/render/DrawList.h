@@ -77,13 +77,15 @@ private:
     std::vector<Item> m_items;
     /// In the order of the walk until sorted, then in the order painted.
     std::vector<Place> m_places;
-    /// Finds which item of this walk each item of the last sort is, where it is still there.
+    /// Keeps what the last walk found for the next sort, and empties the lists for a new walk.
+    void StartItems();
+    /// Finds which item of this walk each item of the last one is, where it is still there.
     void MatchLastItems();
     static constexpr uint32_t NoItem = ~uint32_t{0};
-    /// The items of the last sort in the order painted, and their graphics in the order of its walk.
-    std::vector<uint32_t> m_lastOrder;
+    /// The places of the last walk in the order painted, and its graphics in the order of the walk.
+    std::vector<Place> m_lastPlaces;
     std::vector<const Graphic*> m_lastGraphics;
     std::vector<uint32_t> m_lastToNow;
-    std::vector<bool> m_isLaidOut;
+    std::vector<uint8_t> m_isMatched;
     std::vector<Place> m_sorting;
 };
