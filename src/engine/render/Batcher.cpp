@@ -12,6 +12,8 @@ constexpr int BitsPerWord = 64;
 constexpr float EdgeSlack = 1.0f / 8;
 /// Smaller covers, such as glyphs, are seldom over anything, and each costs a pass over its rows.
 constexpr float SmallestHiderArea = 32 * 32;
+/// A cover with fewer polygons than this below it marks only where they lie.
+constexpr std::ptrdiff_t FewBelow = 16;
 
 /// std::clamp(std::ceil(x), 0, limit), without a call into the maths library; not a number gives 0.
 int CeilWithin(float x, int limit)
@@ -83,8 +85,21 @@ inline CoverMask::Words CoverMask::WordsOf(const Span& columns)
 
 void CoverMask::Cover(const Rect& area)
 {
+    Mark(Inside(area.min.x, area.max.x, m_width), Inside(area.min.y, area.max.y, m_height));
+}
+
+void CoverMask::Cover(const Rect& area, const Rect& within)
+{
     const Span columns = Inside(area.min.x, area.max.x, m_width);
     const Span rows = Inside(area.min.y, area.max.y, m_height);
+    const Span reachedColumns = Reached(within.min.x, within.max.x, m_width);
+    const Span reachedRows = Reached(within.min.y, within.max.y, m_height);
+    Mark({std::max(columns.first, reachedColumns.first), std::min(columns.end, reachedColumns.end)},
+         {std::max(rows.first, reachedRows.first), std::min(rows.end, reachedRows.end)});
+}
+
+void CoverMask::Mark(const Span& columns, const Span& rows)
+{
     if (columns.first >= columns.end || rows.first >= rows.end)
         return;
     if (columns.first == 0 && columns.end == m_width) {
@@ -252,8 +267,13 @@ void Batcher::LeaveOutHidden()
         if (m_covered.Hides(piece->bounds)) {
             m_isHidden[static_cast<size_t>(piece - firstUnsent)] = true;
             isAnyHidden = true;
-        } else if (!piece->hides.IsEmpty()) {
+        } else if (!piece->hides.IsEmpty() && piece - firstUnsent >= FewBelow) {
             m_covered.Cover(piece->hides);
+        } else if (!piece->hides.IsEmpty()) {
+            // Only what lies below is tested against a cover, and little lies below the frame's background. Marking
+            // the background wholly would be marking most of the window for nothing.
+            for (auto below = firstUnsent; below != piece; ++below)
+                m_covered.Cover(piece->hides, below->bounds);
         }
     }
     if (!isAnyHidden)
@@ -263,18 +283,26 @@ void Batcher::LeaveOutHidden()
     std::vector<Batch>& batches = m_batchesLeft;
     batches.assign(m_batches.begin(), m_batches.begin() + static_cast<std::ptrdiff_t>(m_submitted));
     size_t vertex = firstUnsent->firstVertex;
+    // The polygons between two left out move in one copy, and until the first left out each stays where it is.
+    size_t runFrom = vertex, runTo = vertex;
+    const auto moveRun = [&](size_t end) {
+        if (runFrom != runTo)
+            std::copy(m_vertices.begin() + static_cast<std::ptrdiff_t>(runFrom),
+                      m_vertices.begin() + static_cast<std::ptrdiff_t>(end),
+                      m_vertices.begin() + static_cast<std::ptrdiff_t>(runTo));
+    };
     auto kept = firstUnsent;
     for (auto piece = firstUnsent; piece != m_pieces.end(); ++piece) {
-        if (m_isHidden[static_cast<size_t>(piece - firstUnsent)])
+        if (m_isHidden[static_cast<size_t>(piece - firstUnsent)]) {
+            moveRun(piece->firstVertex);
+            runFrom = piece->firstVertex + piece->vertexCount;
+            runTo = vertex;
             continue;
+        }
         const Batch& from = m_batches[piece->batch];
         if (batches.size() == m_submitted || batches.back().texture != from.texture ||
             batches.back().blend != from.blend)
             batches.push_back({from.texture, from.blend, vertex, 0});
-        // Until the first polygon left out, each stays where it is.
-        if (vertex != piece->firstVertex)
-            std::copy_n(m_vertices.begin() + static_cast<std::ptrdiff_t>(piece->firstVertex), piece->vertexCount,
-                        m_vertices.begin() + static_cast<std::ptrdiff_t>(vertex));
         *kept = *piece;
         kept->firstVertex = vertex;
         kept->batch = batches.size() - 1;
@@ -282,6 +310,7 @@ void Batcher::LeaveOutHidden()
         vertex += piece->vertexCount;
         batches.back().vertexCount += piece->vertexCount;
     }
+    moveRun(m_vertices.size());
     m_pieces.erase(kept, m_pieces.end());
     m_vertices.resize(vertex);
     std::swap(m_batches, batches);

@@ -15,6 +15,8 @@ public:
     void Reset(PixelSize size);
     /// Marks every pixel whose centre lies well inside `area`.
     void Cover(const Rect& area);
+    /// Marks only those of them that Hides looks at when asked about `within`.
+    void Cover(const Rect& area, const Rect& within);
     /// True when every pixel whose centre `area` may reach is marked.
     bool Hides(const Rect& area) const;
 
@@ -33,6 +35,7 @@ private:
     static Words WordsOf(const Span& columns);
     static Span Inside(float from, float to, int limit);
     static Span Reached(float from, float to, int limit);
+    void Mark(const Span& columns, const Span& rows);
     /// Grows the bounds of what is marked.
     void Include(const Rect& marked);
 

@@ -48,22 +48,35 @@ private:
     std::vector<bool> m_marked;
 };
 
+/// Rectangles that reach a little past the window's edges.
+class RandomRects {
+public:
+    RandomRects(int width, int height) : m_width(width), m_height(height) {}
+
+    float Coordinate(int most)
+    {
+        // Whole pixels, their centres and the eighths beside them are where rounding goes wrong.
+        const float fractions[] = {0, 0.125f, 0.5f, 0.625f, 0.37f};
+        return static_cast<float>(m_random() % (most + 1)) + fractions[m_random() % 5] - 2;
+    }
+    Rect Next()
+    {
+        const Vec2 a{Coordinate(m_width), Coordinate(m_height)}, b{Coordinate(m_width), Coordinate(m_height)};
+        return {glm::min(a, b), glm::max(a, b)};
+    }
+
+private:
+    std::mt19937 m_random{7};
+    int m_width, m_height;
+};
+
 } // namespace
 
 // Covers that start and end inside one word, across several and on their edges, against the rules pixel by pixel.
 TEST(CoverMask, HidesWhatItsCoversHideAcrossTheWordsOfARow)
 {
     constexpr int Width = 200, Height = 24;
-    std::mt19937 random(7);
-    const auto coordinate = [&](int most) {
-        // Whole pixels, their centres and the eighths beside them are where rounding goes wrong.
-        const float fractions[] = {0, 0.125f, 0.5f, 0.625f, 0.37f};
-        return static_cast<float>(random() % (most + 1)) + fractions[random() % 5] - 2;
-    };
-    const auto rect = [&] {
-        const Vec2 a{coordinate(Width), coordinate(Height)}, b{coordinate(Width), coordinate(Height)};
-        return Rect{glm::min(a, b), glm::max(a, b)};
-    };
+    RandomRects random(Width, Height);
     // One mask for every round, as a frame after another uses it: what a round marked must not outlive its Reset.
     CoverMask mask;
     for (int round = 0; round < 40; ++round) {
@@ -72,19 +85,45 @@ TEST(CoverMask, HidesWhatItsCoversHideAcrossTheWordsOfARow)
         // Two covers that leave a gap in the middle word of a row come first every other round, and in the other
         // rounds half the time a cover across the whole width.
         const Rect fixed[] = {{{0, 2}, {70, 20}}, {{130, 2}, {200, 20}}};
-        const float top = coordinate(Height);
+        const float top = random.Coordinate(Height);
         const Rect across{{-3, top}, {Width + 3, top + 6}};
         for (int cover = 0; cover < 4; ++cover) {
             const Rect area = round % 2 == 0 && cover < 2    ? fixed[cover]
                               : round % 4 == 1 && cover == 0 ? across
-                                                             : rect();
+                                                             : random.Next();
             mask.Cover(area);
             pixels.Cover(area);
         }
         for (int probe = 0; probe < 60; ++probe) {
-            const Rect area = probe == 0 ? Rect{{10, 5}, {190, 10}} : rect();
+            const Rect area = probe == 0 ? Rect{{10, 5}, {190, 10}} : random.Next();
             ASSERT_EQ(mask.Hides(area), pixels.Hides(area)) << "round " << round << ": " << area.min.x << " "
                                                             << area.min.y << " " << area.max.x << " " << area.max.y;
         }
+    }
+}
+
+// Covers marked only where one polygon lies hide it just as the whole covers would, whatever the polygon's edges.
+TEST(CoverMask, CoversMarkedOnlyWhereAPolygonLiesHideItAlike)
+{
+    constexpr int Width = 200, Height = 24;
+    RandomRects random(Width, Height);
+    CoverMask mask;
+    for (int round = 0; round < 400; ++round) {
+        PixelMask pixels(Width, Height);
+        std::vector<Rect> covers;
+        for (int cover = 0; cover < 4; ++cover) {
+            covers.push_back(random.Next());
+            pixels.Cover(covers.back());
+        }
+        // Within a cover more often than not, where what is hidden lies.
+        const Rect& under = covers[static_cast<size_t>(round) % covers.size()];
+        const Rect area = round % 3 == 0 ? random.Next()
+                                         : Rect{under.min + Vec2{0.25f, 0.5f},
+                                                glm::max(under.max - Vec2{0.5f, 0.25f}, under.min + Vec2{0.25f, 0.5f})};
+        mask.Reset({Width, Height});
+        for (const Rect& cover : covers)
+            mask.Cover(cover, area);
+        ASSERT_EQ(mask.Hides(area), pixels.Hides(area))
+            << "round " << round << ": " << area.min.x << " " << area.min.y << " " << area.max.x << " " << area.max.y;
     }
 }
