@@ -592,8 +592,8 @@ void MeasureAlone(std::string_view name, const std::function<void()>& measure, s
 
 } // namespace
 
-void RunBench(const DriverOptions& options, const std::vector<std::string>& only, const std::vector<std::string>& scenes,
-              std::ostream& out)
+void RunBench(const DriverOptions& options, const std::vector<std::string>& only,
+              const std::vector<std::string>& scenes, std::ostream& out)
 {
     openingsChosen = scenes;
     const Report report = [&out](std::string_view name, double value) {
