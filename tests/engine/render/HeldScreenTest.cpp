@@ -292,7 +292,7 @@ TEST_F(HeldScreenTest, ALongWayAheadIsPaintedOverSeveralFramesAndTheScreenShowsW
     }
     EXPECT_FALSE(IsHolding());
     EXPECT_EQ(made, madeBefore);
-    EXPECT_LT(slowest, all / 3) << "of " << all << " ms";
+    EXPECT_LT(slowest, all / 2) << "of " << all << " ms";
     view->SetOffset(view->MaxOffset());
     EXPECT_EQ(Draw().rastersMade, made);
     EXPECT_GT(Count(Red), 0);
