@@ -296,11 +296,21 @@ const GalleryScene ShopFromItsTab{"UIShop_fromItsTab", [](Driver& driver) {
                                       driver.Tap("TabShop");
                                   }};
 
+/// The beginnings of the names of the scenes that the opening part plays, or none for all of them.
+std::vector<std::string> openingsChosen;
+
 /// What the opening part plays: every gallery scene, and the shop opened the way the player mostly opens it.
 std::vector<GalleryScene> OpeningScenes()
 {
     std::vector<GalleryScene> scenes = Gallery::Scenes();
     scenes.push_back(ShopFromItsTab);
+    if (!openingsChosen.empty())
+        std::erase_if(scenes, [](const GalleryScene& scene) {
+            return std::ranges::none_of(openingsChosen,
+                                        [&](const std::string& start) { return scene.name.starts_with(start); });
+        });
+    if (scenes.empty())
+        throw std::runtime_error("No scene's name begins so");
     return scenes;
 }
 
@@ -582,8 +592,10 @@ void MeasureAlone(std::string_view name, const std::function<void()>& measure, s
 
 } // namespace
 
-void RunBench(const DriverOptions& options, const std::vector<std::string>& only, std::ostream& out)
+void RunBench(const DriverOptions& options, const std::vector<std::string>& only,
+              const std::vector<std::string>& scenes, std::ostream& out)
 {
+    openingsChosen = scenes;
     const Report report = [&out](std::string_view name, double value) {
         out << fmt::format("{} {:.2f}", name, value) << std::endl;
     };

@@ -86,6 +86,8 @@ int main(int argc, char** argv)
     CLI::App* bench = app.add_subcommand("bench", "Measures speed and memory");
     bench->add_option("--only", only, "Only these: opening, drawing, scrolling, flinging, stepping, saving, heap")
         ->delimiter(',');
+    std::vector<std::string> scenes;
+    bench->add_option("--scenes", scenes, "Opens only the scenes whose names begin so")->delimiter(',');
 
     CLI::App* campaign =
         app.add_subcommand("campaign", "Plays a new game without ads or purchases, and checks its pace");
@@ -120,7 +122,7 @@ int main(int argc, char** argv)
         if (soak->parsed())
             return Report(RunSoak(options, kills, std::cout));
         if (bench->parsed())
-            RunBench(options, only, std::cout);
+            RunBench(options, only, scenes, std::cout);
         else
             PlayScript(options, script);
     } catch (const std::runtime_error& failure) {

@@ -24,6 +24,9 @@ constexpr Color LetterboxColor = Color::FromRgb(0x2B1E16);
 constexpr PixelSize IconSize{128, 128};
 /// While the window is being resized, the old rasters are stretched.
 constexpr int FramesUntilSizeSettles = 12;
+/// How long a frame spends handing held screens their glyphs and pictures and painting what they will show as they
+/// move, as the hand-over's own limit.
+constexpr std::chrono::milliseconds LongestHeldWork{4};
 
 volatile std::sig_atomic_t isAskedToQuit = 0;
 
@@ -77,11 +80,15 @@ struct Display::State {
     void SettleRasterScale();
     void Clear();
     void Compose(Node& root);
-    /// Drops the held nodes that are ready, and starts drawing what the others lack. True when any was dropped.
-    bool PrepareHeld(Node& root, bool isHandingOver);
-    /// Paints what the nodes that asked to be drawn ahead will show into `missing`, and forgets the asks. True when
-    /// any was painted.
-    bool FindComing(RasterQueue& missing);
+    /// Drops the held nodes that are ready, and starts drawing what the others lack, painting ahead until `until`.
+    /// True when any was dropped.
+    bool PrepareHeld(Node& root, bool isHandingOver, bool wasDrawing, std::chrono::steady_clock::time_point until);
+    /// Paints what the nodes that asked to be drawn ahead will show into `missing`, and forgets the asks. It paints no
+    /// place that would end after `until`, judged by the last, but one at least when `isOneDue`, and keeps the places
+    /// left for the next time. True when any was painted.
+    bool FindComing(RasterQueue& missing,
+                    std::chrono::steady_clock::time_point until = std::chrono::steady_clock::time_point::max(),
+                    bool isOneDue = true);
     void PaintLetterbox(Painter& painter) const;
     Vec2 ToScreen(int x, int y) const;
     std::vector<Vec2> TouchesAfter(const SDL_TouchFingerEvent& event) const;
@@ -117,6 +124,8 @@ struct Display::State {
     /// Asked for until the next drawing starts.
     std::vector<Coming> coming;
     DrawList comingList;
+    /// How long painting the last place asked for took.
+    std::chrono::steady_clock::duration lastPlaceTook{};
 };
 
 void Display::State::FollowWindowSize()
@@ -152,10 +161,13 @@ void Display::State::Compose(Node& root)
     // Handing pictures to the graphics card takes time too, so a held node is shown in the frame after the last. The
     // glyphs, which are drawn first, cost less than painting the frame twice.
     const bool isHandingOver = ahead.IsDrawingPictures();
+    const bool wasDrawing = ahead.IsDrawing();
+    const auto heldWorkUntil = std::chrono::steady_clock::now() + LongestHeldWork;
     if (ahead.IsDrawing())
         ahead.HandOverFinished(surface->atlas);
     // Glyphs left for the next frame hold the screens too: drawn here, they would all be drawn at once after all.
-    const bool isCollected = !held.empty() && !PrepareHeld(root, isHandingOver || ahead.IsDrawing());
+    const bool isCollected =
+        !held.empty() && !PrepareHeld(root, isHandingOver || ahead.IsDrawing(), wasDrawing, heldWorkUntil);
     if (held.empty() && !coming.empty() && !ahead.IsDrawing() && FindComing(ahead)) {
         surface->batcher.Begin();
         ahead.Start(surface->atlas, rasterStore);
@@ -186,7 +198,8 @@ void Display::State::Compose(Node& root)
     keptGraphics = painter.GetKeptCount();
 }
 
-bool Display::State::PrepareHeld(Node& root, bool isHandingOver)
+bool Display::State::PrepareHeld(Node& root, bool isHandingOver, bool wasDrawing,
+                                 std::chrono::steady_clock::time_point until)
 {
     DrawList& list = surface->drawList;
     std::vector<const Node*> nodes;
@@ -212,9 +225,13 @@ bool Display::State::PrepareHeld(Node& root, bool isHandingOver)
         heldList.Paint(finder);
     }
     // What a held screen will show as it moves is asked for with what it lacks, once it has opened, so that it shows
-    // with all of it ready. A drawing under way leaves the asks for the next.
+    // with all of it ready. Painting a long way takes several frames: each paints the places that fit in what the
+    // hand-over left of its time, or one when nothing was handed over, and what they find is drawn after what was
+    // found before.
     const bool isAnyNew = std::ranges::any_of(held, &Held::isNew);
-    const bool isComing = &missing == &ahead && !isAnyNew && FindComing(missing);
+    const bool isComing = !isAnyNew && FindComing(ahead, until, !wasDrawing);
+    const bool isComingLeft = !isAnyNew && !coming.empty();
+    const bool isComingFound = isComing && !ahead.IsEmpty();
     surface->batcher.Begin();
     const size_t heldBefore = held.size();
     const auto now = std::chrono::steady_clock::now();
@@ -222,10 +239,11 @@ bool Display::State::PrepareHeld(Node& root, bool isHandingOver)
     // A node waits for the pictures that it lacked when drawing first reached it, and no others: one that moves or
     // grows as it opens may want a new size of them in every frame.
     std::erase_if(held, [&](const Held& entry) {
-        const bool isReady = !entry.isNew && !isHandingOver && (missing.IsEmpty() || entry.isWaited);
+        const bool isReady =
+            !entry.isNew && !isHandingOver && !isComingLeft && !isComingFound && (missing.IsEmpty() || entry.isWaited);
         return isReady || now - entry.since > longestHold;
     });
-    if (&missing == &ahead && !ahead.IsEmpty()) {
+    if (!ahead.IsEmpty()) {
         if (held.empty() && !isComing) {
             ahead.Clear();
         } else {
@@ -245,21 +263,29 @@ bool Display::State::PrepareHeld(Node& root, bool isHandingOver)
     return true;
 }
 
-bool Display::State::FindComing(RasterQueue& missing)
+bool Display::State::FindComing(RasterQueue& missing, std::chrono::steady_clock::time_point until, bool isOneDue)
 {
     bool isPainted = false;
-    for (const Coming& entry : std::exchange(coming, {})) {
-        const Node* node = entry.node.Get();
+    std::vector<Coming> asks = std::exchange(coming, {});
+    for (auto ask = asks.begin(); ask != asks.end(); ++ask) {
+        const Node* node = ask->node.Get();
         if (!node || !node->IsActiveInHierarchy())
             continue;
         const Vec2 now = node->GetLocalPosition();
-        for (const Vec2 place : entry.places) {
-            comingList.CollectMoved(*node, place - now, framing.ScreenToPixels(), framing.viewport);
+        for (auto place = ask->places.begin(); place != ask->places.end(); ++place) {
+            const auto start = std::chrono::steady_clock::now();
+            if ((isPainted || !isOneDue) && start + lastPlaceTook > until) {
+                ask->places.erase(ask->places.begin(), place);
+                coming.insert(coming.end(), std::make_move_iterator(ask), std::make_move_iterator(asks.end()));
+                return isPainted;
+            }
+            comingList.CollectMoved(*node, *place - now, framing.ScreenToPixels(), framing.viewport);
             surface->batcher.Begin();
             Painter finder(surface->atlas, surface->batcher, framing.viewport, rasterScale);
             finder.DeferRasters(&missing);
             comingList.Paint(finder);
             isPainted = true;
+            lastPlaceTook = std::chrono::steady_clock::now() - start;
         }
     }
     return isPainted;

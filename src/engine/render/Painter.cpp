@@ -8,8 +8,14 @@
 #include "engine/render/Shapes.h"
 #include "engine/render/Sprite.h"
 
+#include <pthread.h>
+#include <sched.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <functional>
@@ -25,6 +31,8 @@ constexpr float LargestGlyph = 400;
 constexpr int GlyphsDrawnAtOnce = 16;
 /// How many glyphs a held screen's hand-over gives the threads at a time.
 constexpr int GlyphsHandedOverAtOnce = 32;
+/// How much nicer than the game's thread are the threads that draw while the frames go on.
+constexpr int NicerBehindFrames = 10;
 /// A raster may be blown up by this much before a larger one is made, which covers bounces and punches.
 constexpr float ToleratedZoom = 1.2f;
 constexpr float ToleratedStretch = 1.05f;
@@ -134,15 +142,36 @@ int HelperCount()
     return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, MostThreads));
 }
 
+/// A thread that draws while the frames go on takes the processor only where they leave it, since a frame's own work,
+/// the renderer's threads included, would otherwise wait for it. A real-time policy, which threads inherit from the
+/// game's thread, never gives way, so it gives that up too. It is named for those who look at the game's threads.
+void GiveWayToFrames()
+{
+    pthread_setname_np(pthread_self(), "drawing ahead");
+    int policy = SCHED_OTHER;
+    sched_param priority{};
+    if (pthread_getschedparam(pthread_self(), &policy, &priority) == 0 && policy != SCHED_OTHER) {
+        priority.sched_priority = 0;
+        pthread_setschedparam(pthread_self(), SCHED_OTHER, &priority);
+    }
+    const auto self = static_cast<id_t>(gettid());
+    errno = 0;
+    const int nice = getpriority(PRIO_PROCESS, self);
+    if (errno == 0)
+        setpriority(PRIO_PROCESS, self, std::min(nice + NicerBehindFrames, 19));
+}
+
 /// The threads work through the tasks, the largest first, so that no thread is left with a large one at the end. They
-/// are done when the threads are destroyed.
-std::vector<std::jthread> StartHelpers(std::vector<Task>& tasks, int threads)
+/// are done when the threads are destroyed. Those `isBehindFrames` give way to the frames.
+std::vector<std::jthread> StartHelpers(std::vector<Task>& tasks, int threads, bool isBehindFrames)
 {
     std::ranges::stable_sort(tasks, std::ranges::greater{}, &Task::pixels);
     auto next = std::make_shared<std::atomic<size_t>>(0);
     std::vector<std::jthread> helpers;
     for (size_t count = 0; count < std::min<size_t>(threads, tasks.size()); ++count) {
-        helpers.emplace_back([&tasks, next] {
+        helpers.emplace_back([&tasks, next, isBehindFrames] {
+            if (isBehindFrames)
+                GiveWayToFrames();
             for (size_t index; (index = (*next)++) < tasks.size();)
                 tasks[index].run();
         });
@@ -150,9 +179,9 @@ std::vector<std::jthread> StartHelpers(std::vector<Task>& tasks, int threads)
     return helpers;
 }
 
-void RunOnHelpers(std::vector<Task>& tasks, int threads)
+void RunOnHelpers(std::vector<Task>& tasks, int threads, bool isBehindFrames)
 {
-    const std::vector<std::jthread> helpers = StartHelpers(tasks, threads);
+    const std::vector<std::jthread> helpers = StartHelpers(tasks, threads, isBehindFrames);
 }
 
 /// The rasters that the threads have finished, which only the main thread may hand to the atlas. They go in the order
@@ -186,29 +215,16 @@ private:
 
 } // namespace
 
-void RasterQueue::Add(const std::shared_ptr<Picture>& picture, PixelSize size, Shade shade)
-{
-    const auto same = [&](const PictureRequest& request) {
-        return request.picture == picture && request.size == size && request.shade == shade;
-    };
-    if (std::ranges::none_of(m_pictures, same))
-        m_pictures.push_back({picture, size, shade});
-}
-
-void RasterQueue::Add(const Typeface& typeface, const Typeface::Glyph& glyph)
-{
-    const RasterKey key = typeface.KeyFor(glyph);
-    if (std::ranges::none_of(m_glyphs, [&](const GlyphRequest& request) { return request.key == key; }))
-        m_glyphs.push_back({&typeface, glyph, key});
-}
-
 /// The drawing of one queue's rasters: a thread reads what the store has, then starts the helpers on the rest. Only
 /// the main thread hands what they finish to the atlas.
 struct RasterQueue::Job {
-    Job(std::vector<PictureRequest> wantedPictures, std::vector<GlyphRequest> wantedGlyphs, RasterStore& rasterStore)
+    /// A job `isBehindFrames` draws while the frames go on, and gives way to them.
+    Job(std::vector<PictureRequest> wantedPictures, std::vector<GlyphRequest> wantedGlyphs, RasterStore& rasterStore,
+        bool isBehindFrames = false)
         : requests(std::move(wantedPictures)), glyphRequests(std::move(wantedGlyphs)), store(rasterStore),
-          pictures(requests.size()), glyphs(glyphRequests.size()), finished(requests.size() + glyphRequests.size()),
-          storeKeys(requests.size()), isStored(requests.size(), false), runner([this] { Run(); })
+          isBehind(isBehindFrames), pictures(requests.size()), glyphs(glyphRequests.size()),
+          finished(requests.size() + glyphRequests.size()), storeKeys(requests.size()),
+          isStored(requests.size(), false), runner([this] { Run(); })
     {
     }
 
@@ -219,6 +235,7 @@ struct RasterQueue::Job {
     std::vector<PictureRequest> requests;
     std::vector<GlyphRequest> glyphRequests;
     RasterStore& store;
+    bool isBehind;
     std::vector<BandedPicture> pictures;
     std::vector<Typeface::Drawing> glyphs;
     // Pictures are numbered first, then glyphs.
@@ -249,7 +266,7 @@ void RasterQueue::Job::Run()
                                  }
                              }});
         }
-        RunOnHelpers(reads, threads);
+        RunOnHelpers(reads, threads, isBehind);
     }
 
     for (size_t index = 0; index < requests.size(); ++index) {
@@ -281,7 +298,7 @@ void RasterQueue::Job::Run()
                              finished.Add(requests.size() + index);
                          }});
     }
-    RunOnHelpers(tasks, threads);
+    RunOnHelpers(tasks, threads, isBehind);
 }
 
 bool RasterQueue::Job::HandOver(Atlas& atlas, bool waits, std::chrono::steady_clock::time_point until)
@@ -310,6 +327,25 @@ bool RasterQueue::Job::HandOver(Atlas& atlas, bool waits, std::chrono::steady_cl
 RasterQueue::RasterQueue() = default;
 RasterQueue::~RasterQueue() = default;
 
+void RasterQueue::Add(const std::shared_ptr<Picture>& picture, PixelSize size, Shade shade)
+{
+    const auto same = [&](const PictureRequest& request) {
+        return request.picture == picture && request.size == size && request.shade == shade;
+    };
+    // A drawing under way may have it already.
+    const auto isDrawn = [&](const std::unique_ptr<Job>& job) { return std::ranges::any_of(job->requests, same); };
+    if (std::ranges::none_of(m_pictures, same) && std::ranges::none_of(m_jobs, isDrawn))
+        m_pictures.push_back({picture, size, shade});
+}
+
+void RasterQueue::Add(const Typeface& typeface, const Typeface::Glyph& glyph)
+{
+    const RasterKey key = typeface.KeyFor(glyph);
+    const auto same = [&](const GlyphRequest& request) { return request.key == key; };
+    if (std::ranges::none_of(m_glyphs, same) && std::ranges::none_of(m_startedGlyphs, same))
+        m_glyphs.push_back({&typeface, glyph, key});
+}
+
 void RasterQueue::Clear()
 {
     m_pictures.clear();
@@ -330,8 +366,10 @@ void RasterQueue::Start(Atlas&, RasterStore& store)
     m_store = &store;
     std::ranges::move(m_glyphs, std::back_inserter(m_startedGlyphs));
     m_glyphs.clear();
+    // A drawing under way hands its pictures over first.
     if (!m_pictures.empty())
-        m_job = std::make_unique<Job>(std::exchange(m_pictures, {}), std::vector<GlyphRequest>{}, store);
+        m_jobs.push_back(
+            std::make_unique<Job>(std::exchange(m_pictures, {}), std::vector<GlyphRequest>{}, store, true));
 }
 
 bool RasterQueue::HandOverFinished(Atlas& atlas)
@@ -352,8 +390,8 @@ bool RasterQueue::HandOverFinished(Atlas& atlas)
             .HandOver(atlas, true);
         m_startedGlyphs.erase(m_startedGlyphs.begin(), few);
     }
-    if (m_job && m_job->HandOver(atlas, false, until))
-        m_job.reset();
+    while (!m_jobs.empty() && m_jobs.front()->HandOver(atlas, false, until))
+        m_jobs.pop_front();
     return !IsDrawing();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/render/Polygon.h"
 #include "engine/text/Typeface.h"
 
+#include <deque>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -30,20 +31,22 @@ public:
     /// Empties the queue into the atlas. What the store has is read from it, and what it lacks is added to it.
     void RasteriseInto(Atlas& atlas, RasterStore& store);
     /// Empties the pictures of the queue into a drawing on threads of their own, and keeps the glyphs for the next
-    /// HandOverFinished, returning at once. The store must outlive it. Glyphs are not left to those threads, since the
+    /// HandOverFinished, returning at once; a drawing already under way is handed over first, and what it or the kept
+    /// glyphs hold is not asked for again. The store must outlive it. Glyphs are not left to those threads, since the
     /// fonts that they draw with are shared with laying out text, which goes on meanwhile.
     void Start(Atlas& atlas, RasterStore& store);
     /// Draws the glyphs kept by Start into the atlas, a few at a time and at least once, then hands it what the drawing
     /// of pictures has finished, in the order asked for, for a few milliseconds in all. False while any is left.
     bool HandOverFinished(Atlas& atlas);
     /// Between Start and the HandOverFinished that has handed over its last raster.
-    bool IsDrawing() const { return m_job != nullptr || !m_startedGlyphs.empty(); }
+    bool IsDrawing() const { return !m_jobs.empty() || !m_startedGlyphs.empty(); }
     /// Between Start and the HandOverFinished that has handed over its last picture.
-    bool IsDrawingPictures() const { return m_job != nullptr; }
+    bool IsDrawingPictures() const { return !m_jobs.empty(); }
 
 private:
     struct Job;
-    std::unique_ptr<Job> m_job;
+    /// The drawings under way, the first to hand over first.
+    std::deque<std::unique_ptr<Job>> m_jobs;
     struct PictureRequest {
         std::shared_ptr<Picture> picture;
         PixelSize size;

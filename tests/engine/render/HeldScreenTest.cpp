@@ -3,7 +3,14 @@
 
 #include <fmt/format.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 namespace {
@@ -196,6 +203,130 @@ TEST_F(HeldScreenTest, WhatAListIsAboutToScrollIntoViewIsDrawnAheadAndAHeldScree
         }
         screen->SetActive(false);
         Draw();
+    }
+}
+
+/// The nice value of this process's threads of that name, or none.
+std::vector<int> NiceValuesOf(std::string_view name)
+{
+    std::vector<int> values;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream file(task.path() / "stat");
+        const std::string stat((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        const size_t open = stat.find('('), close = stat.rfind(')');
+        if (open == std::string::npos || close == std::string::npos || stat.substr(open + 1, close - open - 1) != name)
+            continue;
+        // After the name in brackets, the nice value is the seventeenth field.
+        std::istringstream fields(stat.substr(close + 1));
+        std::string field;
+        for (int index = 0; index < 17 && fields >> field; ++index) {
+        }
+        if (fields)
+            values.push_back(std::stoi(field));
+    }
+    return values;
+}
+
+/// A green picture that takes its threads a while to draw.
+std::string Rings(int count = 4000)
+{
+    std::string rings;
+    for (int index = 0; index < count; ++index)
+        rings += fmt::format("<circle cx='{}' cy='{}' r='{}' fill='none' stroke='#0f0' stroke-width='0.7'/>",
+                             index % 20 * 5, index / 20 % 20 * 5, 3 + index % 7);
+    return rings;
+}
+
+TEST_F(HeldScreenTest, ItsPicturesAreDrawnByThreadsThatGiveWayToTheFrames)
+{
+    AddPicture("rings", 100, Rings());
+    Node* screen = Show("<Image sprite='rings' size='700'/>");
+    m_engine.GetDisplay().HoldUntilReady(*screen);
+    const int own = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+    Draw();
+    Draw();
+    ASSERT_TRUE(IsHolding());
+    std::vector<int> helpers = NiceValuesOf("drawing ahead");
+    for (int looks = 0; helpers.empty() && looks < 5000; ++looks) {
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+        helpers = NiceValuesOf("drawing ahead");
+    }
+    EXPECT_THAT(helpers, testing::Not(testing::IsEmpty()));
+    EXPECT_THAT(helpers, testing::Each(std::min(own + 10, 19)));
+    for (int frames = 0; IsHolding() && frames < 2000; ++frames) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Draw();
+    }
+    EXPECT_FALSE(IsHolding());
+    EXPECT_GT(Count(Green), 0);
+    // The frame's own drawing and this thread keep their place.
+    EXPECT_EQ(getpriority(PRIO_PROCESS, static_cast<id_t>(gettid())), own);
+}
+
+TEST_F(HeldScreenTest, ALongWayAheadIsPaintedOverSeveralFramesAndTheScreenShowsWithAllOfIt)
+{
+    // Two thousand small pictures in a column, a thousand views' way: painting each place walks all of them.
+    constexpr float Side = 30, Row = 15;
+    constexpr int Rows = 2000;
+    AddPicture("tick", 20, "<rect width='20' height='20' fill='#00f'/>");
+    AddPicture("last", 20, "<rect width='20' height='20' fill='#f00'/>");
+    std::string column;
+    for (int index = 0; index < Rows; ++index)
+        column += fmt::format("<Image sprite='{}' size='{}'/>", index == Rows - 1 ? "last" : "tick", Row);
+    Node* screen =
+        Show(fmt::format("<ScrollView size='{}'><Column width='fill'>{}</Column></ScrollView>", Side, column));
+    auto* view = screen->GetComponentInChildren<ScrollView>();
+    m_engine.GetDisplay().HoldUntilReady(*screen);
+    view->LookAhead(view->MaxOffset());
+    Draw();
+
+    // No frame paints much more than its share; the screen waits for the whole way, to the picture at its end.
+    double slowest = 0, all = 0;
+    size_t made = 0, madeBefore = 0;
+    for (int frames = 0; IsHolding() && frames < 2000; ++frames) {
+        const auto start = std::chrono::steady_clock::now();
+        madeBefore = std::exchange(made, Draw().rastersMade);
+        const double took = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        slowest = std::max(slowest, took);
+        all += took;
+    }
+    EXPECT_FALSE(IsHolding());
+    EXPECT_EQ(made, madeBefore);
+    EXPECT_LT(slowest, all / 2) << "of " << all << " ms";
+    view->SetOffset(view->MaxOffset());
+    EXPECT_EQ(Draw().rastersMade, made);
+    EXPECT_GT(Count(Red), 0);
+}
+
+TEST_F(HeldScreenTest, WhatIsFoundAheadWhileItsPicturesAreDrawnIsDrawnAfterThemAndItShowsWithBoth)
+{
+    // A large picture, and a list whose way down is asked for while the threads draw it.
+    constexpr float Side = 100;
+    AddPicture("rings", 100, Rings(20000));
+    std::string column;
+    for (int index = 0; index < 4; ++index) {
+        AddPicture(fmt::format("below{}", index), 20, "<rect width='20' height='20' fill='#f00'/>");
+        column += fmt::format("<Image sprite='below{}' size='{}'/>", index, Side);
+    }
+    Node* screen = Show(fmt::format("<Image sprite='rings' size='700' y='250'/><ScrollView size='{}' y='-300'><Column "
+                                    "width='fill'>{}</Column></ScrollView>",
+                                    Side, column));
+    auto* view = screen->GetComponentInChildren<ScrollView>();
+    m_engine.GetDisplay().HoldUntilReady(*screen);
+    Draw();
+    Draw();
+    view->LookAhead(view->MaxOffset());
+    size_t made = 0, madeBefore = 0;
+    for (int frames = 0; IsHolding() && frames < 2000; ++frames) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        madeBefore = std::exchange(made, Draw().rastersMade);
+    }
+    EXPECT_FALSE(IsHolding());
+    EXPECT_EQ(made, madeBefore);
+    EXPECT_GT(Count(Green), 0);
+    for (float offset = 0; offset <= view->MaxOffset().y; offset += Side / 2) {
+        view->SetOffset({0, offset});
+        EXPECT_EQ(Draw().rastersMade, made) << "at " << offset;
     }
 }
 
