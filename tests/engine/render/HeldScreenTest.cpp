@@ -15,6 +15,12 @@
 
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool IsSanitized = true;
+#else
+constexpr bool IsSanitized = false;
+#endif
+
 /// A farm that is on screen, and a screen over it that opens with a picture not drawn before.
 class HeldScreenTest : public DrawingFixture {
 protected:
@@ -265,9 +271,11 @@ TEST_F(HeldScreenTest, ItsPicturesAreDrawnByThreadsThatGiveWayToTheFrames)
 
 TEST_F(HeldScreenTest, ALongWayAheadIsPaintedOverSeveralFramesAndTheScreenShowsWithAllOfIt)
 {
-    // Two thousand small pictures in a column, a thousand views' way: painting each place walks all of them.
+    // Two thousand small pictures in a column, a thousand views' way: painting each place walks all of them. A build
+    // with sanitizers paints a hundred times slower, so it goes a shorter way, to stay within the hold, and does not
+    // time its frames.
     constexpr float Side = 30, Row = 15;
-    constexpr int Rows = 2000;
+    constexpr int Rows = IsSanitized ? 300 : 2000;
     AddPicture("tick", 20, "<rect width='20' height='20' fill='#00f'/>");
     AddPicture("last", 20, "<rect width='20' height='20' fill='#f00'/>");
     std::string column;
@@ -292,7 +300,9 @@ TEST_F(HeldScreenTest, ALongWayAheadIsPaintedOverSeveralFramesAndTheScreenShowsW
     }
     EXPECT_FALSE(IsHolding());
     EXPECT_EQ(made, madeBefore);
-    EXPECT_LT(slowest, all / 2) << "of " << all << " ms";
+    if (!IsSanitized) {
+        EXPECT_LT(slowest, all / 2) << "of " << all << " ms";
+    }
     view->SetOffset(view->MaxOffset());
     EXPECT_EQ(Draw().rastersMade, made);
     EXPECT_GT(Count(Red), 0);
