@@ -132,6 +132,18 @@ TEST_F(ProgressionTest, TheGoldQuestIsExactBeyond64BitsAndKeepsTheSurplus)
     EXPECT_EQ(quest.GetTargetQuestGold(), target * row.target_coef);
 }
 
+TEST_F(ProgressionTest, GoldOfTheTutorialCountsTowardNoGoldQuest)
+{
+    ContentQuest& quest = Contents().Quest();
+    const BigInteger earned = quest.GetQuestGoldCurrentSaveGold();
+    Save().UserData().m_tutorialState = TutorialState::Tutorial_7;
+    Game::Wallet().AddGold(500);
+    EXPECT_EQ(quest.GetQuestGoldCurrentSaveGold(), earned) << "the last step of the tutorial";
+    Save().UserData().m_tutorialState = TutorialState::Tutorial_Complete;
+    Game::Wallet().AddGold(500);
+    EXPECT_EQ(quest.GetQuestGoldCurrentSaveGold(), earned + 500);
+}
+
 // Expeditions
 
 DataSaveExpedition& Expedition(EXPEDITION_TYPE type)

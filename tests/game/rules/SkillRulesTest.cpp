@@ -286,6 +286,35 @@ TEST_P(WorthRuleTest, AUnitIsWorthWhatItsRuleGives)
     EXPECT_EQ(recorded, expected);
 }
 
+// What a unit costs
+
+using UnitPriceRuleTest = GameFixture<Start::Midgame>;
+
+TEST_F(UnitPriceRuleTest, EachDogBoughtDoublesTheNextOnesPriceAndEachManagerTriplesItFromAHundredAfterAReset)
+{
+    GameSystemDataUnits& units = Game::Units();
+    const auto bought = [](int times, auto buy) {
+        for (int count = 0; count < times; ++count)
+            buy();
+    };
+    Game::Farm().SetMapReset(Game::Data().GetMapIndex(), false);
+    EXPECT_EQ(units.GetSheepdogCost(), 100);
+    EXPECT_EQ(units.GetManagerCost(), 100);
+
+    bought(3, [&] { units.CreateSheepdogData(); });
+    EXPECT_EQ(units.GetSheepdogCost(), 800);
+    bought(40, [&] { units.CreateSheepdogData(); });
+    EXPECT_EQ(units.GetSheepdogCost(), BigInteger::Pow(2, 43) * 100) << "exact beyond 64 bits";
+
+    bought(2, [&] { units.CreateManagerData(); });
+    EXPECT_EQ(units.GetManagerCost(), 900);
+    EXPECT_EQ(units.GetSheepdogCost(), BigInteger::Pow(2, 43) * 100) << "each kind counts its own";
+
+    Game::Farm().SetMapReset(Game::Data().GetMapIndex(), false);
+    EXPECT_EQ(units.GetSheepdogCost(), 100);
+    EXPECT_EQ(units.GetManagerCost(), 100);
+}
+
 // A unit that waits unused, in no pen and at no factory
 
 struct CoolDownCase {
