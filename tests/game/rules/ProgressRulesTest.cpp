@@ -296,6 +296,26 @@ TEST_F(ArtQuestRuleTest, AnArtQuestsEmptySlotAsksForNothing)
     EXPECT_TRUE(Game::Contents().Quest().IsClearQuestArt(QUEST_ART_TYPE::NONE));
 }
 
+TEST_F(ArtQuestRuleTest, ThePensGoalsAskForEveryPenFullAndAtItsLastLevel)
+{
+    const ContentQuest& quest = Game::Contents().Quest();
+    const auto farm = Game::Farm().GetCurrentMapData();
+    for (const auto& pen : farm->m_listSheepfoldData) {
+        pen->m_level = Pen(pen->m_index).GetMaxLevel();
+        pen->m_sheepCount = StructureSheepfold::MaxSheepCount;
+    }
+    EXPECT_TRUE(quest.IsClearQuestArt(QUEST_ART_TYPE::SHEEP_FOLD));
+    EXPECT_TRUE(quest.IsClearQuestArt(QUEST_ART_TYPE::SHEEP));
+    DataSaveSheepfold& last = *farm->m_listSheepfoldData.back();
+    --last.m_level;
+    EXPECT_FALSE(quest.IsClearQuestArt(QUEST_ART_TYPE::SHEEP_FOLD)) << "one pen a level short";
+    EXPECT_TRUE(quest.IsClearQuestArt(QUEST_ART_TYPE::SHEEP));
+    ++last.m_level;
+    --last.m_sheepCount;
+    EXPECT_TRUE(quest.IsClearQuestArt(QUEST_ART_TYPE::SHEEP_FOLD));
+    EXPECT_FALSE(quest.IsClearQuestArt(QUEST_ART_TYPE::SHEEP)) << "one pen a sheep short";
+}
+
 TEST_F(ArtQuestRuleTest, AnAcceptedArtQuestIsDoneAtTheFactoryLevelThatMeetsItsLastGoal)
 {
     Game::Progress().SetQuestArtState(QUEST_ART_STATE::ACCEPT_QUEST);
@@ -333,6 +353,16 @@ TEST_P(FarmCompleteRuleTest, AWhollyBuiltUpFarmIsCompleteAtItsLastPensLevelOnlyW
     const int last = static_cast<int>(farm->m_listSheepfoldData.size()) - 1;
     Game::Notice().NoticeChangeSheepfold.SendEventNotice(last, &Pen(last), EventSheepfoldState::Upgrade);
     EXPECT_EQ(farm->m_state, GetParam() == 4 ? MAP_STATE::COMPLETE : before);
+}
+
+TEST_P(FarmCompleteRuleTest, AFarmResetFiveTimesIsResetNoMore)
+{
+    const auto farm = Game::Farm().GetCurrentMapData();
+    farm->m_resetCount = GameSystemData::MaxResetCount;
+    const size_t pens = farm->m_listSheepfoldData.size();
+    Game::Farm().SetMapReset(GetParam(), false);
+    EXPECT_EQ(farm->GetResetCount(), GameSystemData::MaxResetCount);
+    EXPECT_EQ(farm->m_listSheepfoldData.size(), pens);
 }
 
 // Purchases
