@@ -21,6 +21,7 @@
 #include "ui/main/SideButton.h"
 #include "ui/main/UIGame.h"
 
+#include <algorithm>
 #include <limits>
 #include <map>
 #include <set>
@@ -99,9 +100,16 @@ TEST_F(WildVisitorsTest, WildVisitorsAndTheFamilySheepTakeTurns)
     Expire(Wild_FamilySheep);
     Play("visitor gone 15");
     StartVisitor(Wild_Sheep);
-    Expire(Wild_FamilySheep);
-    EXPECT_FALSE(Family().GetContentActiveState());
-    EXPECT_GT(SecondsUntil(Wild_FamilySheep), 299);
+    // Armed again each time for five to ten minutes, a whole number of seconds.
+    double soonest = 600, latest = 0;
+    for (int expiry = 0; expiry < 20; ++expiry) {
+        Expire(Wild_FamilySheep);
+        EXPECT_FALSE(Family().GetContentActiveState());
+        soonest = std::min(soonest, SecondsUntil(Wild_FamilySheep));
+        latest = std::max(latest, SecondsUntil(Wild_FamilySheep));
+    }
+    EXPECT_GT(soonest, 299);
+    EXPECT_LT(latest, 600);
 
     Wild().RemoveWildAnimal();
     Expire(Wild_FamilySheep);
