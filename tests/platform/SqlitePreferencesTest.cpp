@@ -4,6 +4,7 @@
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
+#include <algorithm>
 #include <csignal>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -186,6 +187,28 @@ TEST_F(SqlitePreferencesTest, SetsAsideWhatIsNoDatabase)
         EXPECT_THAT(Files::Read(m_folder.Path() / kept).value_or(""), testing::EndsWith(kept));
     }
     EXPECT_EQ(log.Warnings().size(), 2u);
+}
+
+TEST_F(SqlitePreferencesTest, SetsAsideADatabaseDamagedWithin)
+{
+    {
+        const auto store = Open();
+        SetBothGroups(*store, 'o');
+        ASSERT_TRUE(store->Flush());
+    }
+    // Its header stands, but the pages after the first are scrawled over.
+    std::string bytes = Files::Read(m_folder.Path() / "preferences.db").value_or("");
+    constexpr std::size_t PageBytes = 4096;
+    ASSERT_GT(bytes.size(), 4 * PageBytes);
+    std::fill(bytes.begin() + PageBytes, bytes.begin() + 3 * PageBytes, '\xFF');
+    m_folder.Write("preferences.db", bytes);
+
+    const LogCapture log;
+    const auto store = Open();
+    ASSERT_TRUE(store) << m_error;
+    EXPECT_FALSE(store->HasKey("global"));
+    EXPECT_TRUE(std::filesystem::exists(m_folder.Path() / "preferences.db.damaged"));
+    EXPECT_THAT(log.Warnings(), testing::ElementsAre(HasSubstr("is damaged")));
 }
 
 TEST_F(SqlitePreferencesTest, SetsAsideADatabaseOfAnotherShapeAndKeepsOnlyTheNewestSetAside)
