@@ -19,9 +19,13 @@
 #include "game/systems/GameSystemDataProgress.h"
 #include "game/systems/GameSystemDataWallet.h"
 #include "game/systems/GameSystemTimer.h"
+#include "platform/Files.h"
+#include "platform/Platform.h"
 #include "support/GameFixture.h"
 
+#include <algorithm>
 #include <limits>
+#include <regex>
 
 namespace {
 
@@ -433,19 +437,34 @@ TEST_F(ProgressionTest, AResetIsRewardedOnce)
     EXPECT_EQ(Game::Wallet().GetResearchPoint(), reward.research_point);
 }
 
-TEST_F(ProgressionTest, ClaimingEveryStepCompletesTheAchievements)
+TEST_F(ProgressionTest, ClaimingEveryStepCompletesTheAchievementsAndEveryTenthClaimIsReported)
 {
+    const auto events = [] { return Files::Read(Platform::GetDataFolder() / "events.log").value_or(""); };
+    const std::size_t logged = events().size();
     ContentAchievement& achievements = Contents().Achievement();
+    std::size_t tenths = 0;
     for (const TableAchievement& row : Game::Progress().GetTableAchievements()) {
         EXPECT_FALSE(achievements.IsAllCompleteAchievement());
         achievements.AddAchievement(static_cast<ACHIEVEMENT_TYPE>(row.index), 100'000);
-        for (const TableAchievementTarget& step : Game::Progress().GetTableAchievementTargets(row.index)) {
+        const auto steps = Game::Progress().GetTableAchievementTargets(row.index);
+        for (const TableAchievementTarget& step : steps) {
             EXPECT_TRUE(Game::Tables().LocalData().GetAlertAchievement());
             achievements.GetRewardAchievement(*Game::Progress().GetDataSaveAchievement(row.index), step.target);
         }
         EXPECT_FALSE(Game::Tables().LocalData().GetAlertAchievement());
+        tenths += steps.size() / 10;
     }
     EXPECT_TRUE(achievements.IsAllCompleteAchievement());
+
+    const std::string added = events().substr(logged);
+    const std::regex report(R"(:Achievement\d\d:lv(\d{3}))");
+    std::vector<int> levels;
+    for (auto match = std::sregex_iterator(added.begin(), added.end(), report); match != std::sregex_iterator();
+         ++match)
+        levels.push_back(std::stoi((*match)[1]));
+    ASSERT_GT(tenths, 0u);
+    EXPECT_EQ(levels.size(), tenths);
+    EXPECT_TRUE(std::ranges::all_of(levels, [](int level) { return level % 10 == 0; }));
 }
 
 } // namespace
