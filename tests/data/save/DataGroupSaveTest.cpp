@@ -11,6 +11,7 @@
 #include "support/DataFixture.h"
 #include "support/LogCapture.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 using testing::Contains;
@@ -143,6 +144,10 @@ TEST_F(DataGroupSaveTest, AResetClearsTheFarmAndKeepsWildUnitsResearchAndIds)
     Save().CreateSheepdogData(0, 50);
     Save().AddGold(1000);
     Save().SetResearchUpgrade(ResearchType::Increase_Idle_Gold);
+    Save().GetCurrentMapData()->m_activeContentSheepdog = true;
+    Save().GetCurrentMapData()->m_activeContentManager = true;
+    Save().GameOption().SetSheepfoldMultiple(2);
+    Save().GameOption().SetFactoryMultiple(3);
 
     Save().SetResetData(0);
     Platform::GetPreferences().Flush();
@@ -154,6 +159,22 @@ TEST_F(DataGroupSaveTest, AResetClearsTheFarmAndKeepsWildUnitsResearchAndIds)
     EXPECT_EQ(Save().GetUnequipWildSheepData(0).size(), 1u);
     EXPECT_EQ(Save().GetResearchInfo(ResearchType::Increase_Idle_Gold)->m_level, 1);
     EXPECT_EQ(Save().CreateSheepdogData(0, 50)->m_id, 1u);
+    // The rebuilt farm offers its dogs and managers again as a new one does, and upgrades one level at a time.
+    EXPECT_FALSE(Save().GetCurrentMapData()->m_activeContentSheepdog);
+    EXPECT_FALSE(Save().GetCurrentMapData()->m_activeContentManager);
+    EXPECT_EQ(Save().GameOption().GetSheepfoldMultiple(), 0);
+    EXPECT_EQ(Save().GameOption().GetFactoryMultiple(), 0);
+}
+
+TEST_F(DataGroupSaveTest, MovingToAnotherFarmUpgradesOneLevelAtATimeThere)
+{
+    Save().CreateMapData(1)->m_state = MAP_STATE::OPEN;
+    Save().GameOption().SetSheepfoldMultiple(2);
+    Save().GameOption().SetFactoryMultiple(3);
+    Save().SetMapMoveChangeData(1);
+    EXPECT_EQ(Save().GetCurrentMapIndex(), 1);
+    EXPECT_EQ(Save().GameOption().GetSheepfoldMultiple(), 0);
+    EXPECT_EQ(Save().GameOption().GetFactoryMultiple(), 0);
 }
 
 TEST_F(DataGroupSaveTest, AnUnlimitedBoostOutlastsAnyGame)
@@ -337,6 +358,27 @@ TEST_F(DataGroupSaveTest, ATransactionIsGrantedOnceAndKeptFromTheSaveThatStoredI
     Save().PurchaseItem(true, &product);
     EXPECT_EQ(Save().GetGem(), before + 2 * pack.amount);
     EXPECT_EQ(Save().GetSaveShopGem(pack.index)->purchaseCount, 1);
+}
+
+TEST_F(DataGroupSaveTest, TheNewestTransactionsAreKeptSoThatNoneOfThemPaysTwice)
+{
+    const TableShopGemston pack = Contents().GetTable_ShopGemstone().at(1);
+    const auto deliver = [&](std::string transaction) {
+        const Product product{.id = Contents().GetTableInapp(pack.inappIndex)->id, .transactionID = transaction};
+        Save().PurchaseItem(true, &product);
+    };
+    constexpr std::size_t Kept = DataSaveUserInfo::GrantedTransactionsKept;
+    for (std::size_t number = 0; number < Kept; ++number)
+        Save().UserData().m_listGrantedTransaction.Ensure().push_back(fmt::format("old-{}", number));
+    deliver("new");
+    const int gems = Save().GetGem();
+    EXPECT_EQ(Save().UserData().m_listGrantedTransaction.Ensure().size(), Kept);
+    // The oldest made room for the newest; every other is still known, and a second delivery of it pays nothing.
+    for (const std::string& transaction : {std::string("old-1"), fmt::format("old-{}", Kept - 1), std::string("new")}) {
+        deliver(transaction);
+        EXPECT_EQ(Save().GetGem(), gems) << transaction;
+    }
+    EXPECT_FALSE(Save().IsPurchaseKept(Product{.transactionID = "old-0"}));
 }
 
 TEST_F(DataGroupSaveTest, GemPiecesAndPlayPointsAreGrantedAndSavedWithoutAGameScene)
