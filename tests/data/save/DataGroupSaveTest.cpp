@@ -261,6 +261,7 @@ TEST_F(DataGroupSaveTest, OfflineFeedingSharesTheSeedsInTurnAndNeverCountsFromYe
     Save().AddCollectionSeed(0, 5);
     EXPECT_FALSE(Save().RefreshCollectionSheepConsumeSeedExp(0));
     EXPECT_EQ(Save().GetCollectionSeed(0), 5);
+    EXPECT_FALSE(Save().CheckCollectionSheepProductAffection(0));
 
     m_now = m_now.AddSeconds(4 * seed.offline_exp_up_time);
     Save().RefreshCollectionSheepConsumeSeedExp(0);
@@ -275,6 +276,17 @@ TEST_F(DataGroupSaveTest, OfflineFeedingSharesTheSeedsInTurnAndNeverCountsFromYe
     EXPECT_TRUE(Save().SetCollectionSheepExp(0, 2, 2, 3 * seed.require_exp + 1));
     EXPECT_EQ(sheep->GetAffection(), 3);
     EXPECT_EQ(sheep->m_exp, 1);
+    EXPECT_TRUE(Save().CheckCollectionSheepProductAffection(0));
+}
+
+TEST_F(DataGroupSaveTest, ASeedPlaceOutsideTheCollectionPenChangesNoPlace)
+{
+    DataSaveCollect& pen = *Save().GetCollectInfo(0);
+    pen.SetSeedState(0, CollectionSeedState::Appear);
+    const auto before = pen.m_arraySeedPositionState;
+    for (const int place : {-1, DataSaveCollect::SeedPositionCount, std::numeric_limits<int>::min()})
+        pen.SetSeedState(place, CollectionSeedState::Appear);
+    EXPECT_EQ(pen.m_arraySeedPositionState, before);
 }
 
 TEST_F(DataGroupSaveTest, ResearchIsCompleteOnlyWhenTheLastTierIsFull)
