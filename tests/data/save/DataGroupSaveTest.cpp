@@ -160,6 +160,7 @@ TEST_F(DataGroupSaveTest, AResetClearsTheFarmAndKeepsWildUnitsResearchAndIds)
     EXPECT_EQ(Save().GetResearchInfo(ResearchType::Increase_Idle_Gold)->m_level, 1);
     EXPECT_EQ(Save().CreateSheepdogData(0, 50)->m_id, 1u);
     // The rebuilt farm offers its dogs and managers again as a new one does, and upgrades one level at a time.
+    EXPECT_EQ(Save().GetLastOpenSheepfoldIndex(0, false), 0);
     EXPECT_FALSE(Save().GetCurrentMapData()->m_activeContentSheepdog);
     EXPECT_FALSE(Save().GetCurrentMapData()->m_activeContentManager);
     EXPECT_EQ(Save().GameOption().GetSheepfoldMultiple(), 0);
@@ -236,6 +237,18 @@ TEST_F(DataGroupSaveTest, AGroupThatWasNeverLoadedStoresNothingAndSaysWhy)
     EXPECT_EQ(UtilSaveLoad::Load<LocalSaveGroup>(LocalSaveGroup::Key)->dailyAd->m_currentIndex, 3);
     EXPECT_THAT(log.Errors(), ElementsAre("[DataGroupSave.SaveLocalData] m_userEnvironment is Empty"));
     EXPECT_THAT(log.Warnings(), ElementsAre(HasSubstr("written only after the data manager has loaded them")));
+
+    // Nor are the farms written, on the device or in the cloud, where an empty group would stand for the player's.
+    Save().AddGem(5);
+    ASSERT_TRUE(Save().SaveGlobalData());
+    unloaded.SaveGlobalData();
+    EXPECT_EQ(UtilSaveLoad::Load<GlobalSaveGroup>(GlobalSaveGroup::Key)->user->m_gem, Save().GetGem());
+    bool isSent = false;
+    DataHooks::Get().cloud.saveData = [&](const Bytes&, Callback<bool>) { isSent = true; };
+    std::optional<bool> isSaved;
+    unloaded.SaveCloud([&](bool isSuccess) { isSaved = isSuccess; });
+    EXPECT_EQ(isSaved, false);
+    EXPECT_FALSE(isSent);
 }
 
 TEST_F(DataGroupSaveTest, TheAdBoostIsCappedAtADayAndAClockTurnedBackAddsNothing)
@@ -276,6 +289,9 @@ TEST_F(DataGroupSaveTest, OfflineFeedingSharesTheSeedsInTurnAndNeverCountsFromYe
     EXPECT_TRUE(Save().SetCollectionSheepExp(0, 2, 2, 3 * seed.require_exp + 1));
     EXPECT_EQ(sheep->GetAffection(), 3);
     EXPECT_EQ(sheep->m_exp, 1);
+    EXPECT_TRUE(Save().SetCollectionSheepExp(0, 2, 2, seed.require_exp - 1));
+    EXPECT_EQ(sheep->GetAffection(), 4) << "exactly the experience that an affection takes";
+    EXPECT_EQ(sheep->m_exp, 0);
     EXPECT_TRUE(Save().CheckCollectionSheepProductAffection(0));
 }
 

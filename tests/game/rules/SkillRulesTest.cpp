@@ -313,6 +313,10 @@ TEST_F(UnitPriceRuleTest, EachDogBoughtDoublesTheNextOnesPriceAndEachManagerTrip
     Game::Farm().SetMapReset(Game::Data().GetMapIndex(), false);
     EXPECT_EQ(units.GetSheepdogCost(), 100);
     EXPECT_EQ(units.GetManagerCost(), 100);
+
+    ASSERT_EQ(Game::Data().GetMapIndex(), 0) << "the first free dog joins the first farm";
+    units.CreateFirstFreeSheepdogData();
+    EXPECT_EQ(units.GetSheepdogCost(), 200) << "the first free dog counts as one bought";
 }
 
 // A unit that waits unused, in no pen and at no factory
