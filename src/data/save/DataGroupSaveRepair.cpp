@@ -156,11 +156,11 @@ void RepairUser(SaveRepair& repair, DataSaveUserInfo& user)
     }
 }
 
-void RepairFarmStructure(SaveRepair& repair, int mapIndex, DataSaveMap& farm, int resetCounts)
+void RepairFarmStructure(SaveRepair& repair, int mapIndex, DataSaveMap& farm, int mostResets)
 {
     const std::string path = fmt::format("map.{}", mapIndex);
     Agree(repair, path + ".m_index", farm.m_index, mapIndex);
-    Clamp(repair, path + ".m_resetCount", farm.m_resetCount, 0, resetCounts - 1);
+    Clamp(repair, path + ".m_resetCount", farm.m_resetCount, 0, mostResets);
     for (auto [name, count] : {std::pair{"m_researchPoint", &farm.m_researchPoint},
                                {"m_questGoldCount", &farm.m_questGoldCount},
                                {"m_sheepdogCounter", &farm.m_sheepdogCounter},
@@ -361,11 +361,12 @@ void DataGroupSave::RepairAgainstTables()
     DataSaveUserInfo& user = UserData();
     RepairUser(repair, user);
     RepairSkins(repair, m_manager.ContentsInfo(), user);
-    int resetCounts = 1;
-    while (m_manager.SheepfoldInfo().GetSheepfoldResetInfo(resetCounts))
-        ++resetCounts;
+    // Each row of the resets' table prices one reset, so a farm that has taken them all has as many as there are rows.
+    int mostResets = 0;
+    while (m_manager.SheepfoldInfo().GetSheepfoldResetInfo(mostResets))
+        ++mostResets;
     for (auto& [mapIndex, farm] : m_global.map) {
-        RepairFarmStructure(repair, mapIndex, *farm, resetCounts);
+        RepairFarmStructure(repair, mapIndex, *farm, mostResets);
         RepairResearch(repair, m_manager.ContentsInfo(), mapIndex, *farm);
     }
     for (auto& [mapIndex, collection] : m_global.collect)
