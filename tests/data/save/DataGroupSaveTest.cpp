@@ -295,6 +295,22 @@ TEST_F(DataGroupSaveTest, OfflineFeedingSharesTheSeedsInTurnAndNeverCountsFromYe
     EXPECT_TRUE(Save().CheckCollectionSheepProductAffection(0));
 }
 
+TEST_F(DataGroupSaveTest, TheLastSeedIsEatenTooAndAPenWithoutSeedsFeedsNoOne)
+{
+    const TableCollectionSheep& seed = Data().SheepInfo().GetCollectionSheepInfo(CollectionSheepTrainingType::Seed);
+    Save().SetCollectSheepData(0, GameUnitType::Collection_Sheep, 0);
+    Save().AddCollectionSeed(0, 1);
+    Save().RefreshCollectionSheepConsumeSeedExp(0);
+    m_now = m_now.AddSeconds(seed.offline_exp_up_time);
+    Save().RefreshCollectionSheepConsumeSeedExp(0);
+    EXPECT_EQ(Save().GetCollectionSeed(0), 0);
+    EXPECT_EQ(Save().GetAllCollectionSheepList(0).front()->m_exp, seed.exp);
+
+    Save().GetAllCollectionSheepList(0).front()->m_exp = seed.require_exp;
+    m_now = m_now.AddSeconds(seed.offline_exp_up_time);
+    EXPECT_FALSE(Save().RefreshCollectionSheepConsumeSeedExp(0));
+}
+
 TEST_F(DataGroupSaveTest, ASeedPlaceOutsideTheCollectionPenChangesNoPlace)
 {
     DataSaveCollect& pen = *Save().GetCollectInfo(0);

@@ -83,6 +83,8 @@ const MendCase MendCases[] = {
      "the WAGON skin in use was 999", [] { return User().m_currentSkinWagon; }, 0},
     {"a reset count past a farm's fifth is its fifth", [] { Farm().m_resetCount = 99; }, "map.0.m_resetCount held 99",
      [] { return Farm().m_resetCount; }, 5},
+    {"a milestone index below none is none", [] { Farm().m_factoryData->m_upgradeRewardIndex = -2; },
+     "map.0.m_factoryData.m_upgradeRewardIndex held -2", [] { return Farm().m_factoryData->m_upgradeRewardIndex; }, -1},
     {"a negative count of gold goals is none", [] { Farm().m_questGoldCount = -2; }, "map.0.m_questGoldCount held -2",
      [] { return Farm().m_questGoldCount; }, 0},
     {"a collection sheep on a seed place past the last is on none",
@@ -108,10 +110,58 @@ TEST_P(MendTest, ADamagedFieldIsMendedAndTheMendIsTold)
 {
     SCOPED_TRACE(GetParam().rule);
     Save().SetCollectSheepData(0, GameUnitType::Collection_Sheep, 0);
+    Farm().m_factoryData = std::make_shared<DataSaveFactory>();
     GetParam().damage();
     EXPECT_THAT(Mends(), ElementsAre(HasSubstr(GetParam().told)));
     EXPECT_EQ(GetParam().mended(), GetParam().expected);
     EXPECT_THAT(Mends(), IsEmpty()) << "mended once and for all";
+}
+
+/// The repair of a farm when it is entered, against its own tables.
+class FarmRepairTest : public RepairAgainstTablesTest {
+protected:
+    FarmRepairTest()
+    {
+        EXPECT_TRUE(Data().LoadCurrentWorldGameData(0));
+        Farm().m_factoryData = std::make_shared<DataSaveFactory>();
+        for (const auto state : {EventSheepfoldState::Open, EventSheepfoldState::Close}) {
+            const int index = static_cast<int>(Farm().m_listSheepfoldData.size());
+            Farm().m_listSheepfoldData.push_back(std::make_shared<DataSaveSheepfold>(
+                DataSaveSheepfold{.m_index = index,
+                                  .m_mapIndex = 0,
+                                  .m_sheepfoldType = static_cast<SheepfoldType>(index),
+                                  .m_eventState = state,
+                                  .m_sheepCount = state == EventSheepfoldState::Open ? 1 : 0}));
+        }
+    }
+
+    static std::vector<std::string> FarmMends()
+    {
+        const LogCapture log;
+        Save().RepairFarm(0);
+        return log.Warnings();
+    }
+
+    static DataSaveSheepfold& OpenPen() { return *Farm().m_listSheepfoldData[0]; }
+};
+
+TEST_F(FarmRepairTest, AFarmAtItsFirstLevelsNeedsNoMending)
+{
+    EXPECT_THAT(FarmMends(), IsEmpty());
+    EXPECT_THAT(Mends(), IsEmpty());
+}
+
+TEST_F(FarmRepairTest, AnOpenPenHasItsFirstSheepAndThePenAndFactoryTheirFirstLevels)
+{
+    OpenPen().m_sheepCount = 0;
+    OpenPen().m_level = 0;
+    Farm().m_factoryData->m_level = 0;
+    EXPECT_THAT(FarmMends(), ElementsAre(HasSubstr("m_factoryData.m_level held 0, outside 1 to"),
+                                         HasSubstr("m_listSheepfoldData.0.m_level held 0, outside 1 to"),
+                                         HasSubstr("m_listSheepfoldData.0.m_sheepCount held 0, outside 1 to")));
+    EXPECT_EQ(OpenPen().m_sheepCount, 1);
+    EXPECT_EQ(OpenPen().m_level, 1);
+    EXPECT_EQ(Farm().m_factoryData->m_level, 1);
 }
 
 TEST_F(RepairAgainstTablesTest, AFarmsUnitsThatShareAnIdAreCountedAndAllButTheFirstDropped)
