@@ -293,6 +293,8 @@ TEST_F(DataGroupSaveTest, OfflineFeedingSharesTheSeedsInTurnAndNeverCountsFromYe
     EXPECT_EQ(sheep->GetAffection(), 4) << "exactly the experience that an affection takes";
     EXPECT_EQ(sheep->m_exp, 0);
     EXPECT_TRUE(Save().CheckCollectionSheepProductAffection(0));
+    sheep->m_storageAffection = 1;
+    EXPECT_TRUE(Save().CheckCollectionSheepProductAffection(0)) << "a single affection is something to give";
 }
 
 TEST_F(DataGroupSaveTest, TheLastSeedIsEatenTooAndAPenWithoutSeedsFeedsNoOne)

@@ -85,6 +85,14 @@ const MendCase MendCases[] = {
      [] { return Farm().m_resetCount; }, 5},
     {"a milestone index below none is none", [] { Farm().m_factoryData->m_upgradeRewardIndex = -2; },
      "map.0.m_factoryData.m_upgradeRewardIndex held -2", [] { return Farm().m_factoryData->m_upgradeRewardIndex; }, -1},
+    {"a farm has ten wastelands at most",
+     [] {
+         for (int index = 0; index < 11; ++index)
+             Farm().m_listWastelandData.push_back(
+                 std::make_shared<DataSaveWasteland>(DataSaveWasteland{.m_index = index, .m_mapIndex = 0}));
+     },
+     "map.0.m_listWastelandData had 11 records, of which a farm has at most 10",
+     [] { return static_cast<int>(Farm().m_listWastelandData.size()); }, 10},
     {"a negative count of gold goals is none", [] { Farm().m_questGoldCount = -2; }, "map.0.m_questGoldCount held -2",
      [] { return Farm().m_questGoldCount; }, 0},
     {"a collection sheep on a seed place past the last is on none",
