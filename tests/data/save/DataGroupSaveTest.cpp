@@ -154,6 +154,7 @@ TEST_F(DataGroupSaveTest, AResetClearsTheFarmAndKeepsWildUnitsResearchAndIds)
     Restart();
     EXPECT_EQ(Save().GetCurrentMapData()->GetResetCount(), 1);
     EXPECT_EQ(Save().GetGold(), 0);
+    EXPECT_EQ(Save().GetCurrentMapData()->m_storageGold, 0);
     EXPECT_TRUE(Save().GetCurrentMapData()->m_listSheepfoldData.empty());
     EXPECT_FALSE(Save().IsExistSheepdogUnit());
     EXPECT_EQ(Save().GetUnequipWildSheepData(0).size(), 1u);
@@ -386,6 +387,7 @@ TEST_F(DataGroupSaveTest, ARestoredPackagePaysNothingAgain)
         EXPECT_EQ(holdings(), bought);
     }
     EXPECT_TRUE(Save().CheckUnlimitedDoubleActive());
+    EXPECT_EQ(Save().GetItemBoost(DataGroupSave::UnlimitedDoubleIndex), 1);
 }
 
 TEST_F(DataGroupSaveTest, ATransactionIsGrantedOnceAndKeptFromTheSaveThatStoredIt)
