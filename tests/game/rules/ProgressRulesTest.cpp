@@ -11,8 +11,10 @@
 #include "game/units/events/ArtistNormal.h"
 #include "shell/services/InAppManager.h"
 #include "support/GameFixture.h"
+#include "support/LogCapture.h"
 #include "support/Rules.h"
 
+#include <gmock/gmock.h>
 #include <map>
 #include <set>
 #include <string>
@@ -334,6 +336,22 @@ TEST_F(ArtQuestRuleTest, AnAcceptedArtQuestIsDoneAtTheFactoryLevelThatMeetsItsLa
 class FarmCompleteRuleTest : public GameFixture<Start::Full>, public testing::WithParamInterface<int> {
 protected:
     FarmCompleteRuleTest() : GameFixture({.start = Start::Full, .farm = GetParam()}) {}
+
+    /// Every pen full and at its last level, the factory at its last with every worker, and the five resets taken.
+    static std::shared_ptr<DataSaveMap> BuildOut()
+    {
+        const auto farm = Game::Farm().GetCurrentMapData();
+        farm->m_resetCount = GameSystemData::MaxResetCount;
+        const int factoryLevels = Tables().FactoryInfo().GetMaxUpgradeCount();
+        farm->m_factoryData->m_level = factoryLevels;
+        farm->m_factoryData->m_workerCount =
+            Tables().ItemInfo().GetTotalRewardFactoryUpgrade(0, factoryLevels).addWorker;
+        for (const auto& pen : farm->m_listSheepfoldData) {
+            pen->m_level = Pen(pen->m_index).GetMaxLevel();
+            pen->m_sheepCount = StructureSheepfold::MaxSheepCount;
+        }
+        return farm;
+    }
 };
 
 INSTANTIATE_TEST_SUITE_P(Rules, FarmCompleteRuleTest, testing::Values(0, 4));
@@ -344,15 +362,19 @@ TEST_P(FarmCompleteRuleTest, AWhollyBuiltUpFarmIsCompleteAtItsLastPensLevelOnlyW
     ASSERT_EQ(farm->m_index, GetParam());
     const MAP_STATE before = farm->m_state;
     ASSERT_NE(before, MAP_STATE::COMPLETE);
-    farm->m_resetCount = GameSystemData::MaxResetCount;
-    farm->m_factoryData->m_level = Tables().FactoryInfo().GetMaxUpgradeCount();
-    for (const auto& pen : farm->m_listSheepfoldData) {
-        pen->m_level = Pen(pen->m_index).GetMaxLevel();
-        pen->m_sheepCount = StructureSheepfold::MaxSheepCount;
-    }
+    BuildOut();
     const int last = static_cast<int>(farm->m_listSheepfoldData.size()) - 1;
     Game::Notice().NoticeChangeSheepfold.SendEventNotice(last, &Pen(last), EventSheepfoldState::Upgrade);
     EXPECT_EQ(farm->m_state, GetParam() == 4 ? MAP_STATE::COMPLETE : before);
+}
+
+TEST_P(FarmCompleteRuleTest, AWhollyBuiltUpFarmNeedsNoMendingWhenTheGameIsLoadedOrTheFarmEntered)
+{
+    BuildOut();
+    const LogCapture log;
+    Tables().SaveDataInfo().RepairAgainstTables();
+    Tables().SaveDataInfo().RepairFarm(GetParam());
+    EXPECT_THAT(log.Warnings(), testing::IsEmpty());
 }
 
 TEST_P(FarmCompleteRuleTest, AFarmResetFiveTimesIsResetNoMore)
