@@ -143,6 +143,7 @@ TEST_F(DataGroupSaveTest, AResetClearsTheFarmAndKeepsWildUnitsResearchAndIds)
     EXPECT_EQ(pen->m_specialUnitType, GameUnitType::Wild_Sheep);
     Save().CreateSheepdogData(0, 50);
     Save().AddGold(1000);
+    Save().AddQuestGold(1000);
     Save().SetResearchUpgrade(ResearchType::Increase_Idle_Gold);
     Save().GetCurrentMapData()->m_activeContentSheepdog = true;
     Save().GetCurrentMapData()->m_activeContentManager = true;
@@ -155,6 +156,7 @@ TEST_F(DataGroupSaveTest, AResetClearsTheFarmAndKeepsWildUnitsResearchAndIds)
     EXPECT_EQ(Save().GetCurrentMapData()->GetResetCount(), 1);
     EXPECT_EQ(Save().GetGold(), 0);
     EXPECT_EQ(Save().GetCurrentMapData()->m_storageGold, 0);
+    EXPECT_EQ(Save().GetQuestGold(), 0);
     EXPECT_TRUE(Save().GetCurrentMapData()->m_listSheepfoldData.empty());
     EXPECT_FALSE(Save().IsExistSheepdogUnit());
     EXPECT_EQ(Save().GetUnequipWildSheepData(0).size(), 1u);
