@@ -113,14 +113,16 @@ TEST_F(ManagerDataTest, ADamagedSaveFallsBackOnTheLastSavePointNotOnTheLastStart
     SaveEntries entries = GlobalSaveGroup::Decode(GroupWithGems(99), error)->entries;
     entries["TQ_DN_DATASAVECOLLECT"].resize(40);
     const std::string damaged[] = {UtilSaveLoad::ToBase64(Nrbf::ConvertToBytes(entries)), "not Base64!", ""};
+    const std::filesystem::path setAside = UtilSaveLoad::GetSetAsideFolder();
     for (const std::string& text : damaged) {
         RestartWith(text);
         EXPECT_EQ(Save().GetGem(), 7);
-        EXPECT_THAT(m_log.Errors(), testing::ElementsAre(HasSubstr(GlobalKey)));
+        // Taken out of the preferences once it is kept in a file of its own.
+        EXPECT_THAT(m_log.Errors(), testing::ElementsAre(testing::AllOf(HasSubstr(GlobalKey),
+                                                                        HasSubstr("kept in " + setAside.string()))));
         m_log.Clear();
         Data().DataSaveAll();
     }
-    const std::filesystem::path setAside = UtilSaveLoad::GetSetAsideFolder();
     EXPECT_EQ(Files::Read(setAside / (GlobalKey + ".txt")), damaged[0]);
     EXPECT_EQ(Files::Read(setAside / (GlobalKey + "-2.txt")), damaged[1]);
 }
@@ -241,6 +243,14 @@ TEST_F(ManagerDataTest, ACloudSaveHoldsTheStoredGroupStampedWithNow)
     std::string error;
     EXPECT_EQ(GlobalSaveGroup::Decode(sent, error).value().map.At(0)->GetOfflineTime(), m_now);
     EXPECT_EQ(Store().GetString(GlobalKey), UtilSaveLoad::ToBase64(sent));
+}
+
+TEST_F(ManagerDataTest, ACloudSaveWithNoCloudFails)
+{
+    DataHooks::Get().cloud.saveData = nullptr;
+    std::optional<bool> isSaved;
+    Save().SaveCloud([&](bool isSuccess) { isSaved = isSuccess; });
+    EXPECT_EQ(isSaved, false);
 }
 
 TEST_F(ManagerDataTest, AMalformedTableStopsTheLoadingWithoutTouchingTheSave)

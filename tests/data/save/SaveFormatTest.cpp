@@ -173,6 +173,21 @@ TEST(SaveFormat, AnUnknownEntrySurvivesASave)
     EXPECT_EQ(GlobalSaveGroup::Decode(again, error).value().entries.Get("TQ_DN_FROMTHEFUTURE"), (Bytes{1, 2, 3}));
 }
 
+TEST(SaveFormat, AnAmountThatFitsAnIntIsWrittenAsItsSignAlone)
+{
+    // As the other serialiser writes it: its readers take `_bits` only for what an int cannot hold.
+    const auto size = [](const BigInteger& amount) {
+        auto farm = std::make_shared<DataSaveMap>();
+        farm->m_gold = amount;
+        return Nrbf::ConvertToBytes(RecordList<DataSaveMap>{farm}).size();
+    };
+    const BigInteger most = std::numeric_limits<int>::max();
+    EXPECT_EQ(size(most), size(0));
+    EXPECT_EQ(size(-most), size(0));
+    EXPECT_GT(size(most + 1), size(0));
+    EXPECT_GT(size(-most - 1), size(0));
+}
+
 TEST(SaveFormat, HostileStreamsAreRefusedWithAReason)
 {
     using Dogs = RecordList<DataSaveSheepdog>;
