@@ -188,6 +188,20 @@ TEST(SaveFormat, AnAmountThatFitsAnIntIsWrittenAsItsSignAlone)
     EXPECT_GT(size(-most - 1), size(0));
 }
 
+TEST(SaveFormat, TextsOfEveryLengthReadBackAsTheyWere)
+{
+    // A text's length is written seven bits a byte: these take one to three bytes, and lie on either side of each step.
+    for (const std::size_t length : {0, 1, 127, 128, 129, 255, 256, 16'383, 16'384, 100'000}) {
+        auto dog = std::make_shared<DataSaveSheepdog>();
+        dog->m_name = std::string(length, 'w');
+        std::string error;
+        const auto read = Nrbf::ConvertToObject<RecordList<DataSaveSheepdog>>(
+            Nrbf::ConvertToBytes(RecordList<DataSaveSheepdog>{dog}), error);
+        ASSERT_TRUE(read) << length << ": " << error;
+        EXPECT_EQ(std::string(read->front()->m_name), std::string(length, 'w')) << length;
+    }
+}
+
 TEST(SaveFormat, HostileStreamsAreRefusedWithAReason)
 {
     using Dogs = RecordList<DataSaveSheepdog>;
