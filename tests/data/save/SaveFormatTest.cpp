@@ -222,6 +222,8 @@ TEST(SaveFormat, HostileStreamsAreRefusedWithAReason)
         NrbfCodec<int>::Write(writer, id);
     };
     const NrbfClass named(dogType, {{"m_name", NrbfCodec<std::string>::Type()}});
+    const NrbfClass numberAndName(dogType,
+                                  {{"m_id", NrbfCodec<int>::Type()}, {"m_name", NrbfCodec<std::string>::Type()}});
     const auto oneLongNameManyTimes = [&](NrbfWriter& writer, int position) {
         if (position > 0)
             return referTo(writer, -2000);
@@ -236,6 +238,23 @@ TEST(SaveFormat, HostileStreamsAreRefusedWithAReason)
         {listOf(1, [&](NrbfWriter& writer, int) { referTo(writer, 77); }), "leads nowhere"},
         {listOf(1, [&](NrbfWriter& writer, int) { referTo(writer, 1); }), "another class"},
         {listOf(1000, oneLongNameManyTimes), "far more"},
+        {listOf(2,
+                [](NrbfWriter& writer, int position) {
+                    // A null, then a run of two where one is left.
+                    if (position == 0)
+                        writer.WriteBytes(Bytes{static_cast<std::uint8_t>(NrbfRecord::ObjectNull)});
+                    else
+                        writer.WriteBytes(Bytes{static_cast<std::uint8_t>(NrbfRecord::ObjectNullMultiple256), 2});
+                }),
+         "a run of nulls is too long"},
+        {listOf(1,
+                [&](NrbfWriter& writer, int) {
+                    // A number, then a run of two where one member is left.
+                    writer.BeginObject(-2000, numberAndName);
+                    NrbfCodec<int>::Write(writer, 5);
+                    writer.WriteBytes(Bytes{static_cast<std::uint8_t>(NrbfRecord::ObjectNullMultiple256), 2});
+                }),
+         "a run of nulls is too long"},
         {Stream([&](NrbfWriter& writer, int id) { writer.BeginArray(id, dogType, 2'000'000'000); }), "far more"},
         {Stream([&](NrbfWriter& writer, int) {
              for (int depth = 0; depth < 100'000; ++depth)
