@@ -139,6 +139,17 @@ TEST(SaveFormat, AnAbsentMemberIsZeroAndAnUnknownOneIsSkipped)
     EXPECT_TRUE(user->m_lastPauseTime.IsZero());
     EXPECT_TRUE(user->m_listProduct.IsNone());
     EXPECT_EQ(user->m_TotalUsedItemBoost, nullptr);
+
+    using Farm = std::shared_ptr<DataSaveMap>;
+    const NrbfClass olderFarm(NrbfCodec<Farm>::Type(), {{"m_index", NrbfCodec<int>::Type()}});
+    const Farm farm = Nrbf::ConvertToObject<Farm>(Stream([&](NrbfWriter& writer, int id) {
+                                                      writer.BeginObject(id, olderFarm);
+                                                      NrbfCodec<int>::Write(writer, 3);
+                                                  }),
+                                                  error)
+                          .value();
+    EXPECT_EQ(farm->m_index, 3);
+    EXPECT_EQ(farm->m_gold, 0) << "an absent amount";
 }
 
 TEST(SaveFormat, AMapStoresItsChangesAndBucketsAndHasPairsOnceItHeldAnEntry)
