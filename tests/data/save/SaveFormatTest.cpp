@@ -259,6 +259,12 @@ TEST(SaveFormat, HostileStreamsAreRefusedWithAReason)
                 }),
          "a run of nulls is too long"},
         {listOf(1,
+                [](NrbfWriter& writer, int) {
+                    // A decimal, which the game never writes and whose length the format does not fix.
+                    writer.WriteBytes(Bytes{static_cast<std::uint8_t>(NrbfRecord::MemberPrimitiveTyped), 5});
+                }),
+         "a primitive type is unknown"},
+        {listOf(1,
                 [&](NrbfWriter& writer, int) {
                     // A number, then a run of two where one member is left.
                     writer.BeginObject(-2000, numberAndName);
