@@ -1,5 +1,9 @@
 #include "shell/services/InAppManager.h"
 
+#include "platform/desktop/StandInCards.h"
+#include "shell/Managers.h"
+#include "shell/services/AdManager.h"
+
 #include "support/LogCapture.h"
 #include "support/ServicesFixture.h"
 
@@ -95,6 +99,21 @@ TEST_F(InAppManagerTest, APurchaseWhoseGrantWasNotSavedComesAgainAtEveryStartUnt
     m_store.Restore(NoteFlag("restored"));
     Settle();
     EXPECT_EQ(TakeDiary(), Diary{"restored true"});
+}
+
+TEST_F(InAppManagerTest, TheReturnFromTheStoresSheetShowsNoInterstitial)
+{
+    Managers::Instance();
+    AdManager& ads = *AdManager::Instance();
+    ads.Init();
+    Start();
+    // The sheet takes the player out of the game, and the store answers before the game is back.
+    ads.SetPauseTime();
+    Buy(Gems, "m_btnAccept");
+    m_engine.SkipRealTime(60);
+    ads.ShowPauseInterstitial();
+    Settle();
+    EXPECT_TRUE(Engine::Get().Root().GetComponentsInChildren<StandInAd>().empty());
 }
 
 TEST_F(InAppManagerTest, EveryRefusalIsAnswered)
