@@ -68,6 +68,7 @@ void Node::SetParent(Node* parent, bool keepWorld)
         Log::Error("{} cannot become a child of {}, which lies inside it", GetPath(), parent->GetPath());
         return;
     }
+    Engine::Get().GetWorld().NoteMoving(*this);
     if (keepWorld)
         MoveKeepingPlace(parent);
     else

@@ -4,6 +4,9 @@
 #include "engine/base/Prefetch.h"
 #include "engine/widgets/Layout.h"
 
+#include <algorithm>
+#include <ranges>
+
 World::World()
 {
     m_root.m_isActiveInHierarchy = true;
@@ -36,6 +39,16 @@ void World::QueueLayout(Node& node)
 {
     if (!std::exchange(node.m_isLayoutQueued, true))
         m_layoutQueue.emplace_back(&node);
+}
+
+void World::NoteMoving(const Node& node)
+{
+    // Only the animators at or below the node move with it, perhaps out from under the bounded node of their group.
+    if (m_behindGroups.empty())
+        return;
+    const auto isListed = [](const Animator* animator) { return animator->m_isListedBehind; };
+    if (std::ranges::any_of(node.GetComponentsInChildren<Animator>(), isListed))
+        m_isToRegroup = true;
 }
 
 // The lists grow while they are walked, so the walks go by index.
@@ -77,9 +90,47 @@ void World::StepAnimators()
 
 void World::CatchUpAnimators(bool isEverything)
 {
-    if (m_behind.empty())
+    if (m_behind.empty() && m_behindGroups.empty())
         return;
+    // A move may have taken an animator out from under its group's node, and a look at the whole tree shows them
+    // all: then every animator is tested on its own again.
+    if (std::exchange(m_isToRegroup, false) || isEverything) {
+        for (BehindGroup& group : m_behindGroups)
+            m_behind.insert(m_behind.end(), group.animators.begin(), group.animators.end());
+        m_behindGroups.clear();
+    }
     const AnimatorSight sight = AnimatorSight::Now();
+    bool isShown = false;
+    // Most groups are the creatures of a pen off screen, whose node keeps still while the camera does.
+    std::erase_if(m_behindGroups, [&](BehindGroup& group) {
+        const Node* outer = group.outer.Get();
+        if (!outer || !outer->GetDrawnExtent()) {
+            m_behind.insert(m_behind.end(), group.animators.begin(), group.animators.end());
+            return true;
+        }
+        const std::uint32_t revision = (outer->Resolved(), outer->m_revision);
+        const Vec2 extent = *outer->GetDrawnExtent();
+        if (group.isUnseen && group.sight == sight.stamp && group.revision == revision && group.extent == extent)
+            return false;
+        group.isUnseen = !sight.ShowsBounded(outer);
+        if (group.isUnseen) {
+            group.extent = extent;
+            group.revision = revision;
+            group.sight = sight.stamp;
+            return false;
+        }
+        isShown = CatchUpListed(group.animators, sight, false, false) || isShown;
+        return group.animators.empty();
+    });
+    isShown = CatchUpListed(m_behind, sight, isEverything, true) || isShown;
+    // A pose may switch on a picture that takes its size from the layouts, which the frame has already run.
+    if (isShown)
+        RunLayouts();
+}
+
+bool World::CatchUpListed(std::vector<Ref<Animator>>& animators, const AnimatorSight& sight, bool isEverything,
+                          bool isToGroup)
+{
     // Most held back stay out of sight frame after frame: a test that read the same as the last one, which found the
     // animator out of sight, would find it so again.
     const auto isSeen = [&sight](Animator& animator) {
@@ -103,19 +154,19 @@ void World::CatchUpAnimators(bool isEverything)
     // and the parent of the one two on, whose count tells whether anything above has moved.
     constexpr std::size_t Ahead = 8;
     std::size_t tested = 0;
-    std::erase_if(m_behind, [&](Animator* animator) {
-        if (const std::size_t later = tested + Ahead; later < m_behind.size())
-            Prefetch(m_behind[later].Get());
-        if (const std::size_t nearer = tested + Ahead / 2; nearer < m_behind.size()) {
-            if (const Animator* next = m_behind[nearer]) {
+    std::erase_if(animators, [&](Animator* animator) {
+        if (const std::size_t later = tested + Ahead; later < animators.size())
+            Prefetch(animators[later].Get());
+        if (const std::size_t nearer = tested + Ahead / 2; nearer < animators.size()) {
+            if (const Animator* next = animators[nearer]) {
                 const Node& node = *next->GetNode();
                 Prefetch(&node.m_opacity);
                 Prefetch(&node.m_placement, sizeof node.m_placement);
                 Prefetch(&node.m_parent);
             }
         }
-        if (const std::size_t next = tested + 2; next < m_behind.size())
-            if (const Animator* soon = m_behind[next]; soon && soon->GetNode()->m_parent)
+        if (const std::size_t next = tested + 2; next < animators.size())
+            if (const Animator* soon = animators[next]; soon && soon->GetNode()->m_parent)
                 Prefetch(&soon->GetNode()->m_parent->m_revision, sizeof(Node::m_revision) + sizeof(Node::m_checkedAt));
         ++tested;
         if (!animator)
@@ -125,11 +176,24 @@ void World::CatchUpAnimators(bool isEverything)
             isShown = true;
         }
         animator->m_isListedBehind = animator->IsBehind();
-        return !animator->m_isListedBehind;
+        return !animator->m_isListedBehind || (isToGroup && Group(*animator));
     });
-    // A pose may switch on a picture that takes its size from the layouts, which the frame has already run.
-    if (isShown)
-        RunLayouts();
+    return isShown;
+}
+
+bool World::Group(Animator& animator)
+{
+    // Its last test found it out of sight, and noted the node that bounds it.
+    const Node* bounding = animator.m_unseen.bounding.Get();
+    const Node* outer = bounding && bounding->GetParent() ? AnimatorSight::Bounding(*bounding->GetParent()) : nullptr;
+    if (!outer)
+        return false;
+    // Animators of one pen were mostly listed one after another, so the search starts from the newest group.
+    auto group = std::ranges::find(m_behindGroups | std::views::reverse, outer,
+                                   [](const BehindGroup& each) { return each.outer.Get(); });
+    BehindGroup& into = group == m_behindGroups.rend() ? m_behindGroups.emplace_back(BehindGroup{outer}) : *group;
+    into.animators.emplace_back(&animator);
+    return true;
 }
 
 void World::LateUpdate()

@@ -310,45 +310,54 @@ TEST_F(AnimatorTest, ARigThatMovesItsOwnBoundedNodeIsNeverHeldBack)
 }
 
 /// Drawing tests a held-back rig for sight again only when something that the test reads has changed since it last
-/// found the rig out of sight; each such change wakes the rig in the frame that draws it.
+/// found the rig out of sight; each such change wakes the rig in the frame that draws it. A rig bounded by its own
+/// extent inside a node that declares one too (the creatures of a pen) is not tested at all while that node's test
+/// stays the same, since drawing passes by all below it; it is tested again once it leaves that node.
 TEST_F(AnimatorTest, AHeldBackRigWakesWhenAnythingItsSightDependsOnChanges)
 {
+    /// Which of the rig and the node that it stands in declare a drawn extent.
+    enum class Bounds { Rig, Above, Both };
     struct Case {
         std::string_view name;
-        /// The extent is declared by the node that the rig stands in, not by the rig.
-        bool isBoundedAbove;
+        Bounds bounds;
         void (*change)(Node& eye, Node& far, Node& rig);
     };
+    const auto moveCamera = [](Node& eye, Node&, Node&) { eye.SetLocalPosition(Vec3{40, 0, 0}); };
+    const auto moveAbove = [](Node&, Node& far, Node&) { far.SetLocalPosition(Vec3{0, 0, 0}); };
     const Case cases[] = {
-        {"the camera moved", false,
-         [](Node& eye, Node&, Node&) {
-             eye.SetLocalPosition(Vec3{40, 0, 0});
-         }},
-        {"the rig moved", false,
+        {"the camera moved", Bounds::Rig, moveCamera},
+        {"the rig moved", Bounds::Rig,
          [](Node&, Node&, Node& rig) {
              rig.SetLocalPosition(Vec3{-40, 0, 0});
          }},
-        {"the node above moved", false,
-         [](Node&, Node& far, Node&) {
-             far.SetLocalPosition(Vec3{0, 0, 0});
-         }},
-        {"its extent grew", false,
+        {"the node above moved", Bounds::Rig, moveAbove},
+        {"its extent grew", Bounds::Rig,
          [](Node&, Node&, Node& rig) {
              rig.SetDrawnExtent(Vec2{9000, 9000});
          }},
-        {"nothing bounds it any more", true, [](Node&, Node& far, Node&) { far.SetDrawnExtent(std::nullopt); }},
+        {"nothing bounds it any more", Bounds::Above,
+         [](Node&, Node& far, Node&) { far.SetDrawnExtent(std::nullopt); }},
+        {"the camera moved, bounded twice", Bounds::Both, moveCamera},
+        {"the node above moved, bounded twice", Bounds::Both, moveAbove},
+        {"it moved out from under the node above", Bounds::Both,
+         [](Node&, Node&, Node& rig) { rig.SetParent(Scenes::GetActive()); }},
+        {"the node above is bounded no more", Bounds::Both,
+         [](Node&, Node& far, Node& rig) {
+             far.SetDrawnExtent(std::nullopt);
+             rig.SetDrawnExtent(Vec2{9000, 9000});
+         }},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         Node* eye = Build(R"(<Camera cameraSize="5"/>)", Scenes::GetActive());
         Node* far = Node::Create("Far");
         far->SetLocalPosition({40, 0, 0});
-        if (test.isBoundedAbove)
+        if (test.bounds != Bounds::Rig)
             far->SetDrawnExtent(Vec2{2, 2});
         Node* rig = Build(fmt::format(R"(<Rect{}><Rect name="Leg"/>
             <Clip name="Walk" length="1" loop="true"><Track target="Leg" property="x" keys="0: 0; 1: 100 linear"/>
             </Clip></Rect>)",
-                                      test.isBoundedAbove ? "" : R"( drawnExtent="100 100")"),
+                                      test.bounds == Bounds::Above ? "" : R"( drawnExtent="100 100")"),
                           far);
         rig->GetComponent<Animator>()->Play("Walk");
         Node* leg = rig->Find("Leg");
@@ -363,7 +372,7 @@ TEST_F(AnimatorTest, AHeldBackRigWakesWhenAnythingItsSightDependsOnChanges)
         Step();
         m_engine.GetDisplay().Render(m_engine.Root());
         EXPECT_NE(leg->GetPose(), resting);
-        for (Node* each : {eye, far})
+        for (Node* each : {eye, far, rig})
             each->Destroy();
         Step();
     }
