@@ -56,6 +56,8 @@ public:
         if (m_frame)
             m_frame.destroy();
     }
+    /// Where its frame lies, only to ask for its memory ahead.
+    const void* Address() const { return m_frame.address(); }
 
 private:
     friend struct RunningRoutine;

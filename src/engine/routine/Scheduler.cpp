@@ -1,6 +1,7 @@
 #include "engine/routine/Scheduler.h"
 
 #include "engine/Engine.h"
+#include "engine/base/Prefetch.h"
 #include "engine/base/Time.h"
 #include "engine/scene/World.h"
 
@@ -40,7 +41,7 @@ void Scheduler::Schedule(std::shared_ptr<RunningRoutine> routine, const Wait& wa
 {
     // "Not above zero" also catches a wait that is not a number, which would disorder the heap.
     if (wait.kind == Wait::Kind::Frame || !(wait.seconds > 0))
-        m_nextFrame.push_back(routine);
+        m_nextFrame.push_back({routine, routine.get()});
     else if (wait.kind == Wait::Kind::GameSeconds)
         m_gameSleepers.push({Time::GameTime() + wait.seconds, m_sequence++, routine});
     else
@@ -60,14 +61,29 @@ void Scheduler::Wake(Sleepers& sleepers, double now)
     // Sixty steps of 1/60 s must count as a second, whichever way they were rounded.
     constexpr double Tolerance = 1e-5;
     while (!sleepers.empty() && sleepers.top().due <= now + Tolerance) {
-        m_due.push_back(sleepers.top().routine);
+        const std::weak_ptr<RunningRoutine>& routine = sleepers.top().routine;
+        m_due.push_back({routine, routine.lock().get()});
         sleepers.pop();
     }
 }
 
 void Scheduler::ResumeDue()
 {
-    for (const auto& due : m_due)
-        if (const auto routine = due.lock(); routine && !routine->isOver)
+    // A resumption waits on memory that lies apart, one load after another: the routine, its stack, and the frame on
+    // top of the stack. So the routine is asked for a few places ahead, its stack nearer and that frame nearer still.
+    constexpr std::size_t Ahead = 6;
+    const auto askForStack = [this](std::size_t index, bool isFrame) {
+        if (index >= m_due.size())
+            return;
+        if (const auto soon = m_due[index].routine.lock(); soon && !soon->stack.empty())
+            Prefetch(isFrame ? soon->stack.back().Address() : soon->stack.data(), isFrame ? 2 * CacheLineBytes : 1);
+    };
+    for (std::size_t index = 0; index < m_due.size(); ++index) {
+        if (index + Ahead < m_due.size())
+            Prefetch(m_due[index + Ahead].address, sizeof(RunningRoutine));
+        askForStack(index + Ahead * 2 / 3, false);
+        askForStack(index + Ahead / 3, true);
+        if (const auto routine = m_due[index].routine.lock(); routine && !routine->isOver)
             routine->Resume();
+    }
 }

@@ -44,7 +44,12 @@ private:
 
     void Wake(Sleepers& sleepers, double now);
 
-    std::vector<std::weak_ptr<RunningRoutine>> m_nextFrame, m_due;
+    /// A routine to resume, and where it lies, only to ask for its memory ahead: it may be gone by then.
+    struct Due {
+        std::weak_ptr<RunningRoutine> routine;
+        const void* address;
+    };
+    std::vector<Due> m_nextFrame, m_due;
     Sleepers m_gameSleepers, m_realSleepers;
     std::uint64_t m_sequence = 0;
 };
