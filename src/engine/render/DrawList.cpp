@@ -16,6 +16,7 @@ void DrawList::BeginWalk(const Affine& screenToPixels)
     m_heldReached.clear();
     std::swap(m_walked, m_lastWalked);
     m_walked.clear();
+    m_lastVisit = 0;
 }
 
 void DrawList::Collect(const Node& root, const Affine& screenToPixels, const Rect& viewport)
@@ -115,6 +116,7 @@ void DrawList::CollectHeld(const DrawList& outer, const Node& held)
     m_heldReached.clear();
     std::swap(m_walked, m_lastWalked);
     m_walked.clear();
+    m_lastVisit = 0;
     for (const Reached& reached : outer.m_heldReached) {
         if (reached.node == &held)
             Visit(held, reached.state);
@@ -174,7 +176,7 @@ std::vector<Graphic*> DrawList::Graphics() const
 
 void DrawList::Visit(const Node& node, Inherited state)
 {
-    AskAhead();
+    AskAhead(node);
     m_walked.push_back({&node, node.GetGraphic(), node.Children().data()});
     if (!m_held.empty() && std::ranges::count(m_held, &node) > 0) {
         m_heldReached.push_back({&node, state});
@@ -204,13 +206,26 @@ void DrawList::Visit(const Node& node, Inherited state)
         Visit(*child, state);
 }
 
-void DrawList::AskAhead()
+void DrawList::AskAhead(const Node& node)
 {
     // Most of the tree is as it was in the frame before, so the walk goes the same way: the nodes are asked for well
     // ahead, and their graphics and lists of children, which are found only once the node has come, half as far.
+    // Where a branch came into sight or went out of it, the walk finds its place in the last one again a little on.
     constexpr size_t NodesAhead = 16;
     constexpr size_t NodeBytes = 3 * CacheLineBytes;
-    const size_t visit = m_walked.size();
+    constexpr size_t LongestSkip = 64;
+    if (m_lastVisit < m_lastWalked.size() && m_lastWalked[m_lastVisit].node == &node) {
+        ++m_lastVisit;
+    } else {
+        const size_t end = std::min(m_lastVisit + LongestSkip, m_lastWalked.size());
+        for (size_t later = m_lastVisit + 1; later < end; ++later) {
+            if (m_lastWalked[later].node == &node) {
+                m_lastVisit = later + 1;
+                break;
+            }
+        }
+    }
+    const size_t visit = m_lastVisit;
     if (visit + NodesAhead < m_lastWalked.size())
         Prefetch(m_lastWalked[visit + NodesAhead].node, NodeBytes);
     if (visit + NodesAhead / 2 < m_lastWalked.size()) {

@@ -58,8 +58,8 @@ private:
     };
 
     void Sort();
-    /// Asks for the memory of the nodes that the walk will soon reach, as the last walk reached them.
-    void AskAhead();
+    /// Asks for the memory of the nodes that the walk will soon reach after `node`, as the last walk reached them.
+    void AskAhead(const Node& node);
 
     /// Where a node that a walk reached keeps what the walk reads. The next frame only asks for that memory and never
     /// reads it: the node may be gone since.
@@ -69,6 +69,8 @@ private:
         const void* children;
     };
     std::vector<Walked> m_walked, m_lastWalked;
+    /// Where this walk stands in the last one: the visit after the last node that both reached.
+    size_t m_lastVisit = 0;
 
     std::vector<const Node*> m_held;
     std::vector<Reached> m_heldReached;
