@@ -39,6 +39,21 @@ struct Actor : Component {
         *trail += 'X';
     }
 
+    Routine Repeat(char letter, int times)
+    {
+        for (int time = 0; time < times; ++time) {
+            co_await NextFrame();
+            *trail += letter;
+        }
+    }
+    Routine StopInTwoFrames(RoutineHandle* other)
+    {
+        co_await NextFrame();
+        co_await NextFrame();
+        other->Stop();
+        *trail += '-';
+    }
+
     std::string* trail = nullptr;
     RoutineHandle slot;
 };
@@ -97,6 +112,24 @@ TEST_F(RoutineTest, OneThatDestroysItsOwnerRunsOnToItsNextWait)
     Step(3);
     EXPECT_EQ(trail, "d");
     EXPECT_FALSE(actor);
+}
+
+/// Routines due in one frame run in the order in which they began to wait, and one that an earlier one stops in that
+/// frame runs no more: more are due than the scheduler asks for ahead.
+TEST_F(RoutineTest, ManyDueTogetherRunInTurnAndOneStoppedMeanwhileRunsNoMore)
+{
+    RoutineHandle victim;
+    actor->StartRoutine(actor->StopInTwoFrames(&victim));
+    for (const char letter : std::string_view("abcdefghijkl")) {
+        const RoutineHandle handle = actor->StartRoutine(actor->Repeat(letter, 3));
+        if (letter == 'h')
+            victim = handle;
+    }
+    Step();
+    EXPECT_EQ(trail, "abcdefghijkl");
+    Step(2);
+    EXPECT_EQ(trail, "abcdefghijkl-abcdefgijklabcdefgijkl");
+    EXPECT_FALSE(victim.IsRunning());
 }
 
 TEST_F(RoutineTest, DeactivationEndsRoutinesForGood)
